@@ -1,0 +1,31 @@
+# make run:  install what is missing, build, lay out build/app/ and start the program.
+# make test: the same set-up, then every test through CTest, headless.
+
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+
+.PHONY: run test build deps configure bench clean
+
+deps:
+	@sh tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	cd $(BUILD)/app && ./corvasse
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVASSE_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && ./bench/corvasse_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <stdexcept>
+
+namespace corvasse::platform {
+
+// A failure of the database engine, carrying the engine's own message.
+class DbError : public std::runtime_error
+{
+public:
+    explicit DbError(const QString &message);
+    QString message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+using Params = QVariantList;
+
+// The rows of one query, read into memory: record count, position by record
+// number (1-based, like the original static cursor) and fields by name or by
+// position. Names are matched without regard to case.
+class RowSet
+{
+public:
+    RowSet() = default;
+    RowSet(QStringList columns, QList<QVariantList> rows);
+
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    const QStringList &columns() const { return m_columns; }
+    int fieldIndex(const QString &name) const; // -1 when absent
+
+    // Current record, 1-based; 0 means before the first row (empty set).
+    int recNo() const { return m_pos + 1; }
+    bool eof() const { return m_pos >= m_rows.size(); }
+    void first() { m_pos = 0; }
+    void next() { ++m_pos; }
+    void moveTo(int recNo); // throws DbError when out of range
+
+    QVariant field(int column) const;
+    QVariant field(const QString &name) const;
+    QString text(int column) const { return field(column).toString(); }
+    QString text(const QString &name) const { return field(name).toString(); }
+
+    const QList<QVariantList> &rows() const { return m_rows; }
+
+private:
+    QStringList m_columns;
+    QList<QVariantList> m_rows;
+    qsizetype m_pos = 0;
+};
+
+// The one connection to the question bank. Statements are written in the
+// bank's original dialect (see toSqlite) with "?" for every value; values are
+// always bound, never pasted into the text. Errors throw DbError.
+class Database
+{
+public:
+    // Opens an existing bank. Never creates a file: a missing or unreadable
+    // file, or one that is not a database, throws DbError.
+    static Database open(const QString &path);
+    // Creates a new, empty bank file (for the bank tool and test fixtures).
+    static Database create(const QString &path);
+
+    Database(Database &&other) noexcept;
+    Database &operator=(Database &&other) noexcept;
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+    ~Database();
+
+    QString path() const { return m_path; }
+
+    RowSet query(const QString &statement, const Params &params = {}) const;
+    // Runs a statement that returns no rows; gives the number of rows changed.
+    int exec(const QString &statement, const Params &params = {}) const;
+    // The first field of the first row, or an invalid QVariant when no row.
+    QVariant scalar(const QString &statement, const Params &params = {}) const;
+    // Runs one statement once per set of values, prepared once.
+    void execMany(const QString &statement, const QList<Params> &rows) const;
+    // Runs every statement of a script (";"-separated) in one transaction.
+    void execScript(const QString &script) const;
+
+    // Runs work in one write transaction (BEGIN IMMEDIATE): all of it is
+    // committed, or on any exception none of it, and the exception goes on.
+    // Nested calls join the outer transaction.
+    void transaction(const std::function<void()> &work) const;
+
+private:
+    explicit Database(QString connectionName, QString path);
+    void execRaw(const QString &sql) const;
+
+    QString m_connection;
+    QString m_path;
+    mutable int m_depth = 0;
+};
+
+} // namespace corvasse::platform

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace corvasse::platform {
+
+// Modal message boxes with the program's fixed texts and captions. Windows
+// call these; tests script the answers.
+class MessageBoxes
+{
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+
+    virtual ~MessageBoxes() = default;
+    // A message with an OK button.
+    virtual void inform(const QString &text, const QString &caption, Icon icon = Icon::Information) = 0;
+    // A Yes/No question; true only for Yes.
+    virtual bool confirm(const QString &text, const QString &caption) = 0;
+};
+
+} // namespace corvasse::platform

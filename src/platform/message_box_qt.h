@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/message_box.h"
+
+class QWidget;
+
+namespace corvasse::platform {
+
+// Message boxes shown with the toolkit's own dialogs, over parent.
+class QtMessageBoxes final : public MessageBoxes
+{
+public:
+    explicit QtMessageBoxes(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget *parent) { m_parent = parent; }
+
+    void inform(const QString &text, const QString &caption, Icon icon) override;
+    bool confirm(const QString &text, const QString &caption) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace corvasse::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace corvasse::platform {
+
+// Turns a statement written in the question bank's original dialect into
+// SQLite: "select top N ..." becomes "select ... limit N" (also inside a
+// sub-select or an "insert into ... select top N"), and the words true and
+// false outside quoted texts become 1 and 0. Everything else ("like" with
+// "%", derived tables, quoted texts) is the same in both. Throws DbError when
+// a "top" is not followed by a whole number.
+QString toSqlite(const QString &statement);
+
+// Splits a script of statements ended by ";" into single statements, keeping
+// semicolons inside quoted texts and dropping "--" comment lines.
+QStringList splitScript(const QString &script);
+
+} // namespace corvasse::platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+
+namespace corvasse::store {
+
+// Where the bank lives under the program folder.
+QString bankPath(const QString &programFolder);
+
+// The connection text the original ODBC engine takes for the bank; kept for
+// display and tests, the SQLite engine does not read it. programFolder is
+// written with a trailing separator; password is the decoded database
+// password (empty: no password part).
+QString connectionString(const QString &programFolder, const QString &password);
+
+// An answer page's id: the local time of its creation as "yyyymmddhhnnss".
+// Text order equals time order.
+QString pageId(const QDateTime &localTime);
+
+// The text of an answer not yet given.
+inline const QString unansweredText = QStringLiteral("您还未做..");
+
+// Question types and course/paper kinds.
+namespace type {
+inline const QString single = QStringLiteral("1");
+inline const QString multiple = QStringLiteral("2");
+inline const QString judge = QStringLiteral("3");
+} // namespace type
+namespace kind {
+inline const QString chapter = QStringLiteral("1");
+inline const QString paper = QStringLiteral("2");
+} // namespace kind
+
+// "单选题", "多选题", "判断题", or empty for any other code.
+QString typeName(const QString &typeCode);
+
+// An answer as shown: for a true/false question "对" when the stored text is
+// exactly "A" and "错" otherwise (also unanswered); any other type unchanged.
+QString displayAnswer(const QString &typeCode, const QString &stored);
+
+// The answer string of ticked options A..F: their letters in order.
+QString answerFromTicks(const std::array<bool, 6> &ticked);
+
+// Flags as the practice grid shows them.
+QString doneText(bool done);   // "已做题" / "未做题"
+QString markText(bool marked); // "已标记" / "未标记"
+
+} // namespace corvasse::store

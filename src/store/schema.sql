@@ -1,0 +1,181 @@
+-- The question bank and the learner's records, one SQLite file.
+--
+-- Column order is binding: page_total is written by position and tmp is filled
+-- with a positional "insert into tmp select * from ma_id a,cap_id b,ex_page_id c,
+-- test_page d ...", so tmp lists the columns of those four tables in that order.
+-- Yes/no columns are integers 0/1 that default to 0 and are never null.
+-- text(n) widths are enforced, as the original engine refused longer texts.
+
+-- Courses. m_speaker and m_down are course values (packaged audio and
+-- lecture-notes downloads, "0" for none), so they live here.
+create table ma_id (
+  m_id       varchar(14) not null primary key check (length(m_id) <= 14),
+  m_name     varchar(50) check (length(m_name) <= 50),
+  m_speaker  varchar(255) not null default '0',
+  m_down     varchar(255) not null default '0'
+);
+
+-- Practice chapters (m_type '1') and exam papers (m_type '2').
+create table cap_id (
+  c_id    varchar(14) not null primary key check (length(c_id) <= 14),
+  c_name  varchar(50) check (length(c_name) <= 50),
+  m_id    varchar(14) not null check (length(m_id) <= 14),
+  m_type  varchar(1) check (length(m_type) <= 1)
+);
+create index cap_id_course on cap_id (m_id, m_type);
+
+-- Questions. Rows are kept in insertion (rowid) order, which is the "table
+-- order" that picks the first N questions of a type.
+create table ex_page_id (
+  c_id            varchar(14) not null check (length(c_id) <= 14),
+  p_id            varchar(14) not null primary key check (length(p_id) <= 14),
+  p_type          varchar(1) check (length(p_type) <= 1),
+  p_subject_name  text,
+  p_a             text,
+  p_b             text,
+  p_c             text,
+  p_d             text,
+  p_e             text,
+  p_f             text,
+  p_anwser        varchar(6) check (length(p_anwser) <= 6),
+  p_anwser_memo   text,
+  p_mask          boolean not null default 0,
+  p_ok_mask       boolean not null default 0,
+  p_score         double not null default 0
+);
+create index ex_page_id_chapter on ex_page_id (c_id, p_type);
+
+-- One row per question per answer page. The pair (page_id, p_id) is unique;
+-- its index leads with p_id so that reading one page goes through the
+-- page_id index below and returns the rows in the order they were made
+-- (which is how a shuffled page keeps its order).
+create table test_page (
+  page_id         varchar(14) not null check (length(page_id) <= 14),
+  p_id            varchar(14) not null check (length(p_id) <= 14),
+  p_a             boolean not null default 0,
+  p_b             boolean not null default 0,
+  p_c             boolean not null default 0,
+  p_d             boolean not null default 0,
+  p_e             boolean not null default 0,
+  p_f             boolean not null default 0,
+  p_answer        varchar(6) check (length(p_answer) <= 6),
+  p_do_yn         boolean not null default 0,
+  p_real_yn       boolean not null default 0,
+  p_mask          boolean not null default 0,
+  p_ok_mask       boolean not null default 0,
+  p_first_answer  varchar(6) check (length(p_first_answer) <= 6),
+  p_score         double not null default 0
+);
+create unique index test_page_key on test_page (p_id, page_id);
+create index test_page_page on test_page (page_id);
+
+-- One summary row per finished answer page, written by position.
+-- p_time is wider than the original five characters so that no elapsed-time
+-- text ("123小时59分59秒") is ever cut.
+create table page_total (
+  page_id    varchar(14) not null primary key check (length(page_id) <= 14),
+  p_true     varchar(4) check (length(p_true) <= 4),
+  p_false    varchar(4) check (length(p_false) <= 4),
+  p_nothing  varchar(4) check (length(p_nothing) <= 4),
+  p_doing    varchar(4) check (length(p_doing) <= 4),
+  p_time     varchar(20) check (length(p_time) <= 20),
+  p_type     varchar(8) check (length(p_type) <= 8),
+  p_score    double
+);
+
+-- The joined view of the newest practice page, copied by position from
+-- ma_id a, cap_id b, ex_page_id c, test_page d (a name found in two of them
+-- carries its alias letter).
+create table tmp (
+  a_m_id          varchar(14),
+  m_name          varchar(50),
+  m_speaker       varchar(255),
+  m_down          varchar(255),
+  b_c_id          varchar(14),
+  c_name          varchar(50),
+  b_m_id          varchar(14),
+  m_type          varchar(1),
+  c_c_id          varchar(14),
+  c_p_id          varchar(14),
+  p_type          varchar(1),
+  p_subject_name  text,
+  c_p_a           text,
+  c_p_b           text,
+  c_p_c           text,
+  c_p_d           text,
+  c_p_e           text,
+  c_p_f           text,
+  p_anwser        varchar(6),
+  p_anwser_memo   text,
+  c_p_mask        boolean not null default 0,
+  c_p_ok_mask     boolean not null default 0,
+  c_p_score       double,
+  page_id         varchar(14),
+  d_p_id          varchar(14),
+  d_p_a           boolean not null default 0,
+  d_p_b           boolean not null default 0,
+  d_p_c           boolean not null default 0,
+  d_p_d           boolean not null default 0,
+  d_p_e           boolean not null default 0,
+  d_p_f           boolean not null default 0,
+  p_answer        varchar(6),
+  p_do_yn         boolean not null default 0,
+  p_real_yn       boolean not null default 0,
+  d_p_mask        boolean not null default 0,
+  d_p_ok_mask     boolean not null default 0,
+  p_first_answer  varchar(6),
+  d_p_score       double
+);
+create index tmp_page on tmp (page_id, p_type);
+
+-- Question ids chosen for the page being built.
+create table tmp_id (
+  p_id     varchar(14),
+  p_score  double
+);
+
+-- Login names; the login settings window keeps the first row.
+create table user_logon (
+  user_name  varchar(50),
+  user_pass  varchar(50)
+);
+
+-- Exam guide items: name, page reference (a file under data/ when local,
+-- else a web address), local flag.
+create table ks_dg (
+  ks_name   varchar(100),
+  ks_url    varchar(255),
+  ks_local  boolean not null default 0
+);
+
+-- Help-centre items: name, page reference, local flag (read by name).
+create table ks_ad (
+  ks_way   varchar(100),
+  ks_url   varchar(255),
+  ks_type  boolean not null default 0
+);
+
+-- Lecture notes per chapter: chapter, page reference, local flag.
+create table ks_jy (
+  c_id      varchar(14),
+  ks_url    varchar(255),
+  ks_local  boolean not null default 0
+);
+create index ks_jy_chapter on ks_jy (c_id);
+
+-- Network-course items per chapter.
+create table ks_net (
+  c_id       varchar(14),
+  n_name     varchar(100),
+  n_speaker  varchar(255),
+  n_url      varchar(255),
+  n_file     boolean not null default 0
+);
+create index ks_net_chapter on ks_net (c_id);
+
+-- Labels placed on the welcome panel at start-up: text, left, top.
+create table soft_text (
+  s_text  varchar(255),
+  s_left  integer not null default 0,
+  s_top   integer not null default 0
+);

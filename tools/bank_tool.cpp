@@ -1,0 +1,232 @@
+// The bank tool: makes a question bank from the schema.
+//
+//   corvasse-bank demo OUT FILE.sql...
+//       a bank filled from SQL files (the demo bank of the program folder)
+//   corvasse-bank synthetic OUT [--courses N] [--chapters N] [--papers N]
+//                               [--questions N] [--pages N] [--page-size N] [--seed N]
+//       a large generated bank with answer history, for benchmarks
+//
+// OUT is written whole: the bank is built beside it and renamed at the end.
+
+#include "platform/database.h"
+#include "store/bank.h"
+#include "store/schema.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw platform::DbError(u"cannot read %1: %2"_s.arg(path, file.errorString()));
+    return QString::fromUtf8(file.readAll());
+}
+
+struct SyntheticSize
+{
+    int courses = 5;
+    int chapters = 10; // practice chapters per course
+    int papers = 2;    // exam papers per course
+    int questions = 100; // per chapter or paper
+    int pages = 1000;    // answer pages of history
+    int pageSize = 30;   // questions per page
+    quint32 seed = 1;
+};
+
+void fillSynthetic(const platform::Database &db, const SyntheticSize &size)
+{
+    QRandomGenerator random(size.seed);
+    struct Question
+    {
+        QString id;
+        QString type;
+        QString answer;
+        double score;
+    };
+    QList<QList<Question>> chapters; // practice chapters only, for the history
+
+    db.transaction([&] {
+        QList<platform::Params> courses, caps, questions;
+        for (int m = 1; m <= size.courses; ++m) {
+            const QString mId = u"M%1"_s.arg(m, 4, 10, QChar(u'0'));
+            courses.append({mId, u"课程 %1"_s.arg(m), u"0"_s, u"0"_s});
+            for (int c = 1; c <= size.chapters + size.papers; ++c) {
+                const bool paper = c > size.chapters;
+                const QString cId = u"%1C%2"_s.arg(mId).arg(c, 4, 10, QChar(u'0'));
+                caps.append({cId, (paper ? u"试卷 %1"_s : u"第 %1 章"_s).arg(c), mId,
+                             paper ? u"2"_s : u"1"_s});
+                QList<Question> chapter;
+                for (int q = 1; q <= size.questions; ++q) {
+                    const int type = 1 + int(random.bounded(3));
+                    QString answer;
+                    if (type == 1)
+                        answer = QString(QChar(char16_t(u'A' + random.bounded(4))));
+                    else if (type == 2)
+                        answer = u"ACD"_s;
+                    else
+                        answer = random.bounded(2) ? u"A"_s : u"B"_s;
+                    const double score = type == 2 ? 1.0 : 0.5;
+                    const QString pId = u"%1Q%2"_s.arg(cId).arg(q, 4, 10, QChar(u'0'));
+                    const bool judge = type == 3;
+                    questions.append({cId, pId, QString::number(type),
+                                      u"第 %1 题 题干文字,用于测试的合成题目。"_s.arg(q),
+                                      judge ? u"对"_s : u"选项一"_s, judge ? u"错"_s : u"选项二"_s,
+                                      judge ? u"-"_s : u"选项三"_s, judge ? u"-"_s : u"选项四"_s,
+                                      u"-"_s, u"-"_s, answer, u"解析文字。"_s, score});
+                    chapter.append({pId, QString::number(type), answer, score});
+                }
+                if (!paper)
+                    chapters.append(chapter);
+            }
+        }
+        db.execMany(u"insert into ma_id (m_id, m_name, m_speaker, m_down) values (?, ?, ?, ?)"_s,
+                    courses);
+        db.execMany(u"insert into cap_id (c_id, c_name, m_id, m_type) values (?, ?, ?, ?)"_s,
+                    caps);
+        db.execMany(u"insert into ex_page_id (c_id, p_id, p_type, p_subject_name, p_a, p_b, p_c,"
+                    " p_d, p_e, p_f, p_anwser, p_anwser_memo, p_score)"
+                    " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                    questions);
+    });
+
+    if (chapters.isEmpty())
+        return;
+    // Answer history: one page a minute going back from a fixed moment, each
+    // on one chapter, answered partly right, partly wrong, partly not at all.
+    const QDateTime start(QDate(2026, 1, 1), QTime(8, 0));
+    const int batch = 500;
+    for (int first = 0; first < size.pages; first += batch) {
+        db.transaction([&] {
+            QList<platform::Params> rows, totals;
+            for (int p = first; p < qMin(size.pages, first + batch); ++p) {
+                const QString pageId = store::pageId(start.addSecs(qint64(p) * 60));
+                const QList<Question> &chapter = chapters[random.bounded(int(chapters.size()))];
+                int right = 0, done = 0;
+                double score = 0;
+                const int count = qMin(size.pageSize, int(chapter.size()));
+                for (int i = 0; i < count; ++i) {
+                    const Question &q = chapter[i];
+                    const int roll = int(random.bounded(10));
+                    const bool answered = roll < 8;
+                    const bool correct = roll < 5;
+                    const QString given = !answered ? store::unansweredText
+                                          : correct  ? q.answer
+                                                     : (q.answer == u"B"_s ? u"A"_s : u"B"_s);
+                    rows.append({pageId, q.id, given, answered, correct, random.bounded(20) == 0,
+                                 random.bounded(30) == 0, given, q.score});
+                    done += answered;
+                    right += correct;
+                    score += correct ? q.score : 0;
+                }
+                totals.append({pageId, QString::number(right), QString::number(count - right),
+                               QString::number(count - done), QString::number(done),
+                               u"%1分%2秒"_s.arg(random.bounded(60)).arg(random.bounded(60)),
+                               p % 3 ? u"章节练习"_s : u"模拟考试"_s, score});
+            }
+            db.execMany(u"insert into test_page (page_id, p_id, p_answer, p_do_yn, p_real_yn,"
+                        " p_mask, p_ok_mask, p_first_answer, p_score)"
+                        " values (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                        rows);
+            db.execMany(u"insert into page_total values (?, ?, ?, ?, ?, ?, ?, ?)"_s, totals);
+        });
+    }
+}
+
+int run(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Makes a question bank from the schema."_s);
+    parser.addHelpOption();
+    parser.addPositionalArgument(u"mode"_s, u"demo or synthetic"_s);
+    parser.addPositionalArgument(u"out"_s, u"the bank file to write"_s);
+    parser.addPositionalArgument(u"sql"_s, u"demo: the SQL files that fill the bank"_s);
+    const QCommandLineOption courses(u"courses"_s, u"courses"_s, u"N"_s, u"5"_s);
+    const QCommandLineOption chapters(u"chapters"_s, u"practice chapters per course"_s, u"N"_s,
+                                      u"10"_s);
+    const QCommandLineOption papers(u"papers"_s, u"exam papers per course"_s, u"N"_s, u"2"_s);
+    const QCommandLineOption questions(u"questions"_s, u"questions per chapter or paper"_s,
+                                       u"N"_s, u"100"_s);
+    const QCommandLineOption pages(u"pages"_s, u"answer pages of history"_s, u"N"_s, u"1000"_s);
+    const QCommandLineOption pageSize(u"page-size"_s, u"questions per answer page"_s, u"N"_s,
+                                      u"30"_s);
+    const QCommandLineOption seed(u"seed"_s, u"random seed"_s, u"N"_s, u"1"_s);
+    parser.addOptions({courses, chapters, papers, questions, pages, pageSize, seed});
+    parser.process(args);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() < 2)
+        parser.showHelp(2);
+    const QString mode = positional[0];
+    const QString out = positional[1];
+    const QString building = out + u".building"_s;
+    QFile::remove(building);
+    QFile::remove(building + u"-wal"_s);
+    QFile::remove(building + u"-shm"_s);
+
+    {
+        platform::Database db = platform::Database::create(building);
+        db.execScript(store::schemaSql());
+        if (mode == u"demo"_s) {
+            for (const QString &file : positional.mid(2))
+                db.execScript(readText(file));
+        } else if (mode == u"synthetic"_s) {
+            auto number = [&](const QCommandLineOption &option) {
+                bool ok = false;
+                const int value = parser.value(option).toInt(&ok);
+                if (!ok || value < 0)
+                    throw platform::DbError(u"--%1 needs a whole number"_s.arg(option.names()[0]));
+                return value;
+            };
+            SyntheticSize size;
+            size.courses = number(courses);
+            size.chapters = number(chapters);
+            size.papers = number(papers);
+            size.questions = number(questions);
+            size.pages = number(pages);
+            size.pageSize = number(pageSize);
+            size.seed = quint32(number(seed));
+            fillSynthetic(db, size);
+        } else {
+            parser.showHelp(2);
+        }
+        // Fold the journal into the file so the bank is one file.
+        db.exec(u"pragma wal_checkpoint(truncate)"_s);
+    }
+    QFile::remove(building + u"-wal"_s);
+    QFile::remove(building + u"-shm"_s);
+    QFile::remove(out);
+    if (!QFile::rename(building, out))
+        throw platform::DbError(u"cannot write %1"_s.arg(out));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    try {
+        return run(QCoreApplication::arguments());
+    } catch (const platform::DbError &error) {
+        err() << "corvasse-bank: " << error.message() << Qt::endl;
+        return 1;
+    }
+}
