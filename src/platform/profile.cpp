@@ -22,8 +22,9 @@ enum class Encoding { Utf8, Gbk };
 // otherwise the Chinese system code page.
 Encoding detect(const QByteArray &bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString decoded = utf8.decode(bytes); // decoding happens on conversion
+    Q_UNUSED(decoded);
     return utf8.hasError() ? Encoding::Gbk : Encoding::Utf8;
 }
 
@@ -144,7 +145,7 @@ void ProfileFile::write(const QString &path, const QString &section, const QStri
         QFile existing(path);
         if (existing.exists()) {
             // A file marked read-only is refused, as the user asked for by marking it.
-            if (!(existing.permissions() & (QFileDevice::WriteOwner | QFileDevice::WriteUser)))
+            if (!(existing.permissions() & QFileDevice::WriteOwner))
                 throw ProfileError(u"无法写入 %1: 文件为只读"_s.arg(path));
             if (!existing.open(QIODevice::ReadOnly))
                 throw ProfileError(u"无法读取 %1: %2"_s.arg(path, existing.errorString()));

@@ -30,6 +30,55 @@ qsizetype skipSpaces(QStringView text, qsizetype i)
     return i;
 }
 
+// The last word of text before position end, skipping blanks.
+QStringView wordBefore(QStringView text, qsizetype end)
+{
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    qsizetype start = end;
+    while (start > 0 && isWordChar(text[start - 1]))
+        --start;
+    return text.mid(start, end - start);
+}
+
+// For a derived table "from (select k.* from ... k ...)": the k whose columns
+// the sub-select passes on, or empty. The original dialect lets the outer
+// select name those columns "k.p_id" without giving the table an alias;
+// SQLite needs the alias.
+QString derivedAlias(QStringView text, qsizetype open, QStringView before)
+{
+    if (before.compare(u"from", Qt::CaseInsensitive) != 0)
+        return {};
+    qsizetype i = skipSpaces(text, open + 1);
+    if (wordAt(text, i).compare(u"select", Qt::CaseInsensitive) != 0)
+        return {};
+    i = skipSpaces(text, i + 6);
+    if (wordAt(text, i).compare(u"top", Qt::CaseInsensitive) == 0) {
+        i = skipSpaces(text, i + 3);
+        i = skipSpaces(text, i + wordAt(text, i).size());
+    }
+    const QStringView alias = wordAt(text, i);
+    i += alias.size();
+    if (alias.isEmpty() || text.mid(i, 2) != u".*")
+        return {};
+    return alias.toString();
+}
+
+// Whether the word after a closing parenthesis leaves the derived table
+// without an alias of its own.
+bool endsWithoutAlias(QStringView next)
+{
+    static const char16_t *const clauses[] = {u"where", u"order", u"group", u"having", u"union",
+                                              u"limit", u"join",  u"inner", u"left",   u"on"};
+    if (next.isEmpty())
+        return true;
+    for (const char16_t *clause : clauses) {
+        if (next.compare(QStringView(clause), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString toSqlite(const QString &statement)
@@ -39,8 +88,14 @@ QString toSqlite(const QString &statement)
     out.reserve(statement.size() + 16);
 
     // One entry per open parenthesis level (index 0 is the whole statement):
-    // the limit to append when that level closes, or empty.
-    QList<QString> pendingLimit{QString()};
+    // the limit to append when that level closes and the alias a derived
+    // table needs, or empty.
+    struct Level
+    {
+        QString limit;
+        QString alias;
+    };
+    QList<Level> levels{Level()};
 
     qsizetype i = 0;
     while (i < in.size()) {
@@ -63,19 +118,23 @@ QString toSqlite(const QString &statement)
             continue;
         }
         if (c == u'(') {
-            pendingLimit.append(QString());
+            levels.append({QString(), derivedAlias(in, i, wordBefore(out, out.size()))});
             out += c;
             ++i;
             continue;
         }
         if (c == u')') {
-            if (pendingLimit.size() > 1) {
-                const QString limit = pendingLimit.takeLast();
-                if (!limit.isEmpty())
-                    out += u" limit "_s + limit;
+            QString alias;
+            if (levels.size() > 1) {
+                const Level level = levels.takeLast();
+                if (!level.limit.isEmpty())
+                    out += u" limit "_s + level.limit;
+                alias = level.alias;
             }
             out += c;
             ++i;
+            if (!alias.isEmpty() && endsWithoutAlias(wordAt(in, skipSpaces(in, i))))
+                out += u" as "_s + alias;
             continue;
         }
         if (isWordChar(c) && (i == 0 || !isWordChar(in[i - 1]))) {
@@ -101,7 +160,7 @@ QString toSqlite(const QString &statement)
                     const qlonglong n = count.toLongLong(&ok);
                     if (!ok || n < 0 || countStart == topStart + 3)
                         throw DbError(u"\"top\" needs a whole number: "_s + statement);
-                    pendingLimit.last() = QString::number(n);
+                    levels.last().limit = QString::number(n);
                     out += word;
                     i = countStart + count.size();
                     continue;
@@ -115,7 +174,7 @@ QString toSqlite(const QString &statement)
         ++i;
     }
 
-    const QString limit = pendingLimit.first();
+    const QString limit = levels.first().limit;
     if (!limit.isEmpty()) {
         // The limit goes after everything but a closing semicolon and blanks.
         qsizetype end = out.size();

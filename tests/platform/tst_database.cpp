@@ -1,0 +1,335 @@
+// The statements the program runs, in the bank's original dialect, against a
+// small bank made from the real schema.
+
+#include "platform/database.h"
+#include "store/bank.h"
+#include "support/fixture_bank.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using platform::Database;
+using platform::DbError;
+using platform::RowSet;
+
+namespace {
+
+QStringList column(const RowSet &rows, const QString &name)
+{
+    QStringList values;
+    const int index = rows.fieldIndex(name);
+    for (const QVariantList &row : rows.rows())
+        values.append(row[index].toString());
+    return values;
+}
+
+// Course M1 with chapter C1 (types in table order 1,3,1,2,1,3,1) and paper
+// E1; course M2 with chapter C2.
+void fillCourses(const test::FixtureBank &bank)
+{
+    bank.addCourse(u"M1"_s, u"计算机基础"_s);
+    bank.addCourse(u"M2"_s, u"网络安全"_s);
+    bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
+    bank.addChapter(u"E1"_s, u"试卷一"_s, u"M1"_s, u"2"_s);
+    bank.addChapter(u"C2"_s, u"第一章"_s, u"M2"_s);
+    const QStringList types = {u"1"_s, u"3"_s, u"1"_s, u"2"_s, u"1"_s, u"3"_s, u"1"_s};
+    for (int i = 0; i < types.size(); ++i) {
+        const QString type = types[i];
+        bank.addQuestion(u"C1"_s, u"q%1"_s.arg(i + 1), type, type == u"2"_s ? u"AC"_s : u"A"_s,
+                         type == u"2"_s ? 1.0 : 0.5);
+    }
+    bank.addQuestion(u"E1"_s, u"e1"_s, u"1"_s, u"B"_s, 0.5, u"关于'引号'的试题"_s);
+    bank.addQuestion(u"C2"_s, u"n1"_s, u"1"_s, u"C"_s, 0.5, u"网络试题"_s);
+}
+
+} // namespace
+
+class DatabaseTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void missingBankIsRefusedWithoutCreatingAFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"data/sys.htm"_s);
+        QVERIFY_THROWS_EXCEPTION(DbError, Database::open(path));
+        QVERIFY(!QFile::exists(path));
+        QDir(dir.path()).mkpath(u"data"_s);
+        QVERIFY_THROWS_EXCEPTION(DbError, Database::open(path));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void fileThatIsNotABankIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sys.htm"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html>not a database, just a page</html>");
+        file.close();
+        try {
+            Database::open(path);
+            QFAIL("a page opened as a bank");
+        } catch (const DbError &error) {
+            QVERIFY(!error.message().isEmpty());
+        }
+    }
+
+    void opensExistingBankDurably()
+    {
+        test::FixtureBank bank;
+        Database again = Database::open(bank.path());
+        QCOMPARE(again.scalar(u"pragma journal_mode"_s).toString(), u"wal"_s);
+        QCOMPARE(again.scalar(u"pragma synchronous"_s).toInt(), 2); // FULL
+    }
+
+    void engineErrorsCarryTheEngineMessage()
+    {
+        test::FixtureBank bank;
+        try {
+            bank.db().query(u"select * from no_such_table"_s);
+            QFAIL("no error");
+        } catch (const DbError &error) {
+            QVERIFY2(error.message().contains(u"no_such_table"_s), qPrintable(error.message()));
+        }
+        // A text longer than its column is refused, as the original engine did.
+        QVERIFY_THROWS_EXCEPTION(DbError, bank.db().exec(u"insert into ma_id (m_id) values (?)"_s,
+                                                          {u"123456789012345"_s}));
+    }
+
+    void rowSetNavigation()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        RowSet rows = bank.db().query(u"select * from ma_id "_s);
+        QCOMPARE(rows.recordCount(), 2);
+        QCOMPARE(rows.recNo(), 1);
+        QCOMPARE(rows.text(1), u"计算机基础"_s);
+        QCOMPARE(rows.text(u"M_NAME"_s), u"计算机基础"_s); // names ignore case
+        rows.moveTo(2);
+        QCOMPARE(rows.text(u"m_id"_s), u"M2"_s);
+        rows.next();
+        QVERIFY(rows.eof());
+        QVERIFY_THROWS_EXCEPTION(DbError, rows.field(0));
+        QVERIFY_THROWS_EXCEPTION(DbError, rows.moveTo(3));
+        QVERIFY_THROWS_EXCEPTION(DbError, rows.field(u"no_such"_s));
+
+        const RowSet empty = bank.db().query(u"select * from page_total"_s);
+        QVERIFY(empty.isEmpty());
+        QVERIFY(empty.eof());
+        QCOMPARE(empty.columns().size(), 8);
+    }
+
+    // B4-B10 of a chapter practice build: ids by type, answer-sheet rows, the
+    // positional copy into tmp, then the window's view.
+    void chapterBuildStatements()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        const Database &db = bank.db();
+        const QString page = u"20260314092653"_s;
+        db.exec(u"delete from tmp"_s);
+        db.exec(u"delete from tmp_id"_s);
+        db.exec(u"insert into tmp_id select top 3 p_id,p_score  from ex_page_id  where p_type='1' and c_id=?"_s,
+                {u"C1"_s});
+        db.exec(u"insert into tmp_id select top 2 p_id,p_score  from ex_page_id  where p_type='3' and c_id=?"_s,
+                {u"C1"_s});
+        const RowSet ids = db.query(u"select * from tmp_id "_s);
+        // The first rows of each type in table order.
+        QCOMPARE(column(ids, u"p_id"_s), QStringList({u"q1"_s, u"q3"_s, u"q5"_s, u"q2"_s, u"q6"_s}));
+
+        // Answer-sheet rows in a shuffled order keep that order when read back.
+        const QStringList shuffled = {u"q6"_s, u"q1"_s, u"q5"_s, u"q2"_s, u"q3"_s};
+        for (const QString &id : shuffled)
+            db.exec(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_score)"
+                    " values (?, ?, ?, ?, ?)"_s,
+                    {page, id, store::unansweredText, store::unansweredText, 0.5});
+        QCOMPARE(column(db.query(u"select * from test_page where page_id=?"_s, {page}), u"p_id"_s),
+                 shuffled);
+
+        db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
+                " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=? order by c.p_type"_s,
+                {page});
+        RowSet view = db.query(u"select * from tmp where page_id=? order by p_type"_s, {page});
+        QCOMPARE(view.recordCount(), 5);
+        QCOMPARE(column(view, u"p_type"_s),
+                 QStringList({u"1"_s, u"1"_s, u"1"_s, u"3"_s, u"3"_s}));
+        QCOMPARE(view.text(u"a_m_id"_s), u"M1"_s);
+        QCOMPARE(view.text(u"m_name"_s), u"计算机基础"_s);
+        QCOMPARE(view.text(u"b_c_id"_s), u"C1"_s);
+        QCOMPARE(view.text(u"c_c_id"_s), u"C1"_s);
+        QCOMPARE(view.text(u"c_p_id"_s), view.text(u"d_p_id"_s));
+        QCOMPARE(view.text(u"c_p_a"_s), u"选项A"_s);
+        QCOMPARE(view.field(u"d_p_a"_s).toBool(), false);
+        QCOMPARE(view.text(u"p_answer"_s), store::unansweredText);
+        QCOMPARE(view.field(u"d_p_score"_s).toDouble(), 0.5);
+        QCOMPARE(db.scalar(u"select count(m_type) from tmp where p_type='1' or p_type='2'"_s).toInt(), 3);
+    }
+
+    void scoringStatements()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        const Database &db = bank.db();
+        const QString page = u"20260314100000"_s;
+        bank.addAnswer(page, u"q1"_s, u"A"_s, true, true, 0.5);
+        bank.addAnswer(page, u"q4"_s, u"AC"_s, true, true, 1.0);
+        bank.addAnswer(page, u"q3"_s, u"B"_s, true, false, 0.5);
+        bank.addAnswer(page, u"q5"_s, store::unansweredText, false, false, 0.5);
+        bank.addAnswer(u"20260314110000"_s, u"q1"_s, u"A"_s, true, true, 0.5); // other page
+
+        auto count = [&](const QString &where) {
+            return db.scalar(u"select count(page_id) from test_page where "_s + where + u" and page_id=?"_s,
+                             {page})
+                .toInt();
+        };
+        QCOMPARE(count(u"p_do_yn=true"_s), 3);
+        QCOMPARE(count(u"p_do_yn=false"_s), 1);
+        QCOMPARE(count(u"p_real_yn=true"_s), 2);
+        QCOMPARE(count(u"p_real_yn=false"_s), 2);
+        QCOMPARE(db.scalar(u"select sum(p_score) from test_page where p_real_yn=true and page_id=?"_s, {page})
+                     .toDouble(),
+                 1.5);
+        QCOMPARE(db.scalar(u"select sum(p_score) from test_page where page_id=?"_s, {page}).toDouble(), 2.5);
+        // No right answer: the sum is empty, which the caller reads as 0.
+        QVERIFY(db.scalar(u"select sum(p_score) from test_page where p_real_yn=true and page_id=?"_s,
+                          {u"none"_s})
+                    .isNull());
+
+        // page_total is written by position; rewriting keeps one row.
+        db.exec(u"insert into page_total values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                {page, u"2"_s, u"2"_s, u"1"_s, u"3"_s, u"1小时2分3秒"_s, u"章节练习"_s, 1.5});
+        db.exec(u"update page_total set p_true=?, p_score=? where page_id=?"_s, {u"3"_s, 2.0, page});
+        const RowSet total = db.query(u"select * from page_total where page_id=?"_s, {page});
+        QCOMPARE(total.recordCount(), 1);
+        QCOMPARE(total.text(1), u"3"_s);
+        QCOMPARE(total.text(5), u"1小时2分3秒"_s);
+        QCOMPARE(total.field(7).toDouble(), 2.0);
+
+        // The course and chapter of a page, through its questions.
+        const RowSet names = db.query(u"select a.m_name,b.c_name from ma_id a,cap_id b,ex_page_id c,test_page d"
+                                      " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"_s,
+                                      {page});
+        QCOMPARE(names.text(0), u"计算机基础"_s);
+        QCOMPARE(names.text(1), u"第一章"_s);
+    }
+
+    // The three special sets: latest wrong row per question within a date
+    // window, latest row of questions whose text matches, latest starred row.
+    void specialSetStatements()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        const Database &db = bank.db();
+        // q1: wrong last week, right today -> still in the weekly wrong set, once.
+        bank.addAnswer(u"20260307090000"_s, u"q1"_s, u"B"_s, true, false, 0.5);
+        bank.addAnswer(u"20260314090000"_s, u"q1"_s, u"A"_s, true, true, 0.5);
+        // q3: wrong twice; the later row is the one taken.
+        bank.addAnswer(u"20260310090000"_s, u"q3"_s, u"C"_s, true, false, 0.5, true);
+        bank.addAnswer(u"20260313090000"_s, u"q3"_s, u"D"_s, true, false, 0.5);
+        // e1 (paper of M1, text with quotes): wrong long ago.
+        bank.addAnswer(u"20250101090000"_s, u"e1"_s, u"A"_s, true, false, 0.5, true);
+        // n1 belongs to course M2.
+        bank.addAnswer(u"20260314090000"_s, u"n1"_s, u"A"_s, true, false, 0.5, true);
+
+        const QString wrong =
+            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_do_yn=true"
+            " and p_real_yn=false and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where "
+            " bb.c_id=cc.c_id and bb.p_id=dd.p_id and cc.m_id=? and  page_id>? group by bb.p_id) and page_id>?"
+            " group by p_id) as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
+        RowSet week = db.query(wrong, {u"M1"_s, u"20260307000000"_s, u"20260307000000"_s});
+        QStringList got = column(week, u"p_id"_s);
+        got.sort();
+        QCOMPARE(got, QStringList({u"q1"_s, u"q3"_s}));
+        for (const QVariantList &row : week.rows()) {
+            if (row[1] == u"q3"_s)
+                QCOMPARE(row[0].toString(), u"20260313090000"_s);
+        }
+
+        const QString allWrong = QString(wrong).replace(u"page_id>?"_s, u"page_id like ?"_s);
+        QCOMPARE(db.query(allWrong, {u"M1"_s, u"%"_s, u"%"_s}).recordCount(), 3);
+        QCOMPARE(db.query(allWrong, {u"M1"_s, u"20260314%"_s, u"20260314%"_s}).recordCount(), 0);
+
+        const QString search =
+            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where  p_id in"
+            "(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where  bb.c_id=cc.c_id and"
+            " bb.p_id=dd.p_id and cc.m_id=? and  bb.p_subject_name like ? group by bb.p_id) group by p_id)"
+            " as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
+        // A search text holding a quote is matched intact, not broken.
+        QCOMPARE(column(db.query(search, {u"M1"_s, u"%'引号'%"_s}), u"p_id"_s), QStringList{u"e1"_s});
+        QCOMPARE(db.query(search, {u"M1"_s, u"%' or '1'='1%"_s}).recordCount(), 0);
+        QCOMPARE(db.query(search, {u"M1"_s, u"%题目%"_s}).recordCount(), 2); // q1, q3
+
+        const QString starred =
+            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_ok_mask=true"
+            " and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where  bb.c_id=cc.c_id and"
+            " bb.p_id=dd.p_id and cc.m_id=?  group by bb.p_id)  group by p_id) as pp where k.p_id=pp.p_id and"
+            " k.page_id=pp.p"_s;
+        got = column(db.query(starred, {u"M1"_s}), u"p_id"_s);
+        got.sort();
+        QCOMPARE(got, QStringList({u"e1"_s, u"q3"_s}));
+
+        // The set's ids and latest scores into tmp_id, then counted by type.
+        db.exec(u"delete from tmp_id"_s);
+        db.exec(u"insert into tmp_id select k.p_id,k.p_score from ( "_s + starred + u")"_s, {u"M1"_s});
+        QCOMPARE(db.scalar(u"select count(a.p_id) from tmp_id a,ex_page_id b  where a.p_id=b.p_id and b.p_type='1'"_s)
+                     .toInt(),
+                 2);
+    }
+
+    void quotedValuesAreStoredAndMatchedIntact()
+    {
+        test::FixtureBank bank;
+        const QString name = u"o'brien' or '1'='1"_s;
+        bank.db().exec(u"insert into user_logon values (?, ?)"_s, {name, u"pa'ss"_s});
+        QCOMPARE(bank.db().scalar(u"select user_pass from user_logon where user_name=?"_s, {name}).toString(),
+                 u"pa'ss"_s);
+        QCOMPARE(bank.db()
+                     .query(u"select * from user_logon where user_name=? and user_pass=?"_s,
+                            {u"x"_s, u"' or '1'='1"_s})
+                     .recordCount(),
+                 0);
+    }
+
+    void transactionIsWholeOrNothing()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        const Database &db = bank.db();
+        QVERIFY_THROWS_EXCEPTION(DbError, db.transaction([&] {
+            db.exec(u"insert into tmp_id values (?, ?)"_s, {u"q1"_s, 0.5});
+            db.transaction([&] { // a nested call joins the outer transaction
+                db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+            });
+            db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+        }));
+        QCOMPARE(db.scalar(u"select count(*) from tmp_id"_s).toInt(), 0);
+        QCOMPARE(db.scalar(u"select count(*) from test_page"_s).toInt(), 0);
+
+        db.transaction([&] { db.exec(u"insert into tmp_id values (?, ?)"_s, {u"q1"_s, 0.5}); });
+        // Committed: another connection sees it.
+        Database other = Database::open(bank.path());
+        QCOMPARE(other.scalar(u"select count(*) from tmp_id"_s).toInt(), 1);
+    }
+
+    void pageIdsListNewestFirstAcrossAYear()
+    {
+        test::FixtureBank bank;
+        const QString lastOf2009 = store::pageId(QDateTime(QDate(2009, 12, 31), QTime(23, 59, 59)));
+        const QString firstOf2010 = store::pageId(QDateTime(QDate(2010, 1, 1), QTime(0, 0, 0)));
+        const QString morning = store::pageId(QDateTime(QDate(2010, 1, 1), QTime(9, 5, 7)));
+        for (const QString &id : {lastOf2009, morning, firstOf2010})
+            bank.db().exec(u"insert into page_total (page_id) values (?)"_s, {id});
+        QCOMPARE(column(bank.db().query(u"select * from page_total order by page_id DESC"_s), u"page_id"_s),
+                 QStringList({u"20100101090507"_s, u"20100101000000"_s, u"20091231235959"_s}));
+    }
+};
+
+CORVASSE_TEST_CLASS(DatabaseTest)
+#include "tst_database.moc"
