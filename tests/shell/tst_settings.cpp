@@ -1,0 +1,196 @@
+#include "shell/settings.h"
+#include "support/test_main.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse::shell;
+using corvasse::platform::ProfileFile;
+
+namespace {
+const QDate today(2026, 12, 12);
+
+Settings fromText(const char *ini)
+{
+    return readSettings(ProfileFile::fromBytes(ini), u"main.ini"_s, today);
+}
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodes_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("abc") << u"636061"_s << u"abc"_s;
+        QTest::newRow("odd last character ignored") << u"63606"_s << u"ab"_s;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("lower-case digits") << u"6a6b"_s << u"hi"_s;
+        QTest::newRow("no") << u"6C6D"_s << u"no"_s;
+    }
+    void decodes()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, plain);
+        const std::optional<QString> decoded = decodeConfigValue(stored);
+        QVERIFY(decoded.has_value());
+        QCOMPARE(*decoded, plain);
+    }
+
+    void refusesPairsThatAreNotHex_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("letter") << u"6G"_s;
+        QTest::newRow("blank") << u"63 0"_s;
+        QTest::newRow("plain address") << u"http://x"_s;
+    }
+    void refusesPairsThatAreNotHex()
+    {
+        QFETCH(QString, stored);
+        QVERIFY(!decodeConfigValue(stored).has_value());
+    }
+
+    void roundTrips_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("address") << u"http://www.example.com/update/"_s;
+        QTest::newRow("chinese through gbk bytes") << u"题库密码'一二三"_s;
+        QTest::newRow("empty") << QString();
+    }
+    void roundTrips()
+    {
+        QFETCH(QString, plain);
+        const QString stored = encodeConfigValue(plain);
+        QCOMPARE(stored, stored.toUpper());
+        QCOMPARE(decodeConfigValue(stored).value_or(u"<error>"_s), plain);
+    }
+
+    void encodesGbkBytes()
+    {
+        // 题 is CC E2 in GBK; each byte xor 2.
+        QCOMPARE(encodeConfigValue(u"题"_s), u"CEE0"_s);
+        QCOMPARE(encodeConfigValue(u"abc"_s), u"636061"_s);
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("red");
+        QTest::addColumn<int>("green");
+        QTest::addColumn<int>("blue");
+        QTest::newRow("255 is red") << u"255"_s << 255 << 0 << 0;
+        QTest::newRow("$00FF00 is green") << u"$00FF00"_s << 0 << 255 << 0;
+        QTest::newRow("$ff0000 is blue") << u"$ff0000"_s << 0 << 0 << 255;
+        QTest::newRow("decimal mix") << u"1193046"_s << 0x56 << 0x34 << 0x12;
+    }
+    void colours()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, red);
+        QFETCH(int, green);
+        QFETCH(int, blue);
+        QCOMPARE(parseColor(text), std::optional<Rgb>(Rgb{red, green, blue}));
+    }
+
+    void coloursThatAreNotNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("name") << u"clBlue"_s;
+        QTest::newRow("bare dollar") << u"$"_s;
+        QTest::newRow("hex without dollar") << u"ff0000"_s;
+        QTest::newRow("empty") << QString();
+        QTest::newRow("negative") << u"-1"_s;
+    }
+    void coloursThatAreNotNumbers()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!parseColor(text).has_value());
+    }
+
+    void missingFileGivesEveryDefault()
+    {
+        const Settings s = readSettings(u"/nonexistent/main.ini"_s, today);
+        QCOMPARE(s.news_url, u"no"_s);
+        QCOMPARE(s.anwser_url, u"no"_s);
+        QCOMPARE(s.ftp_url, u"no"_s);
+        QCOMPARE(s.auto_time, u"30"_s);
+        QCOMPARE(s.e_time_total, u"120"_s);
+        QCOMPARE(s.beep, u"0"_s);
+        QCOMPARE(s.user_logon, u"F"_s);
+        QCOMPARE(s.user_pid, QString());
+        QCOMPARE(s.po_url1, QString());
+        QCOMPARE(s.update_before_time, u"2026-12-12"_s);
+        QCOMPARE(s.frameColor(), (Rgb{0, 0, 255}));
+        QCOMPARE(s.statusBarColor(), (Rgb{0, 0, 255}));
+    }
+
+    void readsAndDecodes()
+    {
+        const Settings s = fromText("[MAIN]\nnews_url=6C6D\nftp_url=6A7676723832\n"
+                                    "[config]\nauto_time=45\nuser_logon=t\nuser_pid=636061\n"
+                                    "update_before_time=2026-01-02\npo_url1=\nprogram_frame=255\n"
+                                    "Static_Bar_Color=$00FF00\n");
+        QCOMPARE(s.news_url, u"no"_s);      // the encoded form of "no" switches the page off
+        QCOMPARE(s.anwser_url, u"no"_s);    // absent: the default, not decoded
+        QCOMPARE(s.ftp_url, u"http:0"_s);
+        QCOMPARE(s.auto_time, u"45"_s);
+        QCOMPARE(s.user_logon, u"t"_s);     // held as read
+        QCOMPARE(s.user_pid, u"abc"_s);
+        QCOMPARE(s.update_before_time, u"2026-01-02"_s);
+        QCOMPARE(s.po_url1, QString());
+        QCOMPARE(s.frameColor(), (Rgb{255, 0, 0}));
+        QCOMPARE(s.statusBarColor(), (Rgb{0, 255, 0}));
+    }
+
+    void noMainSectionGivesNo()
+    {
+        const Settings s = fromText("[config]\nbeep=1\n");
+        QCOMPARE(s.news_url, u"no"_s);
+        QCOMPARE(s.anwser_url, u"no"_s);
+        QCOMPARE(s.ftp_url, u"no"_s);
+        QCOMPARE(s.beep, u"1"_s);
+    }
+
+    void configurationErrorsNameFileKeyAndValue_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("address not encoded") << QByteArray("[main]\nnews_url=http://x/\n") << u"news_url"_s
+                                             << u"http://x/"_s;
+        QTest::newRow("password bad pair") << QByteArray("[config]\nuser_pid=6Z\n") << u"user_pid"_s << u"6Z"_s;
+        QTest::newRow("frame colour a name") << QByteArray("[config]\nprogram_frame=clRed\n")
+                                             << u"program_frame"_s << u"clRed"_s;
+        QTest::newRow("status colour empty") << QByteArray("[config]\nstatic_bar_color=\n")
+                                             << u"static_bar_color"_s << QString();
+    }
+    void configurationErrorsNameFileKeyAndValue()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"main.ini"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+        file.close();
+        try {
+            readSettings(path, today);
+            QFAIL("read without an error");
+        } catch (const ConfigError &error) {
+            QCOMPARE(error.key(), key);
+            QCOMPARE(error.value(), value);
+            QVERIFY(error.userMessage().contains(path));
+            QVERIFY(error.userMessage().contains(key + u'=' + value));
+        }
+    }
+};
+
+CORVASSE_TEST_CLASS(SettingsTest)
+#include "tst_settings.moc"

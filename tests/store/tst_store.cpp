@@ -1,0 +1,167 @@
+#include "store/bank.h"
+#include "store/schema.h"
+#include "support/fixture_bank.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+namespace {
+QStringList columnsOf(const platform::Database &db, const QString &table)
+{
+    QStringList names;
+    const platform::RowSet info = db.query(u"select name from pragma_table_info(?) order by cid"_s, {table});
+    for (const QVariantList &row : info.rows())
+        names.append(row[0].toString());
+    return names;
+}
+} // namespace
+
+class StoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void connectionString_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("expected");
+        const QString head =
+            u"Provider=MSDASQL.1;Persist Security Info=true;Extended Properties=\"DBQ=C:\\Exam\\data\\sys.htm;"
+            "Driver={Driver do Microsoft Access (*.mdb)};DriverId=25;Exclusive=0;FIL=MS Access;"
+            "DefaultDir=C:\\Exam\\data\\;FILEDSN=C:\\Program Files\\Common Files\\ODBC\\Data Sources\\sys.dsn;"
+            "MaxBufferSize=2048;MaxScanRows=8;PageTimeout=5;ReadOnly=0;SafeTransactions=0;Threads=3;UID=admin;"_s;
+        QTest::newRow("no password") << QString() << head + u";UserCommitSync=Yes;\""_s;
+        QTest::newRow("password") << u"秘密'1"_s << head + u"pwd=秘密'1;UserCommitSync=Yes;\""_s;
+    }
+    void connectionString()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, expected);
+        QCOMPARE(store::connectionString(u"C:\\Exam\\"_s, password), expected);
+        QCOMPARE(store::connectionString(u"C:\\Exam"_s, password), expected);
+    }
+
+    void pageIdFormat()
+    {
+        QCOMPARE(store::pageId(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))), u"20260304070809"_s);
+        QCOMPARE(store::pageId(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), u"20261231235959"_s);
+    }
+
+    void typeNames_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("single") << u"1"_s << u"单选题"_s;
+        QTest::newRow("multiple") << u"2"_s << u"多选题"_s;
+        QTest::newRow("true/false") << u"3"_s << u"判断题"_s;
+        QTest::newRow("other") << u"4"_s << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void typeNames()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, name);
+        QCOMPARE(store::typeName(code), name);
+    }
+
+    void answerDisplay_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("true/false A") << u"3"_s << u"A"_s << u"对"_s;
+        QTest::newRow("true/false B") << u"3"_s << u"B"_s << u"错"_s;
+        QTest::newRow("true/false unanswered") << u"3"_s << store::unansweredText << u"错"_s;
+        QTest::newRow("true/false lower a") << u"3"_s << u"a"_s << u"错"_s;
+        QTest::newRow("multiple") << u"2"_s << u"ACD"_s << u"ACD"_s;
+        QTest::newRow("multiple unanswered") << u"2"_s << store::unansweredText << store::unansweredText;
+        QTest::newRow("single A stays a letter") << u"1"_s << u"A"_s << u"A"_s;
+    }
+    void answerDisplay()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(store::displayAnswer(type, stored), shown);
+    }
+
+    void answerFromTicks()
+    {
+        QCOMPARE(store::answerFromTicks({true, false, true, true, false, false}), u"ACD"_s);
+        QCOMPARE(store::answerFromTicks({false, false, false, false, false, true}), u"F"_s);
+        QCOMPARE(store::answerFromTicks({}), QString());
+        QCOMPARE(store::unansweredText.size(), 6); // fits the six-character answer columns
+    }
+
+    void schemaHasEveryTable()
+    {
+        test::FixtureBank bank;
+        QStringList tables;
+        const platform::RowSet rows =
+            bank.db().query(u"select name from sqlite_master where type='table' order by rowid"_s);
+        for (const QVariantList &row : rows.rows())
+            tables.append(row[0].toString());
+        QCOMPARE(tables, store::tableNames());
+    }
+
+    // tmp must take the four joined tables by position: its columns are theirs
+    // in order, a name found in more than one table prefixed with its alias.
+    void tmpMatchesTheJoinedTables()
+    {
+        test::FixtureBank bank;
+        const QList<QPair<QString, QString>> joined = {
+            {u"a"_s, u"ma_id"_s}, {u"b"_s, u"cap_id"_s}, {u"c"_s, u"ex_page_id"_s}, {u"d"_s, u"test_page"_s}};
+        QHash<QString, int> seen;
+        for (const auto &[alias, table] : joined) {
+            for (const QString &name : columnsOf(bank.db(), table))
+                ++seen[name];
+        }
+        QStringList expected;
+        for (const auto &[alias, table] : joined) {
+            for (const QString &name : columnsOf(bank.db(), table))
+                expected.append(seen[name] > 1 ? alias + u'_' + name : name);
+        }
+        QCOMPARE(columnsOf(bank.db(), u"tmp"_s), expected);
+        QCOMPARE(expected.first(), u"a_m_id"_s);
+        QCOMPARE(expected.last(), u"d_p_score"_s);
+    }
+
+    void fixedColumnOrders()
+    {
+        test::FixtureBank bank;
+        QCOMPARE(columnsOf(bank.db(), u"page_total"_s),
+                 QStringList({u"page_id"_s, u"p_true"_s, u"p_false"_s, u"p_nothing"_s, u"p_doing"_s,
+                              u"p_time"_s, u"p_type"_s, u"p_score"_s}));
+        QCOMPARE(columnsOf(bank.db(), u"tmp_id"_s), QStringList({u"p_id"_s, u"p_score"_s}));
+        QCOMPARE(columnsOf(bank.db(), u"cap_id"_s),
+                 QStringList({u"c_id"_s, u"c_name"_s, u"m_id"_s, u"m_type"_s}));
+        QCOMPARE(columnsOf(bank.db(), u"ma_id"_s).mid(0, 2), QStringList({u"m_id"_s, u"m_name"_s}));
+    }
+
+    void answerSheetRowsAreUniquePerPageAndDefaultToFalse()
+    {
+        test::FixtureBank bank;
+        const platform::Database &db = bank.db();
+        db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"20260101000000"_s, u"q1"_s});
+        QVERIFY_THROWS_EXCEPTION(platform::DbError,
+                                 db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s,
+                                         {u"20260101000000"_s, u"q1"_s}));
+        const platform::RowSet row = db.query(u"select * from test_page"_s);
+        for (const QString &flag : {u"p_a"_s, u"p_f"_s, u"p_do_yn"_s, u"p_real_yn"_s, u"p_mask"_s, u"p_ok_mask"_s})
+            QCOMPARE(row.field(flag).toInt(), 0);
+    }
+
+    void longestElapsedTextFits()
+    {
+        test::FixtureBank bank;
+        const QString longest = u"99999小时59分59秒"_s;
+        bank.db().exec(u"insert into page_total (page_id, p_time) values (?, ?)"_s, {u"1"_s, longest});
+        QCOMPARE(bank.db().scalar(u"select p_time from page_total"_s).toString(), longest);
+    }
+};
+
+CORVASSE_TEST_CLASS(StoreTest)
+#include "tst_store.moc"
