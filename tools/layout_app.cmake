@@ -1,5 +1,5 @@
-# Lays out the program folder APP from the sources in SOURCE (the data folder)
-# and the freshly built demo bank BANK. A main.ini the user edited is kept; a
+# Lays out the program folder APP from the sources in SOURCE (the data folder),
+# the freshly built demo bank BANK and the pictures drawn into SKIN. A main.ini the user edited is kept; a
 # bank is replaced only by a newer demo bank, the old one kept as sys.htm.bak.
 
 file(MAKE_DIRECTORY ${APP}/data ${APP}/skin ${APP}/update)
@@ -11,12 +11,10 @@ foreach(page IN LISTS pages)
     file(COPY_FILE ${SOURCE}/${page} ${APP}/data/${page} ONLY_IF_DIFFERENT)
 endforeach()
 
-if(EXISTS ${SOURCE}/skin)
-    file(GLOB skins RELATIVE ${SOURCE}/skin ${SOURCE}/skin/*)
-    foreach(skin IN LISTS skins)
-        file(COPY_FILE ${SOURCE}/skin/${skin} ${APP}/skin/${skin} ONLY_IF_DIFFERENT)
-    endforeach()
-endif()
+file(GLOB skins RELATIVE ${SKIN} ${SKIN}/*)
+foreach(skin IN LISTS skins)
+    file(COPY_FILE ${SKIN}/${skin} ${APP}/skin/${skin} ONLY_IF_DIFFERENT)
+endforeach()
 
 if(NOT EXISTS ${APP}/main.ini)
     file(COPY_FILE ${SOURCE}/main.ini ${APP}/main.ini)

@@ -1,11 +1,16 @@
 #include "platform/clock.h"
-#include "platform/database.h"
+#include "platform/display_qt.h"
+#include "platform/instance_lock.h"
 #include "platform/message_box_qt.h"
+#include "platform/online_test.h"
+#include "shell/app_context.h"
 #include "shell/settings.h"
+#include "shell/skin.h"
+#include "shell/tedu_main.h"
+#include "shell/tflash.h"
 #include "store/bank.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,6 +21,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Corvasse"_s);
+    QApplication::setFont(shell::sansFont(13));
 
     // Standard buttons (是/否, 确定/取消) in Chinese.
     QTranslator qtTranslator;
@@ -24,23 +30,41 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&qtTranslator);
 
     platform::QtMessageBoxes messages;
-    platform::SystemClock clock;
-    const QString folder = QApplication::applicationDirPath();
 
-    shell::Settings settings;
+    // One running copy per user.
+    platform::InstanceLock instance(u"rain fodfjdrest exerghd4268 "_s);
+    if (!instance.tryLock()) {
+        messages.inform(u"提示：本程序已在运行中..."_s, QString(), platform::MessageBoxes::Icon::None);
+        return 0;
+    }
+
+    platform::SystemClock clock;
+    platform::InterfaceOnlineTest online;
+    platform::QtDisplay display;
+    shell::AppContext ctx;
+    ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath()};
+
+    shell::Tflash splash{shell::Skin(ctx.services.programFolder)};
+    splash.show();
+    splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);
+
     try {
-        settings = shell::readSettings(QDir(folder).filePath(u"main.ini"_s), clock.now().date());
+        ctx.settings = shell::readSettings(ctx.iniPath(), clock.now().date());
     } catch (const shell::ConfigError &error) {
+        splash.close();
         messages.inform(error.userMessage(), u"配置错误"_s, platform::MessageBoxes::Icon::Error);
         return 1;
     }
+    ctx.connection_string =
+        store::connectionString(ctx.services.programFolder, ctx.settings.user_pid);
 
-    try {
-        platform::Database bank = platform::Database::open(store::bankPath(folder));
-    } catch (const platform::DbError &) {
-        messages.inform(u"连接题库严重出错,请重新启动计算机再次尝试本程序......"_s,
-                        u"错误警告提示"_s, platform::MessageBoxes::Icon::Error);
-        return 1;
-    }
-    return 0;
+    shell::Tedu_main window(ctx);
+    messages.setParent(&window);
+    window.setSplash(&splash);
+    splash.setProgress(u"请稍等,正在初始化数据及调整屏幕尺寸...."_s);
+
+    if (!window.startUp())
+        return ctx.db ? 0 : 1; // a cancelled login ends normally, a missing bank not
+    window.show();
+    return QApplication::exec();
 }

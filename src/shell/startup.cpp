@@ -1,0 +1,81 @@
+#include "shell/startup.h"
+
+#include "platform/database.h"
+#include "platform/display.h"
+#include "store/bank.h"
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::shell {
+
+namespace {
+const QSize smallest(1024, 768);
+}
+
+void adjustScreen(AppContext &ctx)
+{
+    platform::Display *display = ctx.services.display;
+    if (!display)
+        return;
+    const QSize size = display->screenSize();
+    ctx.state.saved_screen_width = size.width();
+    ctx.state.saved_screen_height = size.height();
+    if (size.width() >= smallest.width() && size.height() >= smallest.height())
+        return;
+    ctx.state.resolution_changed = display->setScreenSize(smallest);
+}
+
+void restoreScreen(AppContext &ctx)
+{
+    if (!ctx.state.resolution_changed || !ctx.services.display)
+        return;
+    ctx.services.display->setScreenSize(
+        QSize(ctx.state.saved_screen_width, ctx.state.saved_screen_height));
+    ctx.state.resolution_changed = false;
+}
+
+bool openBank(AppContext &ctx)
+{
+    try {
+        ctx.db = std::make_unique<platform::Database>(
+            platform::Database::open(store::bankPath(ctx.services.programFolder)));
+        return true;
+    } catch (const platform::DbError &) {
+        ctx.db.reset();
+        return false;
+    }
+}
+
+NetworkStart networkStart(bool online, const Settings &settings)
+{
+    NetworkStart start;
+    start.online = online;
+    if (!online) {
+        start.networkText = QString::fromUtf16(offlineText);
+        return start;
+    }
+    if (settings.news_url != u"no"_s)
+        start.page = settings.news_url;
+    start.networkText = u"已联网...."_s;
+    start.updateText = u"正在检查更新状态...."_s;
+    start.startTimers = true;
+    return start;
+}
+
+QList<WelcomeLabel> welcomeLabels(const platform::Database &db)
+{
+    QList<WelcomeLabel> labels;
+    const platform::RowSet rows = db.query(u"select * from soft_text"_s);
+    for (const QVariantList &row : rows.rows()) {
+        labels.append({u"sla"_s + QString::number(labels.size()), row.value(0).toString(),
+                       row.value(1).toInt(), row.value(2).toInt()});
+    }
+    return labels;
+}
+
+bool loginRequired(const Settings &settings)
+{
+    return settings.user_logon == u"T"_s;
+}
+
+} // namespace corvasse::shell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/app_context.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace corvasse::shell {
+
+// The screen-size step: a screen narrower than 1024 or lower than 768 is
+// switched to 1024x768 (recorded in the state so that exit restores it).
+// The platform may refuse; the screen is then left alone.
+void adjustScreen(AppContext &ctx);
+// Switches the screen back when start-up changed it.
+void restoreScreen(AppContext &ctx);
+
+// Opens the bank of the program folder into ctx.db; false when it cannot.
+bool openBank(AppContext &ctx);
+
+// What the status bar shows and whether the timers start, by the online test.
+struct NetworkStart
+{
+    bool online = false;
+    QString networkText;          // first status panel
+    QString updateText;           // third status panel
+    std::optional<QString> page;  // welcome page to show, when there is one
+    bool startTimers = false;
+};
+NetworkStart networkStart(bool online, const Settings &settings);
+
+inline constexpr char16_t offlineText[] = u"未联网,网络功能暂不可用";
+
+// A welcome label from a soft_text row.
+struct WelcomeLabel
+{
+    QString name; // "sla" + n
+    QString text;
+    int left = 0;
+    int top = 0;
+};
+QList<WelcomeLabel> welcomeLabels(const platform::Database &db);
+
+// Only the exact text "T" asks for a login.
+bool loginRequired(const Settings &settings);
+
+} // namespace corvasse::shell

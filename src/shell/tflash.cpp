@@ -1,0 +1,71 @@
+#include "shell/tflash.h"
+
+#include "shell/skin.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::shell {
+
+Tflash::Tflash(const Skin &skin, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(u"Tflash"_s);
+    setFixedSize(454, 245);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, palette::frame);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(u"Image1"_s);
+    m_image->setGeometry(0, 0, 454, 245);
+    skin.showStretched(m_image, u"bg11.bmp"_s);
+
+    auto *title = new QLabel(u"Corvasse"_s, this);
+    title->setObjectName(u"Label1"_s);
+    title->setFont(sansFont(40, true));
+    title->setStyleSheet(u"color: white;"_s);
+    title->setGeometry(28, 48, 300, 64);
+
+    auto *version = new QLabel(u"Ver 6.0"_s, this);
+    version->setObjectName(u"Label8"_s);
+    version->setFont(sansFont(13));
+    version->setStyleSheet(u"color: rgb(220, 232, 250);"_s);
+    version->setGeometry(32, 116, 200, 22);
+
+    auto *strip = new QWidget(this);
+    strip->setObjectName(u"Panel5"_s);
+    strip->setGeometry(0, 245 - 34, 454, 34);
+    strip->setAutoFillBackground(true);
+    QPalette stripPal = strip->palette();
+    stripPal.setColor(QPalette::Window, QColor(20, 52, 96));
+    strip->setPalette(stripPal);
+
+    m_progress = new QLabel(u"请稍等,正在启动程序..."_s, strip);
+    m_progress->setObjectName(u"Label4"_s);
+    m_progress->setFont(sansFont(13));
+    m_progress->setStyleSheet(u"color: white;"_s);
+    m_progress->setGeometry(14, 0, 440, 34);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - rect().center());
+    }
+}
+
+void Tflash::setProgress(const QString &text)
+{
+    m_progress->setText(text);
+    repaint();
+}
+
+QString Tflash::progress() const
+{
+    return m_progress->text();
+}
+
+} // namespace corvasse::shell

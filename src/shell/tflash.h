@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace corvasse::shell {
+
+class Skin;
+
+// The splash shown while the program builds its main window. Closing it only
+// hides it.
+class Tflash : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Tflash(const Skin &skin, QWidget *parent = nullptr);
+
+    // Sets the progress line and paints it at once.
+    void setProgress(const QString &text);
+    QString progress() const;
+
+private:
+    QLabel *m_image;
+    QLabel *m_progress;
+};
+
+} // namespace corvasse::shell

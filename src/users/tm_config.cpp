@@ -1,0 +1,160 @@
+#include "users/tm_config.h"
+
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "shell/app_context.h"
+#include "shell/skin.h"
+#include "users/login.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::users {
+
+Tm_config::Tm_config(shell::AppContext &ctx, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint),
+      m_ctx(ctx)
+{
+    setObjectName(u"Tm_config"_s);
+    setWindowTitle(u"系统设置"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(409, 234);
+    setFont(shell::sansFont(13));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, shell::palette::cream);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto *picture = new QLabel(this);
+    picture->setObjectName(u"Image1"_s);
+    picture->setGeometry(rect());
+    shell::Skin(ctx.services.programFolder).showStretched(picture, u"bg20.bmp"_s);
+
+    m_switch = new QCheckBox(u"设置用户登陆"_s, this);
+    m_switch->setObjectName(u"CheckBox1"_s);
+    m_switch->setFont(shell::sansFont(14, true));
+    m_switch->setGeometry(36, 38, 200, 26);
+
+    auto *nameLabel = new QLabel(u"用户名:"_s, this);
+    nameLabel->setObjectName(u"Label1"_s);
+    nameLabel->setGeometry(56, 76, 60, 26);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(u"Edit1"_s);
+    m_name->setGeometry(120, 76, 200, 26);
+    nameLabel->setBuddy(m_name);
+
+    auto *passLabel = new QLabel(u"密码:"_s, this);
+    passLabel->setObjectName(u"Label2"_s);
+    passLabel->setGeometry(56, 110, 60, 26);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(u"Edit2"_s);
+    m_password->setGeometry(120, 110, 200, 26);
+    passLabel->setBuddy(m_password);
+
+    auto *warning1 = new QLabel(u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
+    warning1->setObjectName(u"Label3"_s);
+    auto *warning2 = new QLabel(u"但若密码丢失，则无法找回，请谨慎设置！"_s, this);
+    warning2->setObjectName(u"Label4"_s);
+    int y = 146;
+    for (QLabel *w : {warning1, warning2}) {
+        w->setFont(shell::sansFont(12));
+        w->setStyleSheet(u"color: red; background: transparent;"_s);
+        w->setGeometry(20, y, 380, 20);
+        y += 20;
+    }
+
+    auto *apply = new QPushButton(u"应用"_s, this);
+    apply->setObjectName(u"Button2"_s);
+    apply->setGeometry(212, 192, 80, 30);
+    auto *quit = new QPushButton(u"退出"_s, this);
+    quit->setObjectName(u"Button1"_s);
+    quit->setGeometry(304, 192, 80, 30);
+
+    connect(m_switch, &QCheckBox::clicked, this, &Tm_config::on_CheckBox1_clicked);
+    connect(apply, &QPushButton::clicked, this, &Tm_config::on_Button2_clicked);
+    connect(quit, &QPushButton::clicked, this, &Tm_config::on_Button1_clicked);
+
+    // Created: ticked for any held value but "F".
+    m_switch->setChecked(loginSwitchShownOn(m_ctx.settings.user_logon));
+    setBoxesEnabled(m_switch->isChecked());
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Tm_config::setBoxesEnabled(bool enabled)
+{
+    // Enabled boxes are white, disabled ones silver.
+    const QString colour = enabled ? u"rgb(255,255,255)"_s : u"rgb(192,192,192)"_s;
+    for (QLineEdit *box : {m_name, m_password}) {
+        box->setEnabled(enabled);
+        box->setStyleSheet(u"QLineEdit { background: %1; color: black; }"_s.arg(colour));
+    }
+}
+
+void Tm_config::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_switch->isChecked()) {
+        try {
+            const StoredLogin stored = firstLogin(*m_ctx.db);
+            m_name->setText(stored.name);
+            m_password->setText(stored.password);
+        } catch (const platform::DbError &error) {
+            m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
+                                            platform::MessageBoxes::Icon::Error);
+        }
+        setBoxesEnabled(true);
+    } else {
+        m_name->clear();
+        m_password->clear();
+        setBoxesEnabled(false);
+    }
+}
+
+void Tm_config::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Tm_config::on_CheckBox1_clicked()
+{
+    setBoxesEnabled(m_switch->isChecked());
+}
+
+void Tm_config::on_Button2_clicked()
+{
+    try {
+        applyLoginSettings(*m_ctx.db, m_ctx.iniPath(), m_switch->isChecked(), m_name->text(),
+                           m_password->text());
+    } catch (const platform::DbError &error) {
+        m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
+                                        platform::MessageBoxes::Icon::Error);
+        return;
+    } catch (const platform::ProfileError &error) {
+        m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
+                                        platform::MessageBoxes::Icon::Error);
+        return;
+    }
+    m_ctx.services.messages->inform(u"            成功修改...             "_s, u"信息提示"_s);
+}
+
+void Tm_config::on_Button1_clicked()
+{
+    close();
+}
+
+} // namespace corvasse::users

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace corvasse::shell {
+struct AppContext;
+}
+
+namespace corvasse::users {
+
+// The login settings window: switches the login at start-up on or off and
+// keeps the one user name and password. Not modal; stays on top; destroyed
+// when closed.
+class Tm_config : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Tm_config(shell::AppContext &ctx, QWidget *parent = nullptr);
+
+public slots:
+    void on_CheckBox1_clicked();
+    void on_Button2_clicked(); // 应用
+    void on_Button1_clicked(); // 退出
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void setBoxesEnabled(bool enabled);
+
+    shell::AppContext &m_ctx;
+    QCheckBox *m_switch;
+    QLineEdit *m_name;
+    QLineEdit *m_password;
+};
+
+} // namespace corvasse::users

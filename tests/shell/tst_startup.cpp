@@ -1,0 +1,127 @@
+#include "platform/database.h"
+#include "shell/startup.h"
+#include "support/app_fixture.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screenSize_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("canSwitch");
+        QTest::addColumn<QList<QSize>>("switches");
+        QTest::newRow("1024x768 left alone") << QSize(1024, 768) << true << QList<QSize>{};
+        QTest::newRow("large left alone") << QSize(1920, 1080) << true << QList<QSize>{};
+        QTest::newRow("1280x720 switched and restored")
+            << QSize(1280, 720) << true << QList<QSize>{{1024, 768}, {1280, 720}};
+        QTest::newRow("800x600 switched and restored")
+            << QSize(800, 600) << true << QList<QSize>{{1024, 768}, {800, 600}};
+        QTest::newRow("platform refuses: nothing to restore")
+            << QSize(800, 600) << false << QList<QSize>{{1024, 768}};
+    }
+    void screenSize()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, canSwitch);
+        QFETCH(QList<QSize>, switches);
+        test::AppFixture app;
+        app.display = test::FakeDisplay(screen, canSwitch);
+        shell::adjustScreen(app.ctx);
+        QCOMPARE(app.ctx.state.saved_screen_width, screen.width());
+        QCOMPARE(app.ctx.state.saved_screen_height, screen.height());
+        shell::restoreScreen(app.ctx);
+        QCOMPARE(app.display.switches, switches);
+        QCOMPARE(app.display.size, screen);
+    }
+
+    void network_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("newsUrl");
+        QTest::addColumn<QString>("networkText");
+        QTest::addColumn<QString>("updateText");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("timers");
+        QTest::newRow("online, no page") << true << u"no"_s << u"已联网...."_s << u"正在检查更新状态...."_s
+                                         << QString() << true;
+        QTest::newRow("online with page") << true << u"http://127.0.0.1/welcome.htm"_s << u"已联网...."_s
+                                          << u"正在检查更新状态...."_s << u"http://127.0.0.1/welcome.htm"_s
+                                          << true;
+        QTest::newRow("offline") << false << u"http://127.0.0.1/welcome.htm"_s
+                                 << QString::fromUtf16(shell::offlineText) << QString() << QString() << false;
+    }
+    void network()
+    {
+        QFETCH(bool, online);
+        QFETCH(QString, newsUrl);
+        QFETCH(QString, networkText);
+        QFETCH(QString, updateText);
+        QFETCH(QString, page);
+        QFETCH(bool, timers);
+        shell::Settings settings;
+        settings.news_url = newsUrl;
+        const shell::NetworkStart start = shell::networkStart(online, settings);
+        QCOMPARE(start.networkText, networkText);
+        QCOMPARE(start.updateText, updateText);
+        QCOMPARE(start.page.value_or(QString()), page);
+        QCOMPARE(start.startTimers, timers);
+    }
+
+    void welcomeLabels()
+    {
+        test::FixtureBank bank;
+        QVERIFY(shell::welcomeLabels(bank.db()).isEmpty());
+        bank.db().exec(u"insert into soft_text values (?, ?, ?)"_s, {u"欢迎"_s, 40, 360});
+        bank.db().exec(u"insert into soft_text values (?, ?, ?)"_s, {u"第一步"_s, 40, 400});
+        bank.db().exec(u"insert into soft_text values (?, ?, ?)"_s, {u"第二步"_s, 60, 440});
+        const QList<shell::WelcomeLabel> labels = shell::welcomeLabels(bank.db());
+        QCOMPARE(labels.size(), 3);
+        QCOMPARE(labels[0].name, u"sla0"_s);
+        QCOMPARE(labels[2].name, u"sla2"_s);
+        QCOMPARE(labels[2].text, u"第二步"_s);
+        QCOMPARE(labels[2].left, 60);
+        QCOMPARE(labels[2].top, 440);
+    }
+
+    void loginRequired_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("required");
+        QTest::newRow("T") << u"T"_s << true;
+        QTest::newRow("t") << u"t"_s << false;
+        QTest::newRow("True") << u"True"_s << false;
+        QTest::newRow("F") << u"F"_s << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void loginRequired()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, required);
+        shell::Settings settings;
+        settings.user_logon = value;
+        QCOMPARE(shell::loginRequired(settings), required);
+    }
+
+    void openBankNeverCreatesOne()
+    {
+        test::AppFixture app;
+        QVERIFY(shell::openBank(app.ctx));
+        QVERIFY(app.ctx.db);
+        QTemporaryDir empty;
+        app.ctx.services.programFolder = empty.path();
+        QVERIFY(!shell::openBank(app.ctx));
+        QVERIFY(!app.ctx.db);
+        QVERIFY(QDir(empty.path()).isEmpty());
+    }
+};
+
+CORVASSE_TEST_CLASS(StartupTest)
+#include "tst_startup.moc"

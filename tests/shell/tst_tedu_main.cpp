@@ -1,0 +1,296 @@
+// The main window driven through its named controls, with fakes for the
+// display, the online test, the message boxes and the clock.
+
+#include "platform/database.h"
+#include "shell/startup.h"
+#include "shell/status_bar.h"
+#include "shell/tedu_main.h"
+#include "support/app_fixture.h"
+#include "support/test_main.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using shell::Tedu_main;
+
+namespace {
+
+QTimer *timer(const Tedu_main &w, const QString &name)
+{
+    return w.findChild<QTimer *>(name);
+}
+
+QString status(const Tedu_main &w, int panel)
+{
+    return w.findChild<shell::StatusBar *>(u"sb1"_s)->panelText(panel);
+}
+
+void click(const Tedu_main &w, const QString &button)
+{
+    QToolButton *b = w.findChild<QToolButton *>(button);
+    QVERIFY2(b, qPrintable(button));
+    b->click();
+}
+
+// Answers the login window once it is up: fills the boxes and clicks a
+// button. The poller lives as long as the returned object.
+std::unique_ptr<QTimer> answerLogin(const QString &name, const QString &password,
+                                    const QString &button, bool *seen = nullptr)
+{
+    auto poller = std::make_unique<QTimer>();
+    poller->setInterval(10);
+    QObject::connect(poller.get(), &QTimer::timeout, poller.get(), [=, timer = poller.get()] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != u"Tuser_lo"_s)
+            return;
+        timer->stop();
+        if (seen)
+            *seen = true;
+        dialog->findChild<QLineEdit *>(u"Edit1"_s)->setText(name);
+        dialog->findChild<QLineEdit *>(u"Edit2"_s)->setText(password);
+        dialog->findChild<QToolButton *>(button)->click();
+    });
+    poller->start();
+    return poller;
+}
+
+} // namespace
+
+class TeduMainTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bankThatCannotBeOpenedStopsEverything()
+    {
+        test::AppFixture app;
+        QTemporaryDir empty;
+        app.ctx.services.programFolder = empty.path();
+        app.ctx.settings.user_logon = u"T"_s;
+        Tedu_main w(app.ctx);
+        QVERIFY(!w.startUp());
+        QCOMPARE(app.messages.shown.size(), 1);
+        QCOMPARE(app.messages.shown[0].text, u"连接题库严重出错,请重新启动计算机再次尝试本程序......"_s);
+        QCOMPARE(app.messages.shown[0].caption, u"错误警告提示"_s);
+        QVERIFY(!timer(w, u"Timer1"_s)->isActive());
+        QVERIFY(!timer(w, u"Timer2"_s)->isActive());
+        QVERIFY(status(w, 0).isEmpty());
+        QVERIFY(!w.findChild<QLabel *>(u"sla0"_s));
+        QVERIFY(!QApplication::activeModalWidget()); // no login asked
+    }
+
+    void onlineWithoutWelcomePage()
+    {
+        test::AppFixture app;
+        app.ctx.settings.news_url = u"no"_s;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        QCOMPARE(status(w, 0), u"已联网...."_s);
+        QCOMPARE(status(w, 2), u"正在检查更新状态...."_s);
+        QVERIFY(timer(w, u"Timer1"_s)->isActive());
+        QVERIFY(timer(w, u"Timer2"_s)->isActive());
+        QVERIFY(!w.welcomeView()); // navigates nowhere
+        QCOMPARE(w.currentPanel(), u"Panel2"_s);
+        QVERIFY(app.messages.shown.isEmpty());
+    }
+
+    void offlineStartsNothing()
+    {
+        test::AppFixture app;
+        app.online.online = false;
+        app.ctx.settings.news_url = u"http://127.0.0.1:9/"_s;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        QCOMPARE(status(w, 0), QString::fromUtf16(shell::offlineText));
+        QVERIFY(status(w, 2).isEmpty());
+        QVERIFY(!timer(w, u"Timer1"_s)->isActive());
+        QVERIFY(!timer(w, u"Timer2"_s)->isActive());
+        QVERIFY(!w.welcomeView());
+    }
+
+    void timersTickOnceForTheirWork()
+    {
+        test::AppFixture app;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        QSignalSpy notices(&w, &Tedu_main::noticeDue);
+        QSignalSpy updates(&w, &Tedu_main::updateCheckDue);
+        w.on_Timer2_timeout();
+        QCOMPARE(updates.size(), 1);
+        QVERIFY(!timer(w, u"Timer2"_s)->isActive());
+        for (int tick = 1; tick <= 5; ++tick)
+            w.on_Timer1_timeout();
+        QCOMPARE(notices.size(), 0);
+        QVERIFY(timer(w, u"Timer1"_s)->isActive());
+        w.on_Timer1_timeout(); // the sixth
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(!timer(w, u"Timer1"_s)->isActive());
+    }
+
+    void welcomeLabelsFromSoftText()
+    {
+        test::AppFixture app;
+        const QStringList texts = {u"欢迎使用"_s, u"第一步"_s, u"第二步"_s};
+        for (int i = 0; i < texts.size(); ++i)
+            app.bank.db().exec(u"insert into soft_text values (?, ?, ?)"_s, {texts[i], 40 + i, 360 + 40 * i});
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        QWidget *panel2 = w.panel(u"Panel2"_s);
+        for (int i = 0; i < texts.size(); ++i) {
+            auto *label = panel2->findChild<QLabel *>(u"sla%1"_s.arg(i));
+            QVERIFY(label);
+            QCOMPARE(label->text(), texts[i]);
+            QCOMPARE(label->pos(), QPoint(40 + i, 360 + 40 * i));
+        }
+        QVERIFY(!panel2->findChild<QLabel *>(u"sla3"_s));
+    }
+
+    void loginAskedOnlyForExactlyT_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("T") << u"T"_s << true;
+        QTest::newRow("t") << u"t"_s << false;
+        QTest::newRow("True") << u"True"_s << false;
+    }
+    void loginAskedOnlyForExactlyT()
+    {
+        QFETCH(QString, setting);
+        QFETCH(bool, asked);
+        test::AppFixture app;
+        app.bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
+        app.ctx.settings.user_logon = setting;
+        Tedu_main w(app.ctx);
+        bool seen = false;
+        const auto answer = answerLogin(u"学员"_s, u"pw"_s, u"SpeedButton1"_s, &seen);
+        QVERIFY(w.startUp());
+        QCOMPARE(seen, asked);
+    }
+
+    void cancelledLoginEndsTheStart()
+    {
+        test::AppFixture app;
+        app.ctx.settings.user_logon = u"T"_s;
+        app.messages.answers = {true};
+        Tedu_main w(app.ctx);
+        const auto answer = answerLogin(QString(), QString(), u"SpeedButton2"_s);
+        QVERIFY(!w.startUp());
+        QCOMPARE(app.messages.shown.last().text, u"确定退出程序吗..."_s);
+        QCOMPARE(app.messages.shown.last().caption, u"提示信息"_s);
+    }
+
+    void navigationBringsEachPanelToTheFront_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("操作演示") << u"SpeedButton2"_s << u"Panel14"_s;
+        QTest::newRow("网络课程") << u"SpeedButton5"_s << u"Panel11"_s;
+        QTest::newRow("章节练习") << u"SpeedButton3"_s << u"Panel6"_s;
+        QTest::newRow("模拟考场") << u"SpeedButton4"_s << u"Panel9"_s;
+        QTest::newRow("考试指南") << u"SpeedButton6"_s << u"Panel10"_s;
+        QTest::newRow("学习进阶") << u"SpeedButton9"_s << u"Panel8"_s;
+        QTest::newRow("帮助中心") << u"SpeedButton7"_s << u"Panel13"_s;
+    }
+    void navigationBringsEachPanelToTheFront()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, panel);
+        test::AppFixture app;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        w.show();
+        click(w, button);
+        QCOMPARE(w.currentPanel(), panel);
+        QVERIFY(w.panel(panel)->isVisible());
+        QVERIFY(!w.panel(u"Panel2"_s)->isVisible());
+        QVERIFY(w.findChild<QToolButton *>(button)->isChecked());
+    }
+
+    void questionBoardNeedsNetworkAndAnAddress()
+    {
+        test::AppFixture app;
+        app.online.online = false;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        click(w, u"SpeedButton8"_s);
+        QCOMPARE(app.messages.texts(), QStringList{u"当前没有联网,无法进行互联网帮助....."_s});
+        QVERIFY(!w.welcomeView());
+    }
+
+    void maximiseRebuildsOnlyTheSetupPanels()
+    {
+        test::AppFixture app;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        click(w, u"SpeedButton3"_s);
+        QSignalSpy opened(&w, &Tedu_main::panelOpened);
+        click(w, u"SpeedButton46"_s);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0][0].toString(), u"Panel6"_s);
+
+        click(w, u"SpeedButton9"_s); // history panel in front
+        opened.clear();
+        click(w, u"SpeedButton46"_s); // back to normal size
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(w.currentPanel(), u"Panel8"_s);
+        QTRY_COMPARE(w.width(), 994);
+        QWidget *titleBar = w.findChild<QWidget *>(u"Panel4"_s);
+        QTRY_COMPARE(w.findChild<QToolButton *>(u"SpeedButton11"_s)->x(), titleBar->width() - 57 - 5);
+        QCOMPARE(w.findChild<QToolButton *>(u"SpeedButton46"_s)->x(), titleBar->width() - 2 * 57 - 5);
+        QCOMPARE(w.findChild<QToolButton *>(u"SpeedButton12"_s)->x(), titleBar->width() - 3 * 57 - 5);
+        QCOMPARE(w.findChild<QLabel *>(u"Label3"_s)->width(), w.panel(u"Panel2"_s)->width());
+    }
+
+    void busyBoxesCountAsTheFrontPanel()
+    {
+        test::AppFixture app;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        w.show();
+        w.showBusyBox(u"Panel7"_s);
+        QCOMPARE(w.currentPanel(), u"Panel7"_s);
+        QVERIFY(w.panel(u"Panel7"_s)->isVisible());
+        QVERIFY(w.findChild<QWidget *>(u"Animate2"_s)->isVisible());
+        // An error in a handler hides the busy box and is shown.
+        w.guard([&] { app.bank.db().query(u"select * from missing_table"_s); });
+        QVERIFY(!w.panel(u"Panel7"_s)->isVisible());
+        QCOMPARE(app.messages.shown.size(), 1);
+        QVERIFY(app.messages.shown[0].text.contains(u"missing_table"_s));
+    }
+
+    void screenRestoredWhenTheWindowGoes()
+    {
+        test::AppFixture app;
+        app.display = test::FakeDisplay(QSize(1280, 720));
+        {
+            Tedu_main w(app.ctx);
+            QVERIFY(w.startUp());
+            QCOMPARE(app.display.switches, QList<QSize>{QSize(1024, 768)});
+        }
+        QCOMPARE(app.display.switches, (QList<QSize>{QSize(1024, 768), QSize(1280, 720)}));
+    }
+
+    void coloursFromTheSettings()
+    {
+        test::AppFixture app;
+        app.ctx.settings.program_frame = u"255"_s;
+        app.ctx.settings.static_bar_color = u"$00FF00"_s;
+        Tedu_main w(app.ctx);
+        QCOMPARE(w.findChild<QWidget *>(u"back_border"_s)->palette().color(QPalette::Window), QColor(Qt::red));
+        QCOMPARE(w.findChild<shell::StatusBar *>(u"sb1"_s)->color(), QColor(Qt::green));
+    }
+};
+
+CORVASSE_TEST_CLASS(TeduMainTest)
+#include "tst_tedu_main.moc"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/app_context.h"
+#include "support/fake_clock.h"
+#include "support/fake_message_boxes.h"
+#include "support/fake_platform.h"
+#include "support/fixture_bank.h"
+
+#include <QFile>
+
+namespace corvasse::test {
+
+// A program folder with a fixture bank, fakes for the outside world and a
+// context wired to them, as main() wires the real ones.
+struct AppFixture
+{
+    AppFixture()
+    {
+        ctx.services = {&messages, &clock, &online, &display, bank.folder()};
+    }
+
+    void writeIni(const QByteArray &text) const
+    {
+        QFile file(ctx.iniPath());
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text);
+    }
+
+    FixtureBank bank;
+    FakeMessageBoxes messages;
+    FakeClock clock;
+    FakeOnlineTest online;
+    FakeDisplay display;
+    shell::AppContext ctx;
+};
+
+} // namespace corvasse::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/display.h"
+#include "platform/online_test.h"
+
+#include <QList>
+#include <QSize>
+
+namespace corvasse::test {
+
+class FakeOnlineTest final : public platform::OnlineTest
+{
+public:
+    explicit FakeOnlineTest(bool online = true) : online(online) {}
+    bool isOnline() const override { return online; }
+    bool online;
+};
+
+// A screen of a given size that records every switch asked of it.
+class FakeDisplay final : public platform::Display
+{
+public:
+    explicit FakeDisplay(QSize size = {1920, 1080}, bool canSwitch = true)
+        : size(size), canSwitch(canSwitch)
+    {
+    }
+    QSize screenSize() const override { return size; }
+    bool setScreenSize(const QSize &to) override
+    {
+        switches.append(to);
+        if (canSwitch)
+            size = to;
+        return canSwitch;
+    }
+
+    QSize size;
+    bool canSwitch;
+    QList<QSize> switches;
+};
+
+} // namespace corvasse::test
