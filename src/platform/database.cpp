@@ -71,6 +71,16 @@ QString engineMessage(const QSqlError &error)
     return text.trimmed();
 }
 
+// A text value is always a text: an empty one, even a null QString, is
+// stored as '' (as a typed empty box is), never as NULL. Only an invalid
+// QVariant stands for NULL.
+QVariant bindable(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QString::fromUtf8(""));
+    return value;
+}
+
 QSqlQuery prepared(const QSqlDatabase &db, const QString &statement, const Params &params)
 {
     QSqlQuery q(db);
@@ -79,7 +89,7 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &statement, const Param
     if (!q.prepare(sql))
         throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
     for (const QVariant &value : params)
-        q.addBindValue(value);
+        q.addBindValue(bindable(value));
     if (!q.exec())
         throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
     return q;
@@ -215,7 +225,7 @@ void Database::execMany(const QString &statement, const QList<Params> &rows) con
         throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
     for (const Params &params : rows) {
         for (qsizetype i = 0; i < params.size(); ++i)
-            q.bindValue(int(i), params[i]);
+            q.bindValue(int(i), bindable(params[i]));
         if (!q.exec())
             throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
     }

@@ -297,6 +297,14 @@ private slots:
                  0);
     }
 
+    void emptyTextIsStoredAsTextNotNull()
+    {
+        test::FixtureBank bank;
+        bank.db().exec(u"insert into user_logon values (?, ?)"_s, {QString(), QVariant()});
+        QCOMPARE(bank.db().scalar(u"select count(*) from user_logon where user_name=''"_s).toInt(), 1);
+        QCOMPARE(bank.db().scalar(u"select count(*) from user_logon where user_pass is null"_s).toInt(), 1);
+    }
+
     void transactionIsWholeOrNothing()
     {
         test::FixtureBank bank;

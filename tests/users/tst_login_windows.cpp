@@ -1,0 +1,146 @@
+#include "platform/database.h"
+#include "platform/profile.h"
+#include "support/app_fixture.h"
+#include "support/test_main.h"
+#include "users/login.h"
+#include "users/tm_config.h"
+#include "users/tuser_lo.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+namespace {
+void openBank(test::AppFixture &app)
+{
+    app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
+}
+} // namespace
+
+class LoginWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loginRetriesUntilTheRightEntries()
+    {
+        test::AppFixture app;
+        openBank(app);
+        app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
+        users::Tuser_lo login(app.ctx);
+        login.setTitle(u"Corvasse"_s);
+        login.show();
+        auto *name = login.findChild<QLineEdit *>(u"Edit1"_s);
+        auto *password = login.findChild<QLineEdit *>(u"Edit2"_s);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        QCOMPARE(login.findChild<QLabel *>(u"Label1"_s)->text(), u"Corvasse"_s);
+
+        for (const QString &wrong : {u"PW"_s, u"' or '1'='1"_s}) {
+            name->setText(u"学员"_s);
+            password->setText(wrong);
+            login.findChild<QToolButton *>(u"SpeedButton1"_s)->click();
+            QVERIFY(login.isVisible());
+            QCOMPARE(login.result(), int(QDialog::Rejected));
+            QCOMPARE(app.messages.shown.last().text, QString::fromUtf16(users::loginFailedText));
+            QCOMPARE(app.messages.shown.last().caption, u"警告信息"_s);
+            QCOMPARE(name->selectedText(), u"学员"_s);
+        }
+        QVERIFY(app.messages.shown.last().text.contains(u"...\r\n\n如果"_s));
+
+        password->setText(u"pw"_s);
+        QTest::keyClick(password, Qt::Key_Return);
+        QVERIFY(!login.isVisible());
+        QCOMPARE(login.result(), int(QDialog::Accepted));
+    }
+
+    void cancelAsksAndNoKeepsTheWindow()
+    {
+        test::AppFixture app;
+        openBank(app);
+        users::Tuser_lo login(app.ctx);
+        login.show();
+        app.messages.answers = {false, true};
+        login.findChild<QToolButton *>(u"SpeedButton2"_s)->click();
+        QVERIFY(login.isVisible());
+        QTest::keyClick(&login, Qt::Key_Escape); // Escape asks the same question
+        QVERIFY(!login.isVisible());
+        QCOMPARE(login.result(), int(QDialog::Rejected));
+        QCOMPARE(app.messages.texts(), (QStringList{u"确定退出程序吗..."_s, u"确定退出程序吗..."_s}));
+    }
+
+    void settingsWindowAppliesTheSwitchAndTheRow()
+    {
+        test::AppFixture app;
+        openBank(app);
+        app.writeIni("[config]\r\nuser_logon=F\r\n");
+        app.ctx.settings.user_logon = u"F"_s;
+        QPointer<users::Tm_config> window = new users::Tm_config(app.ctx);
+        window->show();
+        auto *tick = window->findChild<QCheckBox *>(u"CheckBox1"_s);
+        auto *name = window->findChild<QLineEdit *>(u"Edit1"_s);
+        auto *password = window->findChild<QLineEdit *>(u"Edit2"_s);
+        QVERIFY(!tick->isChecked());
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+
+        tick->click();
+        QVERIFY(name->isEnabled() && password->isEnabled());
+        name->setText(u"学员"_s);
+        password->setText(u"pa'ss"_s);
+        window->findChild<QPushButton *>(u"Button2"_s)->click();
+        QCOMPARE(app.messages.shown.last().text, u"            成功修改...             "_s);
+        QCOMPARE(app.messages.shown.last().caption, u"信息提示"_s);
+        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s), u"T"_s);
+        QVERIFY(users::checkLogin(*app.ctx.db, u"学员"_s, u"pa'ss"_s));
+        QCOMPARE(app.ctx.settings.user_logon, u"F"_s); // takes effect at the next start
+
+        tick->click(); // off: boxes disabled, their text stays
+        QVERIFY(!name->isEnabled());
+        QCOMPARE(name->text(), u"学员"_s);
+        window->findChild<QPushButton *>(u"Button2"_s)->click();
+        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s), u"F"_s);
+        QVERIFY(users::checkLogin(*app.ctx.db, u"学员"_s, u"pa'ss"_s));
+
+        window->findChild<QPushButton *>(u"Button1"_s)->click();
+        QTRY_VERIFY(window.isNull()); // destroyed when closed
+    }
+
+    void settingsWindowShowsTheStoredRowWhenOn()
+    {
+        test::AppFixture app;
+        openBank(app);
+        app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"老用户"_s, u"旧密码"_s});
+        app.ctx.settings.user_logon = u"t"_s; // anything but "F" shows the switch on
+        users::Tm_config window(app.ctx);
+        window.show();
+        QVERIFY(window.findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked());
+        QCOMPARE(window.findChild<QLineEdit *>(u"Edit1"_s)->text(), u"老用户"_s);
+        QCOMPARE(window.findChild<QLineEdit *>(u"Edit2"_s)->text(), u"旧密码"_s);
+        QVERIFY(window.findChild<QLineEdit *>(u"Edit1"_s)->isEnabled());
+    }
+
+    void failedWriteShowsNoSuccess()
+    {
+        test::AppFixture app;
+        openBank(app);
+        app.writeIni("[config]\r\nuser_logon=F\r\n");
+        QFile::setPermissions(app.ctx.iniPath(), QFileDevice::ReadOwner);
+        users::Tm_config window(app.ctx);
+        window.show();
+        window.findChild<QCheckBox *>(u"CheckBox1"_s)->click();
+        window.findChild<QPushButton *>(u"Button2"_s)->click();
+        QCOMPARE(app.messages.shown.size(), 1);
+        QCOMPARE(app.messages.shown[0].caption, u"错误信息"_s);
+        QVERIFY(app.messages.shown[0].text.contains(u"main.ini"_s));
+    }
+};
+
+CORVASSE_TEST_CLASS(LoginWindowsTest)
+#include "tst_login_windows.moc"
