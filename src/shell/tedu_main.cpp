@@ -244,12 +244,15 @@ QWidget *Tedu_main::addComingPanel(const QString &name, const QString &title, co
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(40, 40, 40, 40);
     layout->addStretch(1);
+    // The section's navigation glyph, on the navigation bar's blue.
     auto *icon = new QLabel(panel);
-    const QPixmap picture = m_skin.pixmap(glyph);
+    const QPixmap picture = m_skin.glyph(glyph);
     if (!picture.isNull())
-        icon->setPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(picture.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setAlignment(Qt::AlignCenter);
-    layout->addWidget(icon);
+    icon->setFixedSize(76, 76);
+    icon->setStyleSheet(u"background: rgb(42,94,165); border-radius: 14px;"_s);
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
     auto *heading = new QLabel(title.trimmed(), panel);
     heading->setFont(sansFont(26, true));
     heading->setAlignment(Qt::AlignCenter);

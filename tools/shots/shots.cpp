@@ -1,0 +1,103 @@
+// Screenshots of the windows, for looking at the program as a learner sees it:
+//
+//   corvasse-shots PROGRAM_FOLDER OUT_FOLDER [maximised]
+//
+// Opens the main window on the program folder's bank and settings (offline,
+// no login), then grabs the splash, every panel, the busy boxes and the two
+// login windows into OUT_FOLDER as PNG files.
+
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/display_qt.h"
+#include "platform/message_box_qt.h"
+#include "platform/online_test.h"
+#include "shell/app_context.h"
+#include "shell/skin.h"
+#include "shell/tedu_main.h"
+#include "shell/tflash.h"
+#include "users/tm_config.h"
+#include "users/tuser_lo.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+namespace {
+class Offline final : public platform::OnlineTest
+{
+public:
+    bool isOnline() const override { return false; }
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void save(QWidget *widget, const QString &out, const QString &name)
+{
+    settle();
+    widget->grab().save(QDir(out).filePath(name + u".png"_s));
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setFont(shell::sansFont(13));
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 3)
+        return 2;
+    const QString folder = args[1];
+    const QString out = args[2];
+    const bool maximised = args.value(3) == u"maximised"_s;
+    QDir().mkpath(out);
+
+    platform::QtMessageBoxes messages;
+    platform::SystemClock clock;
+    Offline online;
+    shell::AppContext ctx;
+    ctx.services = {&messages, &clock, &online, nullptr, folder};
+    ctx.settings.program_frame = u"$8C4E1F"_s;
+    ctx.settings.static_bar_color = u"$8C4E1F"_s;
+
+    shell::Tflash splash{shell::Skin(folder)};
+    splash.show();
+    save(&splash, out, u"splash"_s);
+
+    shell::Tedu_main window(ctx);
+    window.setSplash(&splash);
+    if (!window.startUp())
+        return 1;
+    window.show();
+    if (maximised) // without a window manager, as under Xvfb, fill the screen by hand
+        window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    save(&window, out, u"main"_s);
+
+    for (const QString &button : {u"SpeedButton2"_s, u"SpeedButton5"_s, u"SpeedButton3"_s,
+                                  u"SpeedButton4"_s, u"SpeedButton6"_s, u"SpeedButton9"_s,
+                                  u"SpeedButton7"_s}) {
+        window.findChild<QToolButton *>(button)->click();
+        save(&window, out, window.currentPanel());
+    }
+    window.showBusyBox(u"Panel7"_s);
+    save(&window, out, u"busy"_s);
+    window.hideBusyBoxes();
+
+    users::Tuser_lo login(ctx, &window);
+    login.setTitle(ctx.state.app_title);
+    login.show();
+    save(&login, out, u"Tuser_lo"_s);
+    login.hide();
+
+    auto *config = new users::Tm_config(ctx, &window);
+    config->show();
+    save(config, out, u"Tm_config"_s);
+    return 0;
+}
