@@ -1,0 +1,86 @@
+#include "practice/page_builder.h"
+
+#include "platform/database.h"
+#include "store/bank.h"
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::practice {
+
+QList<int> drawShuffleOrder(int n, QRandomGenerator &random)
+{
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 1);
+    // Fisher-Yates: every permutation equally likely.
+    for (int i = n - 1; i > 0; --i)
+        std::swap(order[i], order[random.bounded(i + 1)]);
+    return order;
+}
+
+QString pageViewQuery()
+{
+    // Within a type, the order the answer-sheet rows were made in.
+    return u"select * from tmp where page_id=? order by p_type, rowid"_s;
+}
+
+BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &request,
+                             QRandomGenerator &random)
+{
+    BuildResult result;
+    std::array<int, 3> counts{};
+    for (int t = 0; t < 3; ++t) {
+        bool ok = false;
+        const int n = request.counts[t].trimmed().toInt(&ok);
+        if (!ok || n < 0) {
+            result.status = BuildResult::Status::NotANumber;
+            result.badBox = t;
+            return result;
+        }
+        counts[t] = n;
+    }
+    if (counts[0] + counts[1] + counts[2] == 0) {
+        result.status = BuildResult::Status::AllZero;
+        return result;
+    }
+
+    result.pageId = store::pageId(request.now);
+    db.transaction([&] {
+        db.exec(u"delete from tmp"_s);
+        db.exec(u"delete from tmp_id"_s);
+        for (int t = 0; t < 3; ++t) {
+            if (counts[t] == 0)
+                continue;
+            // The first rows of the type in the table's own order.
+            db.exec(u"insert into tmp_id select top %1 p_id,p_score  from ex_page_id "
+                    " where p_type=? and c_id=? order by rowid"_s.arg(counts[t]),
+                    {QString::number(t + 1), request.chapterId});
+        }
+        const platform::RowSet ids = db.query(u"select * from tmp_id "_s);
+        const int n = ids.recordCount();
+        if (request.shuffle)
+            result.shuffleOrder = drawShuffleOrder(n, random);
+
+        QList<platform::Params> rows;
+        rows.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const QVariantList &id = ids.rows()[request.shuffle ? result.shuffleOrder[i] - 1 : i];
+            rows.append({result.pageId, id[0], store::unansweredText, store::unansweredText, id[1]});
+        }
+        db.execMany(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_score)"
+                    " values (?, ?, ?, ?, ?)"_s,
+                    rows);
+        db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
+                " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"
+                " order by c.p_type, d.rowid"_s,
+                {result.pageId});
+        result.questions = n;
+    });
+    return result;
+}
+
+} // namespace corvasse::practice

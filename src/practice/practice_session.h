@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/database.h"
+
+#include <QString>
+
+#include <array>
+
+namespace corvasse::practice {
+
+using Ticks = std::array<bool, 6>;
+
+// The option rules of a click that ticks option `clicked` (0 = A): a single
+// choice keeps only that option, a true/false question keeps one of A and B,
+// multiple choice leaves the others alone. A click that unticks changes
+// nothing else.
+Ticks applyOptionRule(const QString &type, Ticks ticks, int clicked);
+
+// "N 题" per type, or "没有该题型" when the type is absent.
+QString typeCountText(int count);
+
+// Everything the practice window shows for the current question.
+struct QuestionView
+{
+    int number = 0;       // row number in the view, from 1
+    int numberInType = 0; // position among the view's rows of the same type, from 1
+    QString type;
+    QString typeName;
+    QString courseName;
+    QString chapterName;
+    QString question;
+    std::array<QString, 6> options;
+    std::array<bool, 6> optionShown{}; // A and B always; C-F unless "-"
+    Ticks ticks{};
+    bool marked = false;
+    bool starred = false;
+    QString rightAnswer;  // display forms (true/false as 对/错)
+    QString explanation;
+    QString lastAnswer;   // of the answer-sheet row
+    QString firstAnswer;
+};
+
+// One practice window's questions: the rows of its view of tmp, held in
+// memory, and the writes that answering and marking make to tmp and to the
+// answer sheet test_page.
+class PracticeSession
+{
+public:
+    explicit PracticeSession(const platform::Database &db) : m_db(db) {}
+
+    // Reads the view (a statement on tmp with its values) and stands on its
+    // first row.
+    void open(const QString &viewQuery, const platform::Params &params = {});
+
+    int rowCount() const { return m_rows.recordCount(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int current() const { return m_current; } // 0-based
+    bool onFirst() const { return m_current == 0; }
+    bool onLast() const { return m_current >= rowCount() - 1; }
+    void moveTo(int row);
+    QString pageId() const;
+
+    // The current question as shown. Also copies the row's mark and star
+    // into its answer-sheet row, as every display does.
+    QuestionView display();
+
+    // Types counted over the whole of tmp (not only the view).
+    std::array<int, 3> typeCounts() const;
+
+    // The answer check: records the ticks in the view's row; a non-empty
+    // answer also goes into the answer-sheet row with its correctness (the
+    // first answer kept). Gives the answer string.
+    QString check(const Ticks &ticks);
+
+    void setMarked(bool marked);
+    void setStarred(bool starred);
+
+    // For the question chooser: per view row its type name and flags.
+    QVariant field(int row, const QString &name) const;
+
+private:
+    QVariant field(const QString &name) const { return field(m_current, name); }
+    void setField(const QString &name, const QVariant &value);
+    void writeFlags(const QString &column, const QString &viewColumn, bool on);
+
+    const platform::Database &m_db;
+    platform::RowSet m_rows;
+    QList<QVariantList> m_values; // the rows, kept up to date with the writes
+    int m_current = 0;
+};
+
+} // namespace corvasse::practice
