@@ -28,25 +28,44 @@ QString pageViewQuery()
     return u"select * from tmp where page_id=? order by p_type, rowid"_s;
 }
 
+namespace {
+// The counts as numbers; -1 for a text that is not a whole number >= 0.
+std::array<int, 3> countsOf(const std::array<QString, 3> &texts)
+{
+    std::array<int, 3> counts{};
+    for (size_t t = 0; t < 3; ++t) {
+        bool ok = false;
+        const int n = texts[t].trimmed().toInt(&ok);
+        counts[t] = ok && n >= 0 ? n : -1;
+    }
+    return counts;
+}
+} // namespace
+
+BuildResult::Status checkCounts(const std::array<QString, 3> &texts, int *badBox)
+{
+    const std::array<int, 3> counts = countsOf(texts);
+    for (int t = 0; t < 3; ++t) {
+        if (counts[size_t(t)] < 0) {
+            if (badBox)
+                *badBox = t;
+            return BuildResult::Status::NotANumber;
+        }
+    }
+    // "00" is as empty as "0": a page without questions is refused as well.
+    if (counts[0] + counts[1] + counts[2] == 0)
+        return BuildResult::Status::AllZero;
+    return BuildResult::Status::Built;
+}
+
 BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &request,
                              QRandomGenerator &random)
 {
     BuildResult result;
-    std::array<int, 3> counts{};
-    for (int t = 0; t < 3; ++t) {
-        bool ok = false;
-        const int n = request.counts[t].trimmed().toInt(&ok);
-        if (!ok || n < 0) {
-            result.status = BuildResult::Status::NotANumber;
-            result.badBox = t;
-            return result;
-        }
-        counts[t] = n;
-    }
-    if (counts[0] + counts[1] + counts[2] == 0) {
-        result.status = BuildResult::Status::AllZero;
+    result.status = checkCounts(request.counts, &result.badBox);
+    if (result.status != BuildResult::Status::Built)
         return result;
-    }
+    const std::array<int, 3> counts = countsOf(request.counts);
 
     result.pageId = store::pageId(request.now);
     db.transaction([&] {

@@ -41,6 +41,10 @@ struct BuildResult
 inline constexpr char16_t allZeroText[] = u"当前设置练习题为零,无法进行练习,请重新设置....";
 inline constexpr char16_t notANumberText[] = u"题目数量必须是不小于零的整数,请重新设置....";
 
+// Checks the three count texts: Built when they are whole numbers not all 0,
+// otherwise the refusal (and in badBox the first box that is no number).
+BuildResult::Status checkCounts(const std::array<QString, 3> &counts, int *badBox = nullptr);
+
 // Builds a chapter-practice answer page in one transaction: chooses the first
 // N questions of each type into tmp_id, makes one test_page row per question
 // (in a random order when asked), and copies the page's joined rows into tmp.

@@ -8,6 +8,7 @@
 #include "shell/startup.h"
 #include "shell/status_bar.h"
 #include "shell/tflash.h"
+#include "practice/practice_panel.h"
 #include "users/tm_config.h"
 #include "users/tuser_lo.h"
 
@@ -229,10 +230,16 @@ QWidget *Tedu_main::addPanel(const QString &name)
 {
     auto *panel = new QWidget(m_content);
     panel->setObjectName(name);
+    return registerPanel(panel);
+}
+
+QWidget *Tedu_main::registerPanel(QWidget *panel)
+{
+    panel->setParent(m_content);
     fillBackground(panel, palette::content);
     panel->hide();
-    m_panels.insert(name, panel);
-    m_contentPanels.append(name);
+    m_panels.insert(panel->objectName(), panel);
+    m_contentPanels.append(panel->objectName());
     return panel;
 }
 
@@ -275,7 +282,8 @@ void Tedu_main::buildContent(QWidget *backBorder)
     m_content->installEventFilter(this);
 
     buildWelcomePanel();
-    addComingPanel(u"Panel6"_s, u"章节练习"_s, u"bg3.bmp"_s);
+    m_practice = new practice::PracticePanel(*this, m_content);
+    registerPanel(m_practice);
     addComingPanel(u"Panel9"_s, u"模拟考场"_s, u"bg4.bmp"_s);
     addComingPanel(u"Panel8"_s, u" 学习进度 "_s, u"bg8.bmp"_s);
     addComingPanel(u"Panel10"_s, u"考试指南"_s, u"bg5.bmp"_s);
@@ -511,6 +519,14 @@ void Tedu_main::showBusyBox(const QString &name)
     box->repaint();
 }
 
+void Tedu_main::showMainWindow()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 void Tedu_main::hideBusyBoxes()
 {
     m_panels[u"Panel3"_s]->hide();
@@ -656,6 +672,7 @@ void Tedu_main::on_SpeedButton2_clicked()
 void Tedu_main::on_SpeedButton3_clicked()
 {
     bringToFront(m_panels[u"Panel6"_s]);
+    m_practice->open();
     openCurrentSection(m_buttons[u"SpeedButton3"_s]);
     emit panelOpened(u"Panel6"_s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/app_context.h"
+#include "shell/shell_api.h"
 #include "shell/skin.h"
 
 #include <QHash>
@@ -14,6 +15,9 @@ class QLabel;
 class QToolButton;
 class QWebEngineView;
 
+namespace corvasse::practice {
+class PracticePanel;
+}
 namespace corvasse::users {
 class Tm_config;
 }
@@ -26,7 +30,7 @@ class Tflash;
 // The main window: title bar, navigation bar, the stacked content panels,
 // the busy boxes and the status bar. It owns the shared context (settings,
 // state and the one bank connection) for the whole run.
-class Tedu_main : public QWidget
+class Tedu_main : public QWidget, public ShellApi
 {
     Q_OBJECT
 
@@ -42,7 +46,9 @@ public:
     bool startUp();
 
     void setSplash(Tflash *splash) { m_splash = splash; }
-    AppContext &context() { return m_ctx; }
+    AppContext &context() override { return m_ctx; }
+    QWidget *mainWindow() override { return this; }
+    void showMainWindow() override;
     const Skin &skin() const { return m_skin; }
 
     // The content panel (or busy box) most recently brought to the front.
@@ -52,12 +58,12 @@ public:
 
     // The busy boxes Panel3 ("请稍等.正在打开...") and Panel7
     // ("请稍等.正在配置题目选择库.....") shown in front during long work.
-    void showBusyBox(const QString &name);
-    void hideBusyBoxes();
+    void showBusyBox(const QString &name) override;
+    void hideBusyBoxes() override;
 
     // Runs an event handler: an error is shown in a message box and any busy
     // box is hidden; the handler stops there.
-    void guard(const std::function<void()> &handler);
+    void guard(const std::function<void()> &handler) override;
 
     QWebEngineView *welcomeView() const { return m_wb1; }
 
@@ -94,6 +100,7 @@ private:
     void buildContent(QWidget *backBorder);
     void buildBusyBoxes(QWidget *backBorder);
     QWidget *addPanel(const QString &name);
+    QWidget *registerPanel(QWidget *panel);
     QWidget *addComingPanel(const QString &name, const QString &title, const QString &glyph);
     void buildWelcomePanel();
     void buildDemoPanel();
@@ -130,6 +137,7 @@ private:
     QPoint m_dragOffset;
 
     QPointer<users::Tm_config> m_config;
+    practice::PracticePanel *m_practice = nullptr;
 };
 
 } // namespace corvasse::shell

@@ -205,6 +205,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, panel);
         test::AppFixture app;
+        app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
+        app.bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
         Tedu_main w(app.ctx);
         QVERIFY(w.startUp());
         w.show();
@@ -229,6 +231,8 @@ private slots:
     void maximiseRebuildsOnlyTheSetupPanels()
     {
         test::AppFixture app;
+        app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
+        app.bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
         Tedu_main w(app.ctx);
         QVERIFY(w.startUp());
         w.show();
