@@ -123,6 +123,7 @@ QWidget *PracticePanel::buildChapterBox()
     m_scroll->setObjectName(u"ScrollBox1"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
+    m_scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"_s);
     m_buttons = new QWidget;
     m_buttons->resize(260, 20);
     m_scroll->setWidget(m_buttons);

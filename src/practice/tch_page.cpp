@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -194,14 +195,22 @@ QWidget *Tch_page::buildQuestionArea()
     layout->setContentsMargins(14, 10, 14, 12);
     layout->setSpacing(8);
 
-    auto *top = new QHBoxLayout;
+    // The hint, then the course and chapter of the question and the badge.
     QLabel *hint = named(u"Label18"_s, u"提示: 请做完全部题目后,点击“退出练习”查看成绩、答案和解析。"_s, m_mainBox);
     hint->setStyleSheet(u"color: rgb(110,120,135);"_s);
-    top->addWidget(hint, 1);
-    top->addWidget(named(u"DBText10"_s, QString(), m_mainBox));
-    top->addWidget(named(u"DBText11"_s, QString(), m_mainBox));
-    top->addWidget(named(u"Image1"_s, QString(), m_mainBox));
-    layout->addLayout(top);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    auto *place = new QHBoxLayout;
+    for (const QString &name : {u"DBText10"_s, u"DBText11"_s}) {
+        QLabel *text = named(name, QString(), m_mainBox);
+        text->setStyleSheet(u"color: rgb(31,78,140); font-weight: bold;"_s);
+        text->setMinimumWidth(40);
+        place->addWidget(text);
+        place->addSpacing(12);
+    }
+    place->addStretch(1);
+    place->addWidget(named(u"Image1"_s, QString(), m_mainBox));
+    layout->addLayout(place);
 
     auto *questionBox = new QGroupBox(u"  题 面  "_s, m_mainBox);
     questionBox->setObjectName(u"GroupBox8"_s);
@@ -228,6 +237,7 @@ QWidget *Tch_page::buildQuestionArea()
     m_optionArea->setObjectName(u"ScrollBox1"_s);
     m_optionArea->setWidgetResizable(true);
     m_optionArea->setFrameShape(QFrame::NoFrame);
+    m_optionArea->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"_s);
     auto *options = new QWidget;
     auto *optionLayout = new QVBoxLayout(options);
     optionLayout->setContentsMargins(4, 4, 4, 4);
@@ -376,8 +386,18 @@ void Tch_page::buildChooser()
     m_chooser = new QGroupBox(u" 选题 "_s, m_mainBox);
     m_chooser->setObjectName(u"gb99"_s);
     m_chooser->resize(620, 420);
+    m_chooser->setStyleSheet(
+        u"QGroupBox#gb99 { background: white; border: 2px solid rgb(31,78,140); border-radius: 6px;"
+        " margin-top: 0px; padding-top: 22px; }"
+        " QGroupBox#gb99::title { subcontrol-origin: padding; subcontrol-position: top left;"
+        " left: 10px; top: 4px; }"_s);
+    auto *shadow = new QGraphicsDropShadowEffect(m_chooser);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    m_chooser->setGraphicsEffect(shadow);
     auto *layout = new QVBoxLayout(m_chooser);
-    layout->setContentsMargins(12, 20, 12, 12);
+    layout->setContentsMargins(12, 8, 12, 12);
     m_grid = new QTableWidget(0, 4, m_chooser);
     m_grid->setObjectName(u"DBGrid1"_s);
     m_grid->setHorizontalHeaderLabels({u"序号"_s, u"题型"_s, u"做题状态"_s, u"标记状态"_s});

@@ -15,10 +15,14 @@
 #include "shell/skin.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
+#include "practice/tch_page.h"
 #include "users/tm_config.h"
 #include "users/tuser_lo.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +37,24 @@ class Offline final : public platform::OnlineTest
 public:
     bool isOnline() const override { return false; }
 };
+
+// Answers every question with Yes and shows nothing, so the tour runs alone.
+class YesToAll final : public platform::MessageBoxes
+{
+public:
+    void inform(const QString &, const QString &, Icon) override {}
+    bool confirm(const QString &, const QString &) override { return true; }
+};
+
+// The view row of the practice window whose question id or type matches.
+int findRow(practice::Tch_page &page, const QString &column, const QString &value)
+{
+    for (int row = 0; row < page.session().rowCount(); ++row) {
+        if (page.session().field(row, column).toString() == value)
+            return row;
+    }
+    return 0;
+}
 
 void settle()
 {
@@ -59,7 +81,7 @@ int main(int argc, char *argv[])
     const bool maximised = args.value(3) == u"maximised"_s;
     QDir().mkpath(out);
 
-    platform::QtMessageBoxes messages;
+    YesToAll messages;
     platform::SystemClock clock;
     Offline online;
     shell::AppContext ctx;
@@ -80,8 +102,7 @@ int main(int argc, char *argv[])
         window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     save(&window, out, u"main"_s);
 
-    for (const QString &button : {u"SpeedButton2"_s, u"SpeedButton5"_s, u"SpeedButton3"_s,
-                                  u"SpeedButton4"_s, u"SpeedButton6"_s, u"SpeedButton9"_s,
+    for (const QString &button : {u"SpeedButton2"_s, u"SpeedButton5"_s, u"SpeedButton4"_s, u"SpeedButton6"_s, u"SpeedButton9"_s,
                                   u"SpeedButton7"_s}) {
         window.findChild<QToolButton *>(button)->click();
         save(&window, out, window.currentPanel());
@@ -89,6 +110,42 @@ int main(int argc, char *argv[])
     window.showBusyBox(u"Panel7"_s);
     save(&window, out, u"busy"_s);
     window.hideBusyBoxes();
+
+    // A chapter practice: the panel with a chapter chosen, the window on a
+    // true/false, a single-choice and a long multiple-choice question, the
+    // chooser, and the results box.
+    window.findChild<QToolButton *>(u"SpeedButton3"_s)->click();
+    window.findChild<QToolButton *>(u"sC0103"_s)->click();
+    window.findChild<QCheckBox *>(u"CheckBox2"_s)->setChecked(false);
+    save(&window, out, u"Panel6-chapter"_s);
+    window.findChild<QPushButton *>(u"sd1"_s)->click();
+    auto *page = window.findChild<practice::Tch_page *>();
+    if (maximised)
+        page->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    else
+        page->resize(1024, 768);
+    auto *grid = page->findChild<QTableWidget *>(u"DBGrid1"_s);
+    const struct
+    {
+        const char16_t *column;
+        const char16_t *value;
+        const char16_t *shot;
+    } questions[] = {{u"p_type", u"3", u"practice-judge"},
+                     {u"p_type", u"1", u"practice-single"},
+                     {u"c_p_id", u"QC0103004", u"practice-multiple"}};
+    for (const auto &q : questions) {
+        page->findChild<QToolButton *>(u"SpeedButton10"_s)->click();
+        grid->setCurrentCell(findRow(*page, QString::fromUtf16(q.column), QString::fromUtf16(q.value)), 0);
+        if (QString::fromUtf16(q.shot) == u"practice-multiple"_s) {
+            save(page, out, u"practice-chooser"_s);
+            page->findChild<QCheckBox *>(u"db1"_s)->click();
+            page->findChild<QToolButton *>(u"SpeedButton6"_s)->click();
+        }
+        page->findChild<QToolButton *>(u"SpeedButton11"_s)->click();
+        save(page, out, QString::fromUtf16(q.shot));
+    }
+    page->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
+    save(&window, out, u"Panel6-results"_s);
 
     users::Tuser_lo login(ctx, &window);
     login.setTitle(ctx.state.app_title);
