@@ -496,11 +496,17 @@ void Tch_page::showQuestion()
     label(u"DBText12"_s)->setText(m_view.courseName);
     label(u"DBText13"_s)->setText(m_view.chapterName);
     m_question->setPlainText(m_view.question);
+    // The boxes show the row's recorded ticks when another question comes
+    // up; on the same question they keep what the learner ticked so far.
+    const bool sameQuestion = m_shownRow == m_session.current();
+    m_shownRow = m_session.current();
     for (size_t i = 0; i < 6; ++i) {
         m_options[i]->setText(m_view.options[i]);
         m_optionRows[i]->setVisible(m_view.optionShown[i]);
-        const QSignalBlocker block(m_boxes[i]);
-        m_boxes[i]->setChecked(m_view.ticks[i]);
+        if (!sameQuestion) {
+            const QSignalBlocker block(m_boxes[i]);
+            m_boxes[i]->setChecked(m_view.ticks[i]);
+        }
     }
     layoutOptions();
     m_optionArea->verticalScrollBar()->setValue(0);

@@ -103,6 +103,7 @@ private:
     bool m_showAnswerEnabled = true;
     QString m_currentAnswer;
     QuestionView m_view;
+    int m_shownRow = -1; // the view row the boxes were loaded from
     ElapsedClock m_elapsed;
     Countdown m_countdown;
     QTimer m_timer1;

@@ -1,0 +1,329 @@
+// The chapter-practice road driven through the named controls: panel,
+// chapter, start, the practice window, its end and the results box.
+
+#include "platform/database.h"
+#include "practice/practice_panel.h"
+#include "practice/tch_page.h"
+#include "practice_fixture.h"
+#include "shell/tedu_main.h"
+#include "store/bank.h"
+#include "support/app_fixture.h"
+#include "support/test_main.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using practice::Tch_page;
+using shell::Tedu_main;
+
+namespace {
+
+// 12 single choice and 5 true/false, interleaved: q1 1, q2 3, q3 1, q4 1 ...
+const QString chapterTypes = u"13111311131113113"_s;
+
+struct Road
+{
+    Road()
+    {
+        test::fillChapter(app.bank, chapterTypes);
+        window = std::make_unique<Tedu_main>(app.ctx);
+        window->startUp();
+        window->show();
+        click(u"SpeedButton3"_s);
+        click(u"sC1"_s);
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *w = window->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
+    void click(const QString &button) const
+    {
+        if (auto *tool = window->findChild<QToolButton *>(button))
+            tool->click();
+        else
+            find<QPushButton>(button)->click();
+    }
+    // Starts a practice with the given counts, unshuffled unless asked.
+    Tch_page *start(int single, int multiple, int judge, bool shuffle = false)
+    {
+        find<QCheckBox>(u"CheckBox9"_s)->setChecked(false);
+        find<QSpinBox>(u"Edit1"_s)->setValue(single);
+        find<QSpinBox>(u"Edit2"_s)->setValue(multiple);
+        find<QSpinBox>(u"Edit9"_s)->setValue(judge);
+        find<QCheckBox>(u"CheckBox2"_s)->setChecked(shuffle);
+        click(u"sd1"_s);
+        return window->findChild<practice::PracticePanel *>()->practiceWindow();
+    }
+    int rows(const QString &statement) const { return app.bank.db().scalar(statement).toInt(); }
+
+    test::AppFixture app;
+    std::unique_ptr<Tedu_main> window;
+};
+
+QString pageLabel(Tch_page *page, const QString &name)
+{
+    return page->findChild<QLabel *>(name)->text();
+}
+
+void pageClick(Tch_page *page, const QString &name)
+{
+    page->findChild<QAbstractButton *>(name)->click();
+}
+
+} // namespace
+
+class PracticeRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chapterShowsItsCounts()
+    {
+        Road road;
+        QCOMPARE(road.text(u"Label15"_s), u"第一章"_s);
+        QCOMPARE(road.text(u"Label12"_s), u"17"_s);
+        QCOMPARE(road.text(u"Label98"_s), u"12"_s);
+        QCOMPARE(road.text(u"Label145"_s), u"0"_s);
+        QCOMPARE(road.text(u"Label146"_s), u"5"_s);
+        QCOMPARE(road.text(u"Label95"_s), u"题,每题0.5分"_s);
+        QCOMPARE(road.text(u"Label96"_s), u"题,每题1分"_s);
+        QCOMPARE(road.text(u"Label97"_s), u"题,每题0.5分"_s);
+        QCOMPARE(road.find<QSpinBox>(u"Edit1"_s)->value(), 12);
+        QCOMPARE(road.find<QSpinBox>(u"Edit1"_s)->maximum(), 12);
+        QCOMPARE(road.find<QSpinBox>(u"Edit2"_s)->maximum(), 0);
+        QCOMPARE(road.find<QSpinBox>(u"Edit9"_s)->maximum(), 5);
+        QVERIFY(road.find<QPushButton>(u"sd1"_s)->isEnabled());
+        auto *button = road.find<QToolButton>(u"sC1"_s);
+        QCOMPARE(button->toolTip(), u"第一章"_s);
+        QCOMPARE(road.app.ctx.state.current_chapter_id, u"C1"_s);
+        QCOMPARE(road.app.ctx.state.page_title, u"章节练习"_s);
+    }
+
+    void settingsTieTheBoxesTogether()
+    {
+        Road road;
+        auto *all = road.find<QCheckBox>(u"CheckBox9"_s);
+        all->setChecked(false);
+        QVERIFY(road.find<QSpinBox>(u"Edit1"_s)->isEnabled());
+        road.find<QSpinBox>(u"Edit1"_s)->setValue(0);
+        QVERIFY(!road.find<QCheckBox>(u"CheckBox5"_s)->isChecked());
+        road.find<QCheckBox>(u"CheckBox7"_s)->setChecked(false);
+        QCOMPARE(road.find<QSpinBox>(u"Edit9"_s)->value(), 0);
+        road.find<QSpinBox>(u"Edit1"_s)->setValue(4);
+        QVERIFY(road.find<QCheckBox>(u"CheckBox5"_s)->isChecked());
+        // Ticking 全部习题 again locks the boxes and keeps the counts.
+        QTest::mouseClick(road.find<QLabel>(u"Label165"_s), Qt::LeftButton);
+        QVERIFY(all->isChecked());
+        QVERIFY(!road.find<QSpinBox>(u"Edit1"_s)->isEnabled());
+        QCOMPARE(road.find<QSpinBox>(u"Edit1"_s)->value(), 4);
+        // The preview follows the text size.
+        road.find<QSpinBox>(u"Edit8"_s)->setValue(15);
+        QCOMPARE(road.find<QLabel>(u"Label94"_s)->font().pointSize(), 15);
+    }
+
+    void allZeroIsRefused()
+    {
+        Road road;
+        QVERIFY(!road.start(0, 0, 0));
+        QCOMPARE(road.app.messages.shown.last().text, u"当前设置练习题为零,无法进行练习,请重新设置...."_s);
+        QCOMPARE(road.app.messages.shown.last().caption, u"错误信息"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 0);
+        QVERIFY(!road.window->panel(u"Panel7"_s)->isVisible());
+    }
+
+    void startBuildsThePageAndOpensTheWindow()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 2);
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QCOMPARE(page->windowTitle(), u"章节练习"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 5);
+        QCOMPARE(road.rows(u"select count(*) from tmp"_s), 5);
+        QCOMPARE(test::columnValues(road.app.bank.db(), u"select p_id from tmp_id"_s),
+                 (QStringList{u"q1"_s, u"q3"_s, u"q4"_s, u"q2"_s, u"q6"_s}));
+        QVERIFY(!road.window->panel(u"Panel7"_s)->isVisible());
+        QCOMPARE(pageLabel(page, u"Label27"_s), u"5"_s);
+        QCOMPARE(pageLabel(page, u"Label24"_s), u"30"_s);
+        QCOMPARE(pageLabel(page, u"Label33"_s), u"09:26:53"_s);
+        QCOMPARE(pageLabel(page, u"Label56"_s), u"3 题"_s);
+        QCOMPARE(pageLabel(page, u"Label57"_s), u"没有该题型"_s);
+        QCOMPARE(pageLabel(page, u"Label58"_s), u"2 题"_s);
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第1题"_s);
+        QCOMPARE(pageLabel(page, u"DBText8"_s), u"单选题"_s);
+        QVERIFY(page->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QVERIFY(page->findChild<QTimer *>(u"Timer2"_s)->isActive());
+        QVERIFY(!page->findChild<QWidget *>(u"Panel5"_s)->isVisible());
+
+        // The true/false questions show only A and B.
+        page->findChild<QToolButton *>(u"SpeedButton10"_s)->click();
+        page->findChild<QTableWidget *>(u"DBGrid1"_s)->setCurrentCell(3, 0);
+        QCOMPARE(pageLabel(page, u"Label41"_s), u"判断题"_s);
+        QCOMPARE(pageLabel(page, u"Label28"_s), u"1"_s);
+        QVERIFY(page->findChild<QCheckBox *>(u"db1"_s)->isVisible());
+        QVERIFY(!page->findChild<QCheckBox *>(u"dc1"_s)->isVisible());
+        page->close();
+    }
+
+    void answeringAndEndingWritesTheRecord()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 2);
+        // q1 (right A), q3 wrong, q4 unanswered, q2 true/false right, q6 unanswered.
+        pageClick(page, u"dc1"_s);
+        pageClick(page, u"da1"_s); // single choice keeps only A
+        QVERIFY(!page->findChild<QCheckBox *>(u"dc1"_s)->isChecked());
+        pageClick(page, u"SpeedButton3"_s);
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第2题"_s);
+        pageClick(page, u"db1"_s);
+        pageClick(page, u"SpeedButton3"_s);
+        pageClick(page, u"SpeedButton3"_s); // q4 left blank
+        pageClick(page, u"da1"_s);
+        pageClick(page, u"db1"_s); // true/false keeps only B
+        QVERIFY(!page->findChild<QCheckBox *>(u"da1"_s)->isChecked());
+        // Mark it; the mark reaches the answer sheet.
+        pageClick(page, u"SpeedButton1"_s);
+        QCOMPARE(pageLabel(page, u"Label45"_s), u"已标记"_s);
+        pageClick(page, u"SpeedButton3"_s);
+        pageClick(page, u"SpeedButton3"_s); // on the last: the message
+        QCOMPARE(road.app.messages.shown.last().text, u"当前练习题是最后一题了...."_s);
+        pageClick(page, u"SpeedButton2"_s);
+        QCOMPARE(pageLabel(page, u"Label45"_s), u"已标记"_s);
+        QCOMPARE(pageLabel(page, u"DBText1"_s), u"错"_s);
+
+        for (int i = 0; i < 65; ++i)
+            page->on_Timer2_timeout();
+        QCOMPARE(pageLabel(page, u"Label43"_s), u"1分5秒"_s);
+        road.app.messages.answers = {true};
+        pageClick(page, u"SpeedButton5"_s);
+        QTRY_VERIFY(!road.window->findChild<Tch_page *>());
+
+        const QString id = road.app.ctx.state.current_page_id;
+        const platform::RowSet total =
+            road.app.bank.db().query(u"select * from page_total where page_id=?"_s, {id});
+        QCOMPARE(total.recordCount(), 1);
+        QCOMPARE(total.text(u"p_true"_s), u"2"_s);
+        QCOMPARE(total.text(u"p_false"_s), u"3"_s);
+        QCOMPARE(total.text(u"p_nothing"_s), u"2"_s);
+        QCOMPARE(total.text(u"p_doing"_s), u"3"_s);
+        QCOMPARE(total.text(u"p_time"_s), u"1分5秒"_s);
+        QCOMPARE(total.text(u"p_type"_s), u"章节练习"_s);
+        QCOMPARE(total.field(u"p_score"_s).toDouble(), 1.0);
+        QCOMPARE(road.app.bank.db().scalar(u"select p_mask from test_page where p_id='q2'"_s).toInt(), 1);
+        QCOMPARE(road.app.bank.db().scalar(u"select p_answer from test_page where p_id='q3'"_s).toString(),
+                 u"B"_s);
+
+        // The results box.
+        QVERIFY(road.find<QWidget>(u"GroupBox3"_s)->isVisible());
+        QCOMPARE(road.text(u"Label25"_s), u"计算机基础"_s);
+        QCOMPARE(road.text(u"Label27"_s), u"第一章"_s);
+        QCOMPARE(road.text(u"Label34"_s), u"5 题"_s);
+        QCOMPARE(road.text(u"Label35"_s), u"1分5秒"_s);
+        QCOMPARE(road.text(u"Label43"_s), u"09:26:53"_s);
+        QCOMPARE(road.text(u"Label36"_s), u"3 题"_s);
+        QCOMPARE(road.text(u"Label37"_s), u"2 题"_s);
+        QCOMPARE(road.text(u"Label38"_s), u"2 题"_s);
+        QCOMPARE(road.text(u"Label39"_s), u"3 题"_s);
+        QCOMPARE(road.text(u"Label151"_s), u"1 分"_s);
+        QCOMPARE(road.text(u"Label144"_s), u"2.5 分"_s);
+        QCOMPARE(road.text(u"Label154"_s), u"40%"_s);
+    }
+
+    void closingAsksAndDecliningWritesNoSummary()
+    {
+        Road road;
+        Tch_page *page = road.start(2, 0, 0);
+        road.app.messages.answers = {false};
+        page->close();
+        QVERIFY(page->isVisible()); // No: stays open
+        road.app.messages.answers = {true, false};
+        page->close(); // Yes, then No to ending: closes without a summary
+        QTRY_VERIFY(!road.window->findChild<Tch_page *>());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        QCOMPARE(road.app.messages.texts().mid(0, 3),
+                 (QStringList{u"确定退出,并进行提交汇总成绩吗?"_s, u"确定退出,并进行提交汇总成绩吗?"_s,
+                              u"确定进行结束练习吗?"_s}));
+    }
+
+    void countdownMovesOnByItself()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 0);
+        for (int tick = 1; tick <= 30; ++tick)
+            page->on_Timer1_timeout();
+        QCOMPARE(pageLabel(page, u"Label24"_s), u"0"_s);
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第1题"_s);
+        page->on_Timer1_timeout();
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第2题"_s);
+        QCOMPARE(pageLabel(page, u"Label24"_s), u"29"_s);
+        page->close();
+    }
+
+    void keyboardAnswersAndMoves()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 0);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page));
+        QTest::keyClick(page, Qt::Key_B);
+        QVERIFY(page->findChild<QCheckBox *>(u"db1"_s)->isChecked());
+        QTest::keyClick(page, Qt::Key_A); // single choice: A replaces B
+        QVERIFY(!page->findChild<QCheckBox *>(u"db1"_s)->isChecked());
+        QTest::keyClick(page, Qt::Key_Right);
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第2题"_s);
+        QCOMPARE(road.app.bank.db().scalar(u"select p_answer from test_page where p_id='q1'"_s).toString(),
+                 u"A"_s);
+        QTest::keyClick(page, Qt::Key_P);
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第1题"_s);
+        road.app.messages.answers = {true};
+        QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
+        QTRY_VERIFY(!road.window->findChild<Tch_page *>());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
+    }
+
+    void answersPanelToggles()
+    {
+        Road road;
+        Tch_page *page = road.start(2, 0, 0);
+        auto *panel = page->findChild<QWidget *>(u"Panel5"_s);
+        pageClick(page, u"SpeedButton9"_s);
+        QVERIFY(panel->isVisible());
+        pageClick(page, u"SpeedButton3"_s); // moving hides it again
+        QVERIFY(!panel->isVisible());
+        pageClick(page, u"SpeedButton6"_s);
+        QVERIFY(panel->isVisible());
+        pageClick(page, u"SpeedButton2"_s); // all answers stay shown
+        QVERIFY(panel->isVisible());
+        QCOMPARE(page->findChild<QToolButton *>(u"SpeedButton6"_s)->text(), u"隐藏全部答案和解析"_s);
+        page->close();
+    }
+
+    void aNewStartClosesTheOpenWindow()
+    {
+        Road road;
+        QPointer<Tch_page> first = road.start(2, 0, 0);
+        road.app.clock.advance(5);
+        road.app.messages.answers = {true, true};
+        Tch_page *second = road.start(1, 0, 0);
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(road.window->findChildren<Tch_page *>().size(), 1);
+        QVERIFY(second->isVisible());
+        second->close();
+    }
+};
+
+CORVASSE_TEST_CLASS(PracticeRoadTest)
+#include "tst_practice_ui.moc"
