@@ -541,6 +541,16 @@ void Tch_page::layoutOptions()
     }
 }
 
+void Tch_page::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The keyboard starts on the first option (or on 退出练习 when there is none).
+    if (m_session.isEmpty())
+        button(u"SpeedButton5"_s)->setFocus();
+    else
+        m_boxes[0]->setFocus();
+}
+
 void Tch_page::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
