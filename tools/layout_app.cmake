@@ -4,7 +4,7 @@
 
 file(MAKE_DIRECTORY ${APP}/data ${APP}/skin ${APP}/update)
 
-file(GLOB pages RELATIVE ${SOURCE} ${SOURCE}/*.htm ${SOURCE}/dg/* ${SOURCE}/help/* ${SOURCE}/jy/*)
+file(GLOB pages RELATIVE ${SOURCE} ${SOURCE}/*.htm ${SOURCE}/*.css ${SOURCE}/dg/* ${SOURCE}/help/* ${SOURCE}/jy/*)
 foreach(page IN LISTS pages)
     get_filename_component(dir ${APP}/data/${page} DIRECTORY)
     file(MAKE_DIRECTORY ${dir})

@@ -13,13 +13,13 @@
 #include "users/tuser_lo.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -186,11 +186,9 @@ void Tedu_main::buildNavigationBar(QWidget *backBorder)
     bar->setStyleSheet(
         u"QToolButton { color: white; border: none; border-radius: 6px; padding-top: 4px; }"
         " QToolButton:hover { background: rgba(255,255,255,40); }"
-        " QToolButton:checked { background: rgba(255,255,255,64); }"
+        " QToolButton[current=\"true\"] { background: rgba(255,255,255,64); }"
         " QToolButton:focus { border: 1px dotted rgba(255,255,255,160); }"_s);
 
-    auto *group = new QButtonGroup(this);
-    group->setExclusive(true);
     int x = 4;
     for (const NavButton &nav : navButtons) {
         auto *button = new QToolButton(bar);
@@ -203,11 +201,6 @@ void Tedu_main::buildNavigationBar(QWidget *backBorder)
         button->setGeometry(x, 4, 81, 73);
         button->setAutoRaise(true);
         m_skin.setGlyph(button, QString::fromUtf16(nav.glyph));
-        // Panels the buttons open stay marked; the login settings open a window.
-        if (button->objectName() != u"SpeedButton1"_s) {
-            button->setCheckable(true);
-            group->addButton(button);
-        }
         m_buttons.insert(button->objectName(), button);
         x += 81;
     }
@@ -643,10 +636,17 @@ void Tedu_main::on_Timer2_timeout()
 
 // --- navigation ----------------------------------------------------------------
 
-void Tedu_main::openCurrentSection(QToolButton *button)
+void Tedu_main::openSection(const QString &button, const QString &panel)
 {
-    if (button && button->isCheckable())
-        button->setChecked(true);
+    bringToFront(m_panels[panel]);
+    // The button of the section in front stays lit.
+    for (const NavButton &nav : navButtons) {
+        QToolButton *b = m_buttons[QString::fromUtf16(nav.name)];
+        b->setProperty("current", b->objectName() == button);
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
+    emit panelOpened(panel);
 }
 
 void Tedu_main::on_SpeedButton1_clicked()
@@ -664,45 +664,33 @@ void Tedu_main::on_SpeedButton2_clicked()
     m_skin.showStretched(m_panels[u"Panel14"_s]->findChild<QLabel *>(u"Image19"_s), u"bg16.bmp"_s);
     m_skin.setGlyph(m_buttons[u"SpeedButton47"_s], u"reg.bmp"_s);
     m_skin.setGlyph(m_buttons[u"SpeedButton49"_s], u"reg2.bmp"_s);
-    bringToFront(m_panels[u"Panel14"_s]);
-    openCurrentSection(m_buttons[u"SpeedButton2"_s]);
-    emit panelOpened(u"Panel14"_s);
+    openSection(u"SpeedButton2"_s, u"Panel14"_s);
 }
 
 void Tedu_main::on_SpeedButton3_clicked()
 {
-    bringToFront(m_panels[u"Panel6"_s]);
+    openSection(u"SpeedButton3"_s, u"Panel6"_s);
     m_practice->open();
-    openCurrentSection(m_buttons[u"SpeedButton3"_s]);
-    emit panelOpened(u"Panel6"_s);
 }
 
 void Tedu_main::on_SpeedButton4_clicked()
 {
-    bringToFront(m_panels[u"Panel9"_s]);
-    openCurrentSection(m_buttons[u"SpeedButton4"_s]);
-    emit panelOpened(u"Panel9"_s);
+    openSection(u"SpeedButton4"_s, u"Panel9"_s);
 }
 
 void Tedu_main::on_SpeedButton5_clicked()
 {
-    bringToFront(m_panels[u"Panel11"_s]);
-    openCurrentSection(m_buttons[u"SpeedButton5"_s]);
-    emit panelOpened(u"Panel11"_s);
+    openSection(u"SpeedButton5"_s, u"Panel11"_s);
 }
 
 void Tedu_main::on_SpeedButton6_clicked()
 {
-    bringToFront(m_panels[u"Panel10"_s]);
-    openCurrentSection(m_buttons[u"SpeedButton6"_s]);
-    emit panelOpened(u"Panel10"_s);
+    openSection(u"SpeedButton6"_s, u"Panel10"_s);
 }
 
 void Tedu_main::on_SpeedButton7_clicked()
 {
-    bringToFront(m_panels[u"Panel13"_s]);
-    openCurrentSection(m_buttons[u"SpeedButton7"_s]);
-    emit panelOpened(u"Panel13"_s);
+    openSection(u"SpeedButton7"_s, u"Panel13"_s);
 }
 
 void Tedu_main::on_SpeedButton8_clicked()
@@ -717,17 +705,13 @@ void Tedu_main::on_SpeedButton8_clicked()
                                         u"信息提醒"_s);
         return;
     }
-    bringToFront(m_panels[u"Panel2"_s]);
+    openSection(u"SpeedButton8"_s, u"Panel2"_s);
     showWelcomePage(m_ctx.settings.anwser_url);
-    openCurrentSection(m_buttons[u"SpeedButton8"_s]);
-    emit panelOpened(u"Panel2"_s);
 }
 
 void Tedu_main::on_SpeedButton9_clicked()
 {
-    bringToFront(m_panels[u"Panel8"_s]);
-    openCurrentSection(m_buttons[u"SpeedButton9"_s]);
-    emit panelOpened(u"Panel8"_s);
+    openSection(u"SpeedButton9"_s, u"Panel8"_s);
 }
 
 void Tedu_main::on_SpeedButton11_clicked()

@@ -109,7 +109,7 @@ private:
     void placeBusyBoxes();
     void showWelcomePage(const QString &url);
     QWebEngineView *ensureWb1();
-    void openCurrentSection(QToolButton *button);
+    void openSection(const QString &button, const QString &panel);
 
     AppContext &m_ctx;
     Skin m_skin;

@@ -214,7 +214,8 @@ private slots:
         QCOMPARE(w.currentPanel(), panel);
         QVERIFY(w.panel(panel)->isVisible());
         QVERIFY(!w.panel(u"Panel2"_s)->isVisible());
-        QVERIFY(w.findChild<QToolButton *>(button)->isChecked());
+        QVERIFY(w.findChild<QToolButton *>(button)->property("current").toBool());
+        QVERIFY(!w.findChild<QToolButton *>(u"SpeedButton1"_s)->property("current").toBool());
     }
 
     void questionBoardNeedsNetworkAndAnAddress()
