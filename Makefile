@@ -23,9 +23,9 @@ test: build
 		ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVASSE_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && ./bench/corvasse_bench
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVASSE_BENCH=ON >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target corvasse_bench
+	./build-bench/bench/corvasse_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-bench

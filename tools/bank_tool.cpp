@@ -84,7 +84,7 @@ void fillSynthetic(const platform::Database &db, const SyntheticSize &size)
                     else
                         answer = random.bounded(2) ? u"A"_s : u"B"_s;
                     const double score = type == 2 ? 1.0 : 0.5;
-                    const QString pId = u"%1Q%2"_s.arg(cId).arg(q, 4, 10, QChar(u'0'));
+                    const QString pId = u"P%1"_s.arg(questions.size() + 1, 9, 10, QChar(u'0'));
                     const bool judge = type == 3;
                     questions.append({cId, pId, QString::number(type),
                                       u"第 %1 题 题干文字,用于测试的合成题目。"_s.arg(q),

@@ -1,0 +1,97 @@
+// The bank's work against a large answer history, each beside a baseline of
+// the bare statement it grows from, so the ratios can be compared between
+// runs on any machine. The bank: 20 courses x 12 chapters x 200 questions
+// and 20,000 answer pages of history, made by the bank tool.
+
+#include "platform/database.h"
+#include "practice/page_builder.h"
+#include "practice/practice_session.h"
+#include "practice/scoring.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+class BankBench : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(u"sys.htm"_s);
+        QProcess tool;
+        tool.start(QString::fromUtf8(CORVASSE_BANK_TOOL),
+                   {u"synthetic"_s, m_path, u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s,
+                    u"--questions"_s, u"200"_s, u"--pages"_s, u"20000"_s});
+        QVERIFY(tool.waitForFinished(600000));
+        QCOMPARE(tool.exitCode(), 0);
+        m_db = std::make_unique<platform::Database>(platform::Database::open(m_path));
+        m_page = m_db->scalar(u"select max(page_id) from page_total"_s).toString();
+    }
+
+    void baselineCountOfOnePage()
+    {
+        QBENCHMARK {
+            m_db->scalar(u"select count(*) from test_page where page_id=?"_s, {m_page});
+        }
+    }
+
+    void figuresOfOnePage()
+    {
+        QBENCHMARK {
+            practice::pageFigures(*m_db, m_page);
+        }
+    }
+
+    void buildAChapterPageOf100()
+    {
+        // QBENCHMARK calls this function again to calibrate: the page ids
+        // keep counting across the calls.
+        QRandomGenerator random(1);
+        qint64 &second = m_builtPages;
+        QBENCHMARK {
+            const practice::BuildRequest request{u"M0001C0001"_s, {u"40"_s, u"30"_s, u"30"_s}, true,
+                                                 QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++second)};
+            try {
+                practice::buildChapterPage(*m_db, request, random);
+            } catch (const platform::DbError &e) {
+                QFAIL(qPrintable(e.message()));
+            }
+        }
+    }
+
+    void baselineHistoryList()
+    {
+        QBENCHMARK {
+            m_db->query(u"select * from page_total order by page_id DESC"_s);
+        }
+    }
+
+    void wrongAnswersOfACourseOverAllHistory()
+    {
+        const QString wrong =
+            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_do_yn=true"
+            " and p_real_yn=false and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where "
+            " bb.c_id=cc.c_id and bb.p_id=dd.p_id and cc.m_id=? and  page_id like ? group by bb.p_id) and page_id like ?"
+            " group by p_id) as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
+        QBENCHMARK {
+            m_db->query(wrong, {u"M0001"_s, u"%"_s, u"%"_s});
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_page;
+    qint64 m_builtPages = 0;
+    std::unique_ptr<platform::Database> m_db;
+};
+
+QTEST_GUILESS_MAIN(BankBench)
+#include "bench_bank.moc"
