@@ -311,6 +311,34 @@ private slots:
         page->close();
     }
 
+    void courseListRefusals()
+    {
+        {
+            // No course at all: the message, and the program ends.
+            test::AppFixture app;
+            Tedu_main w(app.ctx);
+            QVERIFY(w.startUp());
+            w.show();
+            w.findChild<QToolButton *>(u"SpeedButton3"_s)->click();
+            QCOMPARE(app.messages.shown.last().text, u"当前课程记录为零,无法进行练习,即将退出...."_s);
+            QCOMPARE(app.messages.shown.last().caption, u"错误信息"_s);
+            QVERIFY(!w.isVisible());
+        }
+        {
+            // A course without chapters: the message, no chapter list, no start.
+            test::AppFixture app;
+            app.bank.addCourse(u"M9"_s, u"空课程"_s);
+            Tedu_main w(app.ctx);
+            QVERIFY(w.startUp());
+            w.show();
+            w.findChild<QToolButton *>(u"SpeedButton3"_s)->click();
+            QCOMPARE(app.messages.shown.last().text, u"当前章节记录为零...."_s);
+            QCOMPARE(app.messages.shown.last().caption, u"信息提醒"_s);
+            QVERIFY(!w.findChild<QWidget *>(u"gb3"_s)->isVisible());
+            QVERIFY(!w.findChild<QPushButton *>(u"sd1"_s)->isEnabled());
+        }
+    }
+
     void aNewStartClosesTheOpenWindow()
     {
         Road road;
