@@ -459,6 +459,14 @@ void Tch_page::buildShortcuts()
     }
     auto *end = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(end, &QShortcut::activated, this, &Tch_page::on_SpeedButton5_clicked);
+    // Escape leaves the chooser, or else asks to close the window.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_chooser->isVisible())
+            on_SpeedButton11_clicked();
+        else
+            close();
+    });
 }
 
 // --- showing -------------------------------------------------------------------

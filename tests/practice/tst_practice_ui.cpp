@@ -288,6 +288,10 @@ private slots:
                  u"A"_s);
         QTest::keyClick(page, Qt::Key_P);
         QCOMPARE(pageLabel(page, u"Label39"_s), u"第1题"_s);
+        road.app.messages.answers = {false};
+        QTest::keyClick(page, Qt::Key_Escape); // asks to close; No keeps it open
+        QCOMPARE(road.app.messages.shown.last().text, u"确定退出,并进行提交汇总成绩吗?"_s);
+        QVERIFY(page->isVisible());
         road.app.messages.answers = {true};
         QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
         QTRY_VERIFY(!road.window->findChild<Tch_page *>());
