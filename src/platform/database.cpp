@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::platform {
 
-DbError::DbError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
 RowSet::RowSet(QStringList columns, QList<QVariantList> rows)
     : m_columns(std::move(columns)), m_rows(std::move(rows))
 {

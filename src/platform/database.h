@@ -1,24 +1,21 @@
 #pragma once
 
+#include "platform/error.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
-#include <stdexcept>
 
 namespace corvasse::platform {
 
 // A failure of the database engine, carrying the engine's own message.
-class DbError : public std::runtime_error
+class DbError : public Error
 {
 public:
-    explicit DbError(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 using Params = QVariantList;

@@ -16,6 +16,8 @@ public:
     virtual void inform(const QString &text, const QString &caption, Icon icon = Icon::Information) = 0;
     // A Yes/No question; true only for Yes.
     virtual bool confirm(const QString &text, const QString &caption) = 0;
+    // An error that stopped what the learner asked for.
+    void showError(const QString &text) { inform(text, QStringLiteral("错误信息"), Icon::Error); }
 };
 
 } // namespace corvasse::platform

@@ -9,11 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::platform {
 
-ProfileError::ProfileError(const QString &message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
-
 namespace {
 
 enum class Encoding { Utf8, Gbk };

@@ -1,20 +1,16 @@
 #pragma once
 
+#include "platform/error.h"
+
 #include <QList>
 #include <QString>
 
-#include <stdexcept>
-
 namespace corvasse::platform {
 
-class ProfileError : public std::runtime_error
+class ProfileError : public Error
 {
 public:
-    explicit ProfileError(const QString &message);
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
+    using Error::Error;
 };
 
 // A profile (INI) file: "[section]" lines and "key=value" lines. Sections and

@@ -30,13 +30,6 @@ namespace corvasse::practice {
 
 namespace {
 
-QLabel *named(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
@@ -107,7 +100,7 @@ QWidget *PracticePanel::buildChapterBox()
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 18, 10, 10);
     auto *courseRow = new QHBoxLayout;
-    QLabel *courseLabel = named(u"Label13"_s, u"课程:"_s, box);
+    QLabel *courseLabel = shell::namedLabel(u"Label13"_s, u"课程:"_s, box);
     m_courses = new QComboBox(box);
     m_courses->setObjectName(u"ComboBox1"_s);
     courseLabel->setBuddy(m_courses);
@@ -142,19 +135,19 @@ QWidget *PracticePanel::buildBankBox()
     grid->setVerticalSpacing(8);
     int row = 0;
 
-    grid->addWidget(named(u"Label14"_s, u"当前章节:"_s, box), row, 0);
-    QLabel *chapter = named(u"Label15"_s, u"请选择章节..."_s, box);
+    grid->addWidget(shell::namedLabel(u"Label14"_s, u"当前章节:"_s, box), row, 0);
+    QLabel *chapter = shell::namedLabel(u"Label15"_s, u"请选择章节..."_s, box);
     chapter->setFont(shell::sansFont(15, true));
     chapter->setWordWrap(true);
     grid->addWidget(chapter, row++, 1, 1, 4);
-    grid->addWidget(named(u"Label11"_s, u"本章题量:"_s, box), row, 0);
-    grid->addWidget(named(u"Label12"_s, u"0"_s, box), row, 1);
-    grid->addWidget(named(u"Label10"_s, u"题"_s, box), row++, 2, 1, 3);
+    grid->addWidget(shell::namedLabel(u"Label11"_s, u"本章题量:"_s, box), row, 0);
+    grid->addWidget(shell::namedLabel(u"Label12"_s, u"0"_s, box), row, 1);
+    grid->addWidget(shell::namedLabel(u"Label10"_s, u"题"_s, box), row++, 2, 1, 3);
     const QString typeNames[] = {u"单选题:"_s, u"多选题:"_s, u"判断题:"_s};
     for (int t = 0; t < 3; ++t) {
         grid->addWidget(new QLabel(typeNames[t], box), row, 0);
-        grid->addWidget(named(QString::fromUtf16(countLabels[t]), u"0"_s, box), row, 1);
-        grid->addWidget(named(QString::fromUtf16(suffixLabels[t]), u"题"_s, box), row++, 2, 1, 3);
+        grid->addWidget(shell::namedLabel(QString::fromUtf16(countLabels[t]), u"0"_s, box), row, 1);
+        grid->addWidget(shell::namedLabel(QString::fromUtf16(suffixLabels[t]), u"题"_s, box), row++, 2, 1, 3);
     }
 
     auto *line = new QFrame(box);
@@ -224,14 +217,14 @@ QWidget *PracticePanel::buildBankBox()
     shuffle->setChecked(true);
     grid->addWidget(shuffle, row++, 0, 1, 5);
 
-    QLabel *fontLabel = named(u"Label93"_s, u"字体大小:"_s, box);
+    QLabel *fontLabel = shell::namedLabel(u"Label93"_s, u"字体大小:"_s, box);
     auto *font = new QSpinBox(box);
     font->setObjectName(u"Edit8"_s);
     font->setRange(9, 16);
     font->setValue(12);
     font->setFixedWidth(80);
     fontLabel->setBuddy(font);
-    QLabel *preview = named(u"Label94"_s, u"字体大小预览"_s, box);
+    QLabel *preview = shell::namedLabel(u"Label94"_s, u"字体大小预览"_s, box);
     preview->setFont(shell::sansFont(16));
     auto *fontRow = new QHBoxLayout;
     fontRow->addWidget(fontLabel);
@@ -277,7 +270,7 @@ QWidget *PracticePanel::buildResultsBox()
     int row = 0;
     for (const auto &r : rows) {
         grid->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignRight);
-        QLabel *value = named(QString::fromUtf16(r.value), QString(), box);
+        QLabel *value = shell::namedLabel(QString::fromUtf16(r.value), QString(), box);
         value->setFont(shell::sansFont(15, true));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(value, row++, 1);
@@ -321,8 +314,7 @@ void PracticePanel::open()
     m_shell.guard([this] {
         const QList<Course> courses = loadCourses(*m_ctx.db);
         if (courses.isEmpty()) {
-            m_ctx.services.messages->inform(u"当前课程记录为零,无法进行练习,即将退出...."_s,
-                                            u"错误信息"_s, platform::MessageBoxes::Icon::Error);
+            m_ctx.services.messages->showError(u"当前课程记录为零,无法进行练习,即将退出...."_s);
             m_shell.mainWindow()->close();
             return;
         }
@@ -449,14 +441,12 @@ void PracticePanel::on_sd1_clicked()
     int badBox = -1;
     const BuildResult::Status status = checkCounts(counts, &badBox);
     if (status == BuildResult::Status::AllZero) {
-        m_ctx.services.messages->inform(QString::fromUtf16(allZeroText), u"错误信息"_s,
-                                        platform::MessageBoxes::Icon::Error);
+        m_ctx.services.messages->showError(QString::fromUtf16(allZeroText));
         countBox(0)->setFocus();
         return;
     }
     if (status == BuildResult::Status::NotANumber) {
-        m_ctx.services.messages->inform(QString::fromUtf16(notANumberText), u"错误信息"_s,
-                                        platform::MessageBoxes::Icon::Error);
+        m_ctx.services.messages->showError(QString::fromUtf16(notANumberText));
         countBox(badBox)->setFocus();
         return;
     }

@@ -34,13 +34,6 @@ const QString hideAnswer = u"隐藏答案"_s;
 const QString showAll = u"显示全部答案和解析"_s;
 const QString hideAll = u"隐藏全部答案和解析"_s;
 
-QLabel *named(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
@@ -196,20 +189,20 @@ QWidget *Tch_page::buildQuestionArea()
     layout->setSpacing(8);
 
     // The hint, then the course and chapter of the question and the badge.
-    QLabel *hint = named(u"Label18"_s, u"提示: 请做完全部题目后,点击“退出练习”查看成绩、答案和解析。"_s, m_mainBox);
+    QLabel *hint = shell::namedLabel(u"Label18"_s, u"提示: 请做完全部题目后,点击“退出练习”查看成绩、答案和解析。"_s, m_mainBox);
     hint->setStyleSheet(u"color: rgb(110,120,135);"_s);
     hint->setWordWrap(true);
     layout->addWidget(hint);
     auto *place = new QHBoxLayout;
     for (const QString &name : {u"DBText10"_s, u"DBText11"_s}) {
-        QLabel *text = named(name, QString(), m_mainBox);
+        QLabel *text = shell::namedLabel(name, QString(), m_mainBox);
         text->setStyleSheet(u"color: rgb(31,78,140); font-weight: bold;"_s);
         text->setMinimumWidth(40);
         place->addWidget(text);
         place->addSpacing(12);
     }
     place->addStretch(1);
-    place->addWidget(named(u"Image1"_s, QString(), m_mainBox));
+    place->addWidget(shell::namedLabel(u"Image1"_s, QString(), m_mainBox));
     layout->addLayout(place);
 
     auto *questionBox = new QGroupBox(u"  题 面  "_s, m_mainBox);
@@ -217,21 +210,21 @@ QWidget *Tch_page::buildQuestionArea()
     auto *q = new QVBoxLayout(questionBox);
     q->setContentsMargins(14, 18, 14, 10);
     auto *heading = new QHBoxLayout;
-    QLabel *number = named(u"Label39"_s, QString(), questionBox);
+    QLabel *number = shell::namedLabel(u"Label39"_s, QString(), questionBox);
     number->setFont(shell::sansFont(16, true));
     number->setStyleSheet(u"color: rgb(31,78,140);"_s);
     heading->addWidget(number);
     heading->addSpacing(16);
-    heading->addWidget(named(u"Label37"_s, u"【题目类型】"_s, questionBox));
-    heading->addWidget(named(u"DBText8"_s, QString(), questionBox));
+    heading->addWidget(shell::namedLabel(u"Label37"_s, u"【题目类型】"_s, questionBox));
+    heading->addWidget(shell::namedLabel(u"DBText8"_s, QString(), questionBox));
     heading->addStretch(1);
     q->addLayout(heading);
-    q->addWidget(named(u"Label19"_s, u"【问　题】"_s, questionBox));
+    q->addWidget(shell::namedLabel(u"Label19"_s, u"【问　题】"_s, questionBox));
     m_question = textBox(u"DBtext15"_s, questionBox);
     m_question->setMinimumHeight(70);
     m_question->setMaximumHeight(150);
     q->addWidget(m_question);
-    q->addWidget(named(u"Label20"_s, u"【请选择答案】"_s, questionBox));
+    q->addWidget(shell::namedLabel(u"Label20"_s, u"【请选择答案】"_s, questionBox));
 
     m_optionArea = new QScrollArea(questionBox);
     m_optionArea->setObjectName(u"ScrollBox1"_s);
@@ -250,7 +243,7 @@ QWidget *Tch_page::buildQuestionArea()
         auto *box = new QCheckBox(QString(QChar(char16_t(u'A' + i))) + u"、"_s, row);
         box->setObjectName(QString::fromUtf16(boxNames[i]));
         box->setFont(shell::sansFont(15, true));
-        auto *text = named(u"Label%1"_s.arg(59 + i), QString(), row);
+        auto *text = shell::namedLabel(u"Label%1"_s.arg(59 + i), QString(), row);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setBuddy(box);
@@ -295,11 +288,11 @@ QWidget *Tch_page::buildQuestionArea()
     m_answerPanel->setAttribute(Qt::WA_StyledBackground);
     auto *answers = new QGridLayout(m_answerPanel);
     answers->setContentsMargins(14, 10, 14, 10);
-    answers->addWidget(named(u"Label21"_s, u"【正确答案】"_s, m_answerPanel), 0, 0, Qt::AlignTop);
-    QLabel *right = named(u"DBText1"_s, QString(), m_answerPanel);
+    answers->addWidget(shell::namedLabel(u"Label21"_s, u"【正确答案】"_s, m_answerPanel), 0, 0, Qt::AlignTop);
+    QLabel *right = shell::namedLabel(u"DBText1"_s, QString(), m_answerPanel);
     right->setStyleSheet(u"color: rgb(211,47,47); font-weight: bold;"_s);
     answers->addWidget(right, 0, 1);
-    answers->addWidget(named(u"Label22"_s, u"【答案解析】"_s, m_answerPanel), 1, 0, Qt::AlignTop);
+    answers->addWidget(shell::namedLabel(u"Label22"_s, u"【答案解析】"_s, m_answerPanel), 1, 0, Qt::AlignTop);
     m_explanation = textBox(u"dbtext16"_s, m_answerPanel);
     m_explanation->setMaximumHeight(90);
     answers->addWidget(m_explanation, 1, 1);
@@ -307,14 +300,14 @@ QWidget *Tch_page::buildQuestionArea()
     mine->setObjectName(u"answers"_s);
     auto *mineLayout = new QHBoxLayout(mine);
     mineLayout->setContentsMargins(0, 0, 0, 0);
-    mineLayout->addWidget(named(u"Label48"_s, u"【您的答案】"_s, mine));
-    mineLayout->addWidget(named(u"DBText9"_s, QString(), mine));
+    mineLayout->addWidget(shell::namedLabel(u"Label48"_s, u"【您的答案】"_s, mine));
+    mineLayout->addWidget(shell::namedLabel(u"DBText9"_s, QString(), mine));
     mineLayout->addSpacing(30);
-    mineLayout->addWidget(named(u"Label35"_s, u"【您以前做过的答案】"_s, mine));
-    mineLayout->addWidget(named(u"DBText14"_s, QString(), mine));
+    mineLayout->addWidget(shell::namedLabel(u"Label35"_s, u"【您以前做过的答案】"_s, mine));
+    mineLayout->addWidget(shell::namedLabel(u"DBText14"_s, QString(), mine));
     mineLayout->addStretch(1);
     answers->addWidget(mine, 2, 0, 1, 2);
-    m_cover = named(u"Panel1"_s, u"您的答案在结束练习后可以查看。"_s, m_answerPanel);
+    m_cover = shell::namedLabel(u"Panel1"_s, u"您的答案在结束练习后可以查看。"_s, m_answerPanel);
     m_cover->setStyleSheet(u"color: rgb(110,120,135);"_s);
     answers->addWidget(m_cover, 3, 0, 1, 2);
     answers->setColumnStretch(1, 1);
@@ -345,7 +338,7 @@ QWidget *Tch_page::buildSideBox()
     int row = 0;
     for (const auto &r : rows) {
         form->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignTop);
-        QLabel *value = named(QString::fromUtf16(r.value), QString(), box);
+        QLabel *value = shell::namedLabel(QString::fromUtf16(r.value), QString(), box);
         value->setWordWrap(true);
         if (r.after) {
             auto *pair = new QHBoxLayout;
@@ -358,7 +351,7 @@ QWidget *Tch_page::buildSideBox()
             auto *pair = new QHBoxLayout;
             pair->addWidget(value);
             pair->addWidget(new QLabel(u"第"_s, box));
-            pair->addWidget(named(u"Label28"_s, QString(), box));
+            pair->addWidget(shell::namedLabel(u"Label28"_s, QString(), box));
             pair->addWidget(new QLabel(u"题"_s, box));
             pair->addStretch(1);
             form->addLayout(pair, row++, 1);
@@ -475,9 +468,8 @@ void Tch_page::runGuarded(const std::function<void()> &work)
 {
     try {
         work();
-    } catch (const platform::DbError &error) {
-        m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
-                                        platform::MessageBoxes::Icon::Error);
+    } catch (const platform::Error &error) {
+        m_ctx.services.messages->showError(error.message());
     }
 }
 

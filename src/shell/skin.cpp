@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
@@ -82,6 +83,28 @@ void PictureBand::paintEvent(QPaintEvent *)
         p.drawPixmap(QRect(band.width(), 0, rest, height()), band,
                      QRect(band.width() - 1, 0, 1, band.height()));
     }
+}
+
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
+                         const QRect &labelAt, const QString &editName, const QRect &editAt,
+                         const QFont &font)
+{
+    QLabel *label = namedLabel(labelName, caption, parent);
+    label->setFont(font);
+    label->setGeometry(labelAt);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(editName);
+    edit->setFont(font);
+    edit->setGeometry(editAt);
+    label->setBuddy(edit);
+    return edit;
 }
 
 QColor toColor(const Rgb &rgb)

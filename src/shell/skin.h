@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 
 namespace corvasse::shell {
 
@@ -50,6 +51,15 @@ private:
     QPixmap m_picture;
     Qt::Edge m_anchor;
 };
+
+// A label with its object name, so tests and screen readers find it.
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
+
+// A text box with its caption label (the box's buddy, so screen readers and
+// the caption's mnemonic reach it), placed at the two rectangles.
+QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
+                         const QRect &labelAt, const QString &editName, const QRect &editAt,
+                         const QFont &font);
 
 QColor toColor(const Rgb &rgb);
 // Black or white, whichever reads better on background.

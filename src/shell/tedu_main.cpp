@@ -42,13 +42,6 @@ void fillBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
 struct NavButton
 {
     const char16_t *name;
@@ -288,14 +281,14 @@ void Tedu_main::buildContent(QWidget *backBorder)
 void Tedu_main::buildWelcomePanel()
 {
     QWidget *panel = addPanel(u"Panel2"_s);
-    auto *background = makeLabel(u"Image18"_s, QString(), panel);
+    auto *background = namedLabel(u"Image18"_s, QString(), panel);
     m_skin.showStretched(background, u"bg.bmp"_s);
     background->lower();
-    m_label3 = makeLabel(u"Label3"_s, m_ctx.state.app_title, panel);
+    m_label3 = namedLabel(u"Label3"_s, m_ctx.state.app_title, panel);
     m_label3->setFont(serifFont(53));
     m_label3->setAlignment(Qt::AlignCenter);
     m_label3->setStyleSheet(u"color: rgb(31,78,140); background: transparent;"_s);
-    m_label4 = makeLabel(u"Label4"_s, u"Examination  System"_s, panel);
+    m_label4 = namedLabel(u"Label4"_s, u"Examination  System"_s, panel);
     QFont latin(u"Arial"_s);
     latin.setStyleHint(QFont::SansSerif);
     latin.setPixelSize(27);
@@ -314,7 +307,7 @@ void Tedu_main::buildDemoPanel()
 
     auto *side = new QWidget(panel);
     side->setFixedWidth(240);
-    auto *picture = makeLabel(u"Image19"_s, QString(), side);
+    auto *picture = namedLabel(u"Image19"_s, QString(), side);
     picture->setGeometry(0, 0, 240, 2000);
     auto *box = new QGroupBox(u"  操作演示  "_s, side);
     box->setObjectName(u"GroupBox26"_s);
@@ -378,7 +371,7 @@ void Tedu_main::buildBusyBoxes(QWidget *backBorder)
         layout->setContentsMargins(14, 8, 14, 8);
         if (box->objectName() == u"Panel7"_s) {
             // Dragging the box's picture moves the window, as the title bar does.
-            auto *picture = makeLabel(u"Image4"_s, QString(), box);
+            auto *picture = namedLabel(u"Image4"_s, QString(), box);
             picture->setFixedWidth(8);
             picture->installEventFilter(this);
             layout->addWidget(picture);
@@ -532,15 +525,13 @@ void Tedu_main::guard(const std::function<void()> &handler)
     try {
         handler();
         return;
-    } catch (const platform::DbError &e) {
-        error = e.message();
-    } catch (const platform::ProfileError &e) {
+    } catch (const platform::Error &e) {
         error = e.message();
     } catch (const std::exception &e) {
         error = QString::fromLocal8Bit(e.what());
     }
     hideBusyBoxes();
-    m_ctx.services.messages->inform(error, u"错误信息"_s, platform::MessageBoxes::Icon::Error);
+    m_ctx.services.messages->showError(error);
 }
 
 QWebEngineView *Tedu_main::ensureWb1()
@@ -598,7 +589,7 @@ bool Tedu_main::startUp()
     guard([this] {
         QWidget *panel = m_panels[u"Panel2"_s];
         for (const WelcomeLabel &w : welcomeLabels(*m_ctx.db)) {
-            auto *label = makeLabel(w.name, w.text, panel);
+            auto *label = namedLabel(w.name, w.text, panel);
             label->setAttribute(Qt::WA_TranslucentBackground);
             label->setFont(sansFont(16));
             label->setStyleSheet(u"color: rgb(33,43,54); background: transparent;"_s);

@@ -20,19 +20,16 @@ Tflash::Tflash(const Skin &skin, QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_image = new QLabel(this);
-    m_image->setObjectName(u"Image1"_s);
+    m_image = namedLabel(u"Image1"_s, QString(), this);
     m_image->setGeometry(0, 0, 454, 245);
     skin.showStretched(m_image, u"bg11.bmp"_s);
 
-    auto *title = new QLabel(u"Corvasse"_s, this);
-    title->setObjectName(u"Label1"_s);
+    auto *title = namedLabel(u"Label1"_s, u"Corvasse"_s, this);
     title->setFont(sansFont(40, true));
     title->setStyleSheet(u"color: white;"_s);
     title->setGeometry(28, 48, 300, 64);
 
-    auto *version = new QLabel(u"Ver 6.0"_s, this);
-    version->setObjectName(u"Label8"_s);
+    auto *version = namedLabel(u"Label8"_s, u"Ver 6.0"_s, this);
     version->setFont(sansFont(13));
     version->setStyleSheet(u"color: rgb(220, 232, 250);"_s);
     version->setGeometry(32, 116, 200, 22);
@@ -45,8 +42,7 @@ Tflash::Tflash(const Skin &skin, QWidget *parent)
     stripPal.setColor(QPalette::Window, QColor(20, 52, 96));
     strip->setPalette(stripPal);
 
-    m_progress = new QLabel(u"请稍等,正在启动程序..."_s, strip);
-    m_progress->setObjectName(u"Label4"_s);
+    m_progress = namedLabel(u"Label4"_s, u"请稍等,正在启动程序..."_s, strip);
     m_progress->setFont(sansFont(13));
     m_progress->setStyleSheet(u"color: white;"_s);
     m_progress->setGeometry(14, 0, 440, 34);

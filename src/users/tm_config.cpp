@@ -34,8 +34,7 @@ Tm_config::Tm_config(shell::AppContext &ctx, QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(u"Image1"_s);
+    auto *picture = shell::namedLabel(u"Image1"_s, QString(), this);
     picture->setGeometry(rect());
     shell::Skin(ctx.services.programFolder).showStretched(picture, u"bg20.bmp"_s);
 
@@ -44,26 +43,13 @@ Tm_config::Tm_config(shell::AppContext &ctx, QWidget *parent)
     m_switch->setFont(shell::sansFont(14, true));
     m_switch->setGeometry(36, 38, 200, 26);
 
-    auto *nameLabel = new QLabel(u"用户名:"_s, this);
-    nameLabel->setObjectName(u"Label1"_s);
-    nameLabel->setGeometry(56, 76, 60, 26);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(u"Edit1"_s);
-    m_name->setGeometry(120, 76, 200, 26);
-    nameLabel->setBuddy(m_name);
+    m_name = shell::captionedEdit(this, u"Label1"_s, u"用户名:"_s, {56, 76, 60, 26}, u"Edit1"_s,
+                                  {120, 76, 200, 26}, font());
+    m_password = shell::captionedEdit(this, u"Label2"_s, u"密码:"_s, {56, 110, 60, 26}, u"Edit2"_s,
+                                      {120, 110, 200, 26}, font());
 
-    auto *passLabel = new QLabel(u"密码:"_s, this);
-    passLabel->setObjectName(u"Label2"_s);
-    passLabel->setGeometry(56, 110, 60, 26);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(u"Edit2"_s);
-    m_password->setGeometry(120, 110, 200, 26);
-    passLabel->setBuddy(m_password);
-
-    auto *warning1 = new QLabel(u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
-    warning1->setObjectName(u"Label3"_s);
-    auto *warning2 = new QLabel(u"但若密码丢失，则无法找回，请谨慎设置！"_s, this);
-    warning2->setObjectName(u"Label4"_s);
+    auto *warning1 = shell::namedLabel(u"Label3"_s, u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
+    auto *warning2 = shell::namedLabel(u"Label4"_s, u"但若密码丢失，则无法找回，请谨慎设置！"_s, this);
     int y = 146;
     for (QLabel *w : {warning1, warning2}) {
         w->setFont(shell::sansFont(12));
@@ -109,9 +95,8 @@ void Tm_config::showEvent(QShowEvent *event)
             const StoredLogin stored = firstLogin(*m_ctx.db);
             m_name->setText(stored.name);
             m_password->setText(stored.password);
-        } catch (const platform::DbError &error) {
-            m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
-                                            platform::MessageBoxes::Icon::Error);
+        } catch (const platform::Error &error) {
+            m_ctx.services.messages->showError(error.message());
         }
         setBoxesEnabled(true);
     } else {
@@ -140,13 +125,8 @@ void Tm_config::on_Button2_clicked()
     try {
         applyLoginSettings(*m_ctx.db, m_ctx.iniPath(), m_switch->isChecked(), m_name->text(),
                            m_password->text());
-    } catch (const platform::DbError &error) {
-        m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
-                                        platform::MessageBoxes::Icon::Error);
-        return;
-    } catch (const platform::ProfileError &error) {
-        m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
-                                        platform::MessageBoxes::Icon::Error);
+    } catch (const platform::Error &error) {
+        m_ctx.services.messages->showError(error.message());
         return;
     }
     m_ctx.services.messages->inform(u"            成功修改...             "_s, u"信息提示"_s);

@@ -47,38 +47,21 @@ Tuser_lo::Tuser_lo(shell::AppContext &ctx, QWidget *parent)
                   " QToolButton#SpeedButton2 { background: rgb(120,130,145); }"_s);
     const shell::Skin skin(ctx.services.programFolder);
 
-    auto *picture = new QLabel(this);
-    picture->setObjectName(u"Image1"_s);
+    auto *picture = shell::namedLabel(u"Image1"_s, QString(), this);
     picture->setGeometry(0, 0, 161, 390);
     skin.showStretched(picture, u"login.bmp"_s);
 
-    m_title = new QLabel(this);
-    m_title->setObjectName(u"Label1"_s);
+    m_title = shell::namedLabel(u"Label1"_s, QString(), this);
     m_title->setFont(shell::serifFont(27));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setStyleSheet(u"color: rgb(31,78,140);"_s);
     m_title->setGeometry(161, 50, 352, 56);
 
-    auto *nameLabel = new QLabel(u"用户名:"_s, this);
-    nameLabel->setObjectName(u"Label2"_s);
-    nameLabel->setFont(shell::sansFont(16));
-    nameLabel->setGeometry(196, 148, 80, 30);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(u"Edit1"_s);
-    m_name->setFont(shell::sansFont(16));
-    m_name->setGeometry(280, 146, 190, 34);
-    nameLabel->setBuddy(m_name);
-
-    auto *passLabel = new QLabel(u"密码:"_s, this);
-    passLabel->setObjectName(u"Label3"_s);
-    passLabel->setFont(shell::sansFont(16));
-    passLabel->setGeometry(196, 204, 80, 30);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(u"Edit2"_s);
-    m_password->setFont(shell::sansFont(16));
+    m_name = shell::captionedEdit(this, u"Label2"_s, u"用户名:"_s, {196, 148, 80, 30}, u"Edit1"_s,
+                                  {280, 146, 190, 34}, shell::sansFont(16));
+    m_password = shell::captionedEdit(this, u"Label3"_s, u"密码:"_s, {196, 204, 80, 30}, u"Edit2"_s,
+                                      {280, 202, 190, 34}, shell::sansFont(16));
     m_password->setEchoMode(QLineEdit::Password);
-    m_password->setGeometry(280, 202, 190, 34);
-    passLabel->setBuddy(m_password);
 
     QToolButton *login = makeButton(u"SpeedButton1"_s, u"登陆"_s,
                                     style()->standardIcon(QStyle::SP_DialogApplyButton), this);
@@ -117,9 +100,8 @@ void Tuser_lo::on_SpeedButton1_clicked()
     bool passed = false;
     try {
         passed = checkLogin(*m_ctx.db, m_name->text(), m_password->text());
-    } catch (const platform::DbError &error) {
-        m_ctx.services.messages->inform(error.message(), u"错误信息"_s,
-                                        platform::MessageBoxes::Icon::Error);
+    } catch (const platform::Error &error) {
+        m_ctx.services.messages->showError(error.message());
         return;
     }
     if (passed) {
