@@ -2,10 +2,12 @@
 
 #include <QString>
 
+class QDialog;
+
 namespace corvasse::platform {
 
-// Modal message boxes with the program's fixed texts and captions. Windows
-// call these; tests script the answers.
+// Modal message boxes with the program's fixed texts and captions, and the
+// modal windows. Windows call these; tests script the answers.
 class MessageBoxes
 {
 public:
@@ -16,6 +18,8 @@ public:
     virtual void inform(const QString &text, const QString &caption, Icon icon = Icon::Information) = 0;
     // A Yes/No question; true only for Yes.
     virtual bool confirm(const QString &text, const QString &caption) = 0;
+    // Runs a modal window (the login) and gives its result, as QDialog::exec.
+    virtual int exec(QDialog &dialog) = 0;
     // An error that stopped what the learner asked for.
     void showError(const QString &text) { inform(text, QStringLiteral("错误信息"), Icon::Error); }
 };

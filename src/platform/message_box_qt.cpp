@@ -1,5 +1,6 @@
 #include "platform/message_box_qt.h"
 
+#include <QDialog>
 #include <QMessageBox>
 
 namespace corvasse::platform {
@@ -34,6 +35,11 @@ bool QtMessageBoxes::confirm(const QString &text, const QString &caption)
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     m_parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtMessageBoxes::exec(QDialog &dialog)
+{
+    return dialog.exec();
 }
 
 } // namespace corvasse::platform

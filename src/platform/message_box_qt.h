@@ -15,6 +15,7 @@ public:
 
     void inform(const QString &text, const QString &caption, Icon icon) override;
     bool confirm(const QString &text, const QString &caption) override;
+    int exec(QDialog &dialog) override;
 
 private:
     QWidget *m_parent;

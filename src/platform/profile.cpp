@@ -18,8 +18,9 @@ enum class Encoding { Utf8, Gbk };
 Encoding detect(const QByteArray &bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8.decode(bytes); // decoding happens on conversion
-    Q_UNUSED(decoded);
+    // The decoder runs when its result becomes a QString; only whether it
+    // met an invalid sequence matters here.
+    static_cast<void>(QString(utf8.decode(bytes)));
     return utf8.hasError() ? Encoding::Gbk : Encoding::Utf8;
 }
 

@@ -8,7 +8,9 @@
 #include "practice/tch_page.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
-#include "shell/skin.h"
+#include "ui/controls.h"
+#include "ui/skin.h"
+#include "ui/style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,35 +32,6 @@ namespace corvasse::practice {
 
 namespace {
 
-QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
-
-// A label that toggles or checks a box when clicked, like the box's caption.
-class ClickLabel : public QLabel
-{
-public:
-    ClickLabel(const QString &name, const QString &text, std::function<void()> onClick, QWidget *parent)
-        : QLabel(text, parent), m_onClick(std::move(onClick))
-    {
-        setObjectName(name);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            m_onClick();
-    }
-
-private:
-    std::function<void()> m_onClick;
-};
-
 const char16_t *const countBoxes[] = {u"Edit1", u"Edit2", u"Edit9"};
 const char16_t *const typeBoxes[] = {u"CheckBox5", u"CheckBox6", u"CheckBox7"};
 const char16_t *const countLabels[] = {u"Label98", u"Label145", u"Label146"};
@@ -70,17 +43,6 @@ PracticePanel::PracticePanel(shell::ShellApi &shell, QWidget *parent)
     : QWidget(parent), m_shell(shell), m_ctx(shell.context())
 {
     setObjectName(u"Panel6"_s);
-    setStyleSheet(
-        u"QGroupBox { background: white; border: 1px solid rgb(200,212,228); border-radius: 6px;"
-        " margin-top: 14px; font-weight: bold; color: rgb(31,78,140); }"
-        " QGroupBox::title { subcontrol-origin: margin; left: 12px; padding: 0 4px; }"
-        " QGroupBox QLabel, QGroupBox QCheckBox { font-weight: normal; color: rgb(33,43,54); }"
-        " QPushButton#sd1 { background: rgb(0,150,136); color: white; border: none; border-radius: 6px;"
-        " font-size: 16px; font-weight: bold; padding: 8px 28px; }"
-        " QPushButton#sd1:hover { background: rgb(0,128,116); }"
-        " QPushButton#sd1:disabled { background: rgb(180,190,200); }"
-        " QToolButton.chapter { text-align: left; border: 1px solid transparent; border-radius: 4px; }"
-        " QToolButton.chapter:hover { background: rgb(230,240,252); border-color: rgb(160,190,230); }"_s);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     layout->setSpacing(12);
@@ -95,12 +57,12 @@ PracticePanel::PracticePanel(shell::ShellApi &shell, QWidget *parent)
 
 QWidget *PracticePanel::buildChapterBox()
 {
-    QGroupBox *box = groupBox(u"GroupBox1"_s, u" 章节信息 "_s, this);
+    QGroupBox *box = ui::groupBox(u"GroupBox1"_s, u" 章节信息 "_s, this);
     box->setFixedWidth(292);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(10, 18, 10, 10);
     auto *courseRow = new QHBoxLayout;
-    QLabel *courseLabel = shell::namedLabel(u"Label13"_s, u"课程:"_s, box);
+    QLabel *courseLabel = ui::namedLabel(u"Label13"_s, u"课程:"_s, box);
     m_courses = new QComboBox(box);
     m_courses->setObjectName(u"ComboBox1"_s);
     courseLabel->setBuddy(m_courses);
@@ -109,14 +71,13 @@ QWidget *PracticePanel::buildChapterBox()
     layout->addLayout(courseRow);
     connect(m_courses, &QComboBox::activated, this, &PracticePanel::on_ComboBox1_activated);
 
-    m_chapterList = groupBox(u"gb3"_s, u"章节列表"_s, box);
+    m_chapterList = ui::groupBox(u"gb3"_s, u"章节列表"_s, box);
     auto *listLayout = new QVBoxLayout(m_chapterList);
     listLayout->setContentsMargins(4, 16, 4, 4);
     m_scroll = new QScrollArea(m_chapterList);
     m_scroll->setObjectName(u"ScrollBox1"_s);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
-    m_scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: white; }"_s);
     m_buttons = new QWidget;
     m_buttons->resize(260, 20);
     m_scroll->setWidget(m_buttons);
@@ -128,26 +89,29 @@ QWidget *PracticePanel::buildChapterBox()
 
 QWidget *PracticePanel::buildBankBox()
 {
-    QGroupBox *box = groupBox(u"GroupBox2"_s, u"题库信息"_s, this);
+    QGroupBox *box = ui::groupBox(u"GroupBox2"_s, u"题库信息"_s, this);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(20, 24, 20, 16);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(8);
     int row = 0;
 
-    grid->addWidget(shell::namedLabel(u"Label14"_s, u"当前章节:"_s, box), row, 0);
-    QLabel *chapter = shell::namedLabel(u"Label15"_s, u"请选择章节..."_s, box);
-    chapter->setFont(shell::sansFont(15, true));
-    chapter->setWordWrap(true);
-    grid->addWidget(chapter, row++, 1, 1, 4);
-    grid->addWidget(shell::namedLabel(u"Label11"_s, u"本章题量:"_s, box), row, 0);
-    grid->addWidget(shell::namedLabel(u"Label12"_s, u"0"_s, box), row, 1);
-    grid->addWidget(shell::namedLabel(u"Label10"_s, u"题"_s, box), row++, 2, 1, 3);
+    grid->addWidget(ui::namedLabel(u"Label14"_s, u"当前章节:"_s, box), row, 0);
+    m_chapterName = ui::namedLabel(u"Label15"_s, u"请选择章节..."_s, box);
+    m_chapterName->setFont(ui::sansFont(15, true));
+    m_chapterName->setWordWrap(true);
+    grid->addWidget(m_chapterName, row++, 1, 1, 4);
+    grid->addWidget(ui::namedLabel(u"Label11"_s, u"本章题量:"_s, box), row, 0);
+    m_chapterTotal = ui::namedLabel(u"Label12"_s, u"0"_s, box);
+    grid->addWidget(m_chapterTotal, row, 1);
+    grid->addWidget(ui::namedLabel(u"Label10"_s, u"题"_s, box), row++, 2, 1, 3);
     const QString typeNames[] = {u"单选题:"_s, u"多选题:"_s, u"判断题:"_s};
-    for (int t = 0; t < 3; ++t) {
+    for (size_t t = 0; t < 3; ++t) {
         grid->addWidget(new QLabel(typeNames[t], box), row, 0);
-        grid->addWidget(shell::namedLabel(QString::fromUtf16(countLabels[t]), u"0"_s, box), row, 1);
-        grid->addWidget(shell::namedLabel(QString::fromUtf16(suffixLabels[t]), u"题"_s, box), row++, 2, 1, 3);
+        m_typeTotals[t] = ui::namedLabel(QString::fromUtf16(countLabels[t]), u"0"_s, box);
+        grid->addWidget(m_typeTotals[t], row, 1);
+        m_suffixes[t] = ui::namedLabel(QString::fromUtf16(suffixLabels[t]), u"题"_s, box);
+        grid->addWidget(m_suffixes[t], row++, 2, 1, 3);
     }
 
     auto *line = new QFrame(box);
@@ -155,27 +119,30 @@ QWidget *PracticePanel::buildBankBox()
     line->setStyleSheet(u"color: rgb(220,228,238);"_s);
     grid->addWidget(line, row++, 0, 1, 5);
     QLabel *settings = new QLabel(u"练习设置"_s, box);
-    settings->setFont(shell::sansFont(14, true));
+    settings->setFont(ui::sansFont(14, true));
     grid->addWidget(settings, row++, 0, 1, 5);
 
     auto *all = new QCheckBox(box);
+    m_all = all;
     all->setObjectName(u"CheckBox9"_s);
     all->setChecked(true);
     all->setAccessibleName(u"全部习题"_s);
     auto *allRow = new QHBoxLayout;
     allRow->addWidget(all);
-    allRow->addWidget(new ClickLabel(u"Label165"_s, u"全部习题"_s, [all] { all->toggle(); }, box));
+    allRow->addWidget(new ui::ClickLabel(u"Label165"_s, u"全部习题"_s, [all] { all->toggle(); }, box));
     allRow->addStretch(1);
     grid->addLayout(allRow, row++, 0, 1, 5);
     connect(all, &QCheckBox::toggled, this, &PracticePanel::on_CheckBox9_toggled);
 
     const QString typeCaptions[] = {u"单选题"_s, u"多选题"_s, u"判断题"_s};
-    for (int t = 0; t < 3; ++t) {
+    for (size_t t = 0; t < 3; ++t) {
         auto *take = new QCheckBox(typeCaptions[t], box);
+        m_typeBoxes[t] = take;
         take->setObjectName(QString::fromUtf16(typeBoxes[t]));
         take->setChecked(true);
         take->setEnabled(false);
         auto *count = new QSpinBox(box);
+        m_countBoxes[t] = count;
         count->setObjectName(QString::fromUtf16(countBoxes[t]));
         count->setRange(0, 0);
         count->setEnabled(false);
@@ -197,10 +164,10 @@ QWidget *PracticePanel::buildBankBox()
         });
     }
 
-    auto *speed = new QCheckBox(u"速度控制, 每题"_s, box);
+    auto *speed = m_speed = new QCheckBox(u"速度控制, 每题"_s, box);
     speed->setObjectName(u"CheckBox1"_s);
     speed->setChecked(true);
-    auto *seconds = new QSpinBox(box);
+    auto *seconds = m_seconds = new QSpinBox(box);
     seconds->setObjectName(u"Edit3"_s);
     seconds->setRange(0, 100);
     seconds->setFixedWidth(80);
@@ -212,20 +179,20 @@ QWidget *PracticePanel::buildBankBox()
     speedRow->addStretch(1);
     grid->addLayout(speedRow, row++, 0, 1, 5);
 
-    auto *shuffle = new QCheckBox(u"随机排列题目和选项顺序"_s, box);
+    auto *shuffle = m_shuffle = new QCheckBox(u"随机排列题目和选项顺序"_s, box);
     shuffle->setObjectName(u"CheckBox2"_s);
     shuffle->setChecked(true);
     grid->addWidget(shuffle, row++, 0, 1, 5);
 
-    QLabel *fontLabel = shell::namedLabel(u"Label93"_s, u"字体大小:"_s, box);
-    auto *font = new QSpinBox(box);
+    QLabel *fontLabel = ui::namedLabel(u"Label93"_s, u"字体大小:"_s, box);
+    auto *font = m_fontSize = new QSpinBox(box);
     font->setObjectName(u"Edit8"_s);
     font->setRange(9, 16);
     font->setValue(12);
     font->setFixedWidth(80);
     fontLabel->setBuddy(font);
-    QLabel *preview = shell::namedLabel(u"Label94"_s, u"字体大小预览"_s, box);
-    preview->setFont(shell::sansFont(16));
+    QLabel *preview = ui::namedLabel(u"Label94"_s, u"字体大小预览"_s, box);
+    preview->setFont(ui::sansFont(16));
     auto *fontRow = new QHBoxLayout;
     fontRow->addWidget(fontLabel);
     fontRow->addWidget(font);
@@ -254,7 +221,7 @@ QWidget *PracticePanel::buildBankBox()
 
 QWidget *PracticePanel::buildResultsBox()
 {
-    QGroupBox *box = groupBox(u"GroupBox3"_s, u" 练习成绩"_s, this);
+    QGroupBox *box = ui::groupBox(u"GroupBox3"_s, u" 练习成绩"_s, this);
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(28, 28, 28, 20);
     grid->setHorizontalSpacing(16);
@@ -263,20 +230,28 @@ QWidget *PracticePanel::buildResultsBox()
     {
         const char16_t *caption;
         const char16_t *value;
-    } rows[] = {{u"练习课程:", u"Label25"},     {u"练习章节:", u"Label27"},   {u"开始时间:", u"Label43"},
-                {u"用时:", u"Label35"},         {u"本次练习题量共:", u"Label34"}, {u"已练习题数:", u"Label36"},
-                {u"未完成题数:", u"Label37"},   {u"正确题数:", u"Label38"},   {u"错误题数:", u"Label39"},
-                {u"满分:", u"Label144"},        {u"您本次得分:", u"Label151"}, {u"正确率为:", u"Label154"}};
+        QLabel *PracticePanel::*member;
+    } rows[] = {{u"练习课程:", u"Label25", &PracticePanel::m_resCourse},
+                {u"练习章节:", u"Label27", &PracticePanel::m_resChapter},
+                {u"开始时间:", u"Label43", &PracticePanel::m_resStart},
+                {u"用时:", u"Label35", &PracticePanel::m_resElapsed},
+                {u"本次练习题量共:", u"Label34", &PracticePanel::m_resQuestions},
+                {u"已练习题数:", u"Label36", &PracticePanel::m_resDone},
+                {u"未完成题数:", u"Label37", &PracticePanel::m_resNotDone},
+                {u"正确题数:", u"Label38", &PracticePanel::m_resRight},
+                {u"错误题数:", u"Label39", &PracticePanel::m_resWrong},
+                {u"满分:", u"Label144", &PracticePanel::m_resFull},
+                {u"您本次得分:", u"Label151", &PracticePanel::m_resScore},
+                {u"正确率为:", u"Label154", &PracticePanel::m_resAccuracy}};
     int row = 0;
     for (const auto &r : rows) {
         grid->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignRight);
-        QLabel *value = shell::namedLabel(QString::fromUtf16(r.value), QString(), box);
-        value->setFont(shell::sansFont(15, true));
+        QLabel *value = ui::namedLabel(QString::fromUtf16(r.value), QString(), box);
+        value->setFont(ui::sansFont(15, true));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(value, row++, 1);
+        this->*r.member = value;
     }
-    findChild<QLabel *>(u"Label154"_s)->setStyleSheet(u"color: rgb(211,47,47);"_s);
-    findChild<QLabel *>(u"Label151"_s)->setStyleSheet(u"color: rgb(0,121,107);"_s);
 
     auto *again = new QPushButton(u"返回练习设置"_s, box);
     again->setObjectName(u"ButtonBackToSettings"_s);
@@ -292,24 +267,14 @@ Tch_page *PracticePanel::practiceWindow() const
     return m_window;
 }
 
-QSpinBox *PracticePanel::countBox(int type) const
-{
-    return findChild<QSpinBox *>(QString::fromUtf16(countBoxes[type]));
-}
-
-QCheckBox *PracticePanel::typeBox(int type) const
-{
-    return findChild<QCheckBox *>(QString::fromUtf16(typeBoxes[type]));
-}
-
 void PracticePanel::open()
 {
     m_ctx.state.course_mode = u"章节练习"_s;
-    findChild<QSpinBox *>(u"Edit3"_s)->setValue(m_ctx.settings.auto_time.toInt());
-    findChild<QCheckBox *>(u"CheckBox9"_s)->setChecked(true);
+    m_seconds->setValue(m_ctx.settings.auto_time.toInt());
+    m_all->setChecked(true);
     m_start->setEnabled(false);
-    for (int t = 0; t < 3; ++t)
-        findChild<QLabel *>(QString::fromUtf16(countLabels[t]))->setText(u"0"_s);
+    for (QLabel *total : m_typeTotals)
+        total->setText(u"0"_s);
 
     m_shell.guard([this] {
         const QList<Course> courses = loadCourses(*m_ctx.db);
@@ -345,15 +310,15 @@ void PracticePanel::on_ComboBox1_activated(int index)
         clearChapterButtons();
         if (chapters.isEmpty()) {
             m_start->setEnabled(false);
-            findChild<QLabel *>(u"Label15"_s)->clear();
+            m_chapterName->clear();
             m_chapterList->hide();
             m_ctx.services.messages->inform(u"当前章节记录为零...."_s, u"信息提醒"_s);
             return;
         }
-        findChild<QLabel *>(u"Label15"_s)->setText(u"请选择章节..."_s);
-        findChild<QLabel *>(u"Label12"_s)->setText(u"0"_s);
+        m_chapterName->setText(u"请选择章节..."_s);
+        m_chapterTotal->setText(u"0"_s);
         m_chapterList->show();
-        const shell::Skin skin(m_ctx.services.programFolder);
+        const ui::Skin skin(m_ctx.services.programFolder);
         const QIcon glyph(skin.glyph(u"001_35.bmp"_s));
         int i = 0;
         for (const Chapter &chapter : chapters) {
@@ -379,16 +344,15 @@ void PracticePanel::on_ComboBox1_activated(int index)
     });
 }
 
-void PracticePanel::setCounts(const QList<int> &counts, int total)
+void PracticePanel::setCounts(const std::array<int, 3> &counts, int total)
 {
     const QString scoreTexts[] = {m_ctx.state.single_score_text, m_ctx.state.multi_score_text,
                                   m_ctx.state.judge_score_text};
-    for (int t = 0; t < 3; ++t) {
-        findChild<QLabel *>(QString::fromUtf16(countLabels[t]))->setText(QString::number(counts[t]));
-        findChild<QLabel *>(QString::fromUtf16(suffixLabels[t]))
-            ->setText(countSuffix(total, scoreTexts[t]));
-        countBox(t)->setMaximum(counts[t]);
-        countBox(t)->setValue(counts[t]);
+    for (size_t t = 0; t < 3; ++t) {
+        m_typeTotals[t]->setText(QString::number(counts[t]));
+        m_suffixes[t]->setText(countSuffix(total, scoreTexts[t]));
+        m_countBoxes[t]->setMaximum(counts[t]);
+        m_countBoxes[t]->setValue(counts[t]);
     }
 }
 
@@ -398,25 +362,24 @@ void PracticePanel::start_bClick(const QString &chapterId)
         m_ctx.state.page_title = u"章节练习"_s;
         m_ctx.state.current_chapter_id = chapterId;
         const ChapterCounts counts = countChapter(*m_ctx.db, chapterId);
-        findChild<QLabel *>(u"Label15"_s)->setText(counts.name);
-        auto *all = findChild<QCheckBox *>(u"CheckBox9"_s);
-        findChild<QLabel *>(u"Label12"_s)->setText(QString::number(counts.total));
+        m_chapterName->setText(counts.name);
+        m_chapterTotal->setText(QString::number(counts.total));
         if (counts.total > 0) {
-            all->setEnabled(true);
-            all->setChecked(true);
-            for (int t = 0; t < 3; ++t)
-                typeBox(t)->setChecked(true);
+            m_all->setEnabled(true);
+            m_all->setChecked(true);
+            for (QCheckBox *take : m_typeBoxes)
+                take->setChecked(true);
             m_start->setEnabled(true);
             setCounts({counts.single, counts.multiple, counts.judge}, counts.total);
         } else {
             setCounts({0, 0, 0}, 0);
-            all->setChecked(true);
-            for (int t = 0; t < 3; ++t) {
-                typeBox(t)->setChecked(true);
-                typeBox(t)->setEnabled(false);
-                countBox(t)->setEnabled(false);
+            m_all->setChecked(true);
+            for (size_t t = 0; t < 3; ++t) {
+                m_typeBoxes[t]->setChecked(true);
+                m_typeBoxes[t]->setEnabled(false);
+                m_countBoxes[t]->setEnabled(false);
             }
-            all->setEnabled(false);
+            m_all->setEnabled(false);
             m_start->setEnabled(false);
         }
         m_right->setCurrentWidget(m_bankBox);
@@ -427,33 +390,33 @@ void PracticePanel::on_CheckBox9_toggled(bool checked)
 {
     // Ticked: every type, with the counts as they stand, locked. Unticked:
     // the types and counts can be chosen.
-    for (int t = 0; t < 3; ++t) {
-        typeBox(t)->setChecked(true);
-        typeBox(t)->setEnabled(!checked);
-        countBox(t)->setEnabled(!checked);
+    for (size_t t = 0; t < 3; ++t) {
+        m_typeBoxes[t]->setChecked(true);
+        m_typeBoxes[t]->setEnabled(!checked);
+        m_countBoxes[t]->setEnabled(!checked);
     }
 }
 
 void PracticePanel::on_sd1_clicked()
 {
-    const std::array<QString, 3> counts = {countBox(0)->cleanText(), countBox(1)->cleanText(),
-                                           countBox(2)->cleanText()};
+    const std::array<QString, 3> counts = {m_countBoxes[0]->cleanText(), m_countBoxes[1]->cleanText(),
+                                           m_countBoxes[2]->cleanText()};
     int badBox = -1;
     const BuildResult::Status status = checkCounts(counts, &badBox);
     if (status == BuildResult::Status::AllZero) {
         m_ctx.services.messages->showError(QString::fromUtf16(allZeroText));
-        countBox(0)->setFocus();
+        m_countBoxes[0]->setFocus();
         return;
     }
     if (status == BuildResult::Status::NotANumber) {
         m_ctx.services.messages->showError(QString::fromUtf16(notANumberText));
-        countBox(badBox)->setFocus();
+        m_countBoxes[size_t(badBox)]->setFocus();
         return;
     }
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const BuildRequest request{m_ctx.state.current_chapter_id, counts,
-                                   findChild<QCheckBox *>(u"CheckBox2"_s)->isChecked(),
+                                   m_shuffle->isChecked(),
                                    m_ctx.services.clock->now()};
         QRandomGenerator random(quint32(request.now.toMSecsSinceEpoch()));
         const BuildResult result = buildChapterPage(*m_ctx.db, request, random);
@@ -462,18 +425,19 @@ void PracticePanel::on_sd1_clicked()
 
         if (m_window)
             m_window->close(); // it asks its own question first
-        const int seconds = findChild<QSpinBox *>(u"Edit3"_s)->value();
+        const int seconds = m_seconds->value();
         PracticeOpening opening;
+        opening.pageId = result.pageId;
         opening.pageTitle = m_ctx.state.page_title;
         opening.countdownText = QString::number(seconds);
         opening.questions = QString::number(result.questions);
         opening.startTime = request.now.toString(u"HH:mm:ss"_s);
         opening.switchSeconds = seconds;
-        opening.countdownOn = findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked();
-        opening.fontSize = findChild<QSpinBox *>(u"Edit8"_s)->value();
+        opening.countdownOn = m_speed->isChecked();
+        opening.fontSize = m_fontSize->value();
         opening.viewQuery = pageViewQuery();
         opening.viewParams = {result.pageId};
-        m_window = new Tch_page(m_ctx, opening, m_shell.mainWindow());
+        m_window = new Tch_page(m_shell, opening, m_shell.mainWindow());
         connect(m_window, &Tch_page::practiceEnded, this, &PracticePanel::showResults);
         m_shell.hideBusyBoxes();
         m_window->showMaximized();
@@ -483,21 +447,18 @@ void PracticePanel::on_sd1_clicked()
 void PracticePanel::showResults(const PracticeResult &r)
 {
     m_right->setCurrentWidget(m_resultsBox);
-    auto set = [this](const char16_t *name, const QString &text) {
-        findChild<QLabel *>(QString::fromUtf16(name))->setText(text);
-    };
-    set(u"Label25", r.courseName);
-    set(u"Label27", r.chapterName);
-    set(u"Label34", r.questions + u" 题"_s);
-    set(u"Label35", r.elapsed);
-    set(u"Label43", r.startTime);
-    set(u"Label36", QString::number(r.figures.done) + u" 题"_s);
-    set(u"Label38", QString::number(r.figures.right) + u" 题"_s);
-    set(u"Label37", QString::number(r.figures.notDone) + u" 题"_s);
-    set(u"Label39", QString::number(r.figures.wrong) + u" 题"_s);
-    set(u"Label151", scoreText(r.figures.score) + u" 分"_s);
-    set(u"Label144", scoreText(r.figures.full) + u" 分"_s);
-    set(u"Label154", accuracyText(r.figures.score, r.figures.full));
+    m_resCourse->setText(r.courseName);
+    m_resChapter->setText(r.chapterName);
+    m_resQuestions->setText(r.questions + u" 题"_s);
+    m_resElapsed->setText(r.elapsed);
+    m_resStart->setText(r.startTime);
+    m_resDone->setText(QString::number(r.figures.done) + u" 题"_s);
+    m_resRight->setText(QString::number(r.figures.right) + u" 题"_s);
+    m_resNotDone->setText(QString::number(r.figures.notDone) + u" 题"_s);
+    m_resWrong->setText(QString::number(r.figures.wrong) + u" 题"_s);
+    m_resScore->setText(scoreText(r.figures.score) + u" 分"_s);
+    m_resFull->setText(scoreText(r.figures.full) + u" 分"_s);
+    m_resAccuracy->setText(accuracyText(r.figures.score, r.figures.full));
     m_shell.showMainWindow();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "practice/scoring.h"
+#include "practice/practice_opening.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -23,17 +25,6 @@ struct AppContext;
 namespace corvasse::practice {
 
 class Tch_page;
-
-// What the practice window hands back when a practice ends.
-struct PracticeResult
-{
-    QString courseName;
-    QString chapterName;
-    QString questions; // the window's question count
-    QString elapsed;
-    QString startTime;
-    Figures figures;
-};
 
 // The chapter-practice panel (Panel6): course list, chapter buttons, bank
 // information, practice settings, the start button and the results box.
@@ -62,14 +53,12 @@ private:
     QWidget *buildBankBox();
     QWidget *buildResultsBox();
     void clearChapterButtons();
-    void setCounts(const QList<int> &counts, int total);
-    QSpinBox *countBox(int type) const;
-    QCheckBox *typeBox(int type) const;
+    void setCounts(const std::array<int, 3> &counts, int total);
 
     shell::ShellApi &m_shell;
     shell::AppContext &m_ctx;
 
-    QComboBox *m_courses = nullptr;
+    QComboBox *m_courses = nullptr;     // ComboBox1
     QGroupBox *m_chapterList = nullptr; // gb3
     QScrollArea *m_scroll = nullptr;    // ScrollBox1
     QWidget *m_buttons = nullptr;
@@ -77,6 +66,34 @@ private:
     QWidget *m_bankBox = nullptr;    // GroupBox2
     QWidget *m_resultsBox = nullptr; // GroupBox3
     QPushButton *m_start = nullptr;  // sd1
+
+    // The bank information and settings
+    QLabel *m_chapterName = nullptr;  // Label15
+    QLabel *m_chapterTotal = nullptr; // Label12
+    std::array<QLabel *, 3> m_typeTotals{}; // Label98, Label145, Label146
+    std::array<QLabel *, 3> m_suffixes{};   // Label95-Label97
+    QCheckBox *m_all = nullptr;             // CheckBox9
+    std::array<QCheckBox *, 3> m_typeBoxes{};  // CheckBox5-CheckBox7
+    std::array<QSpinBox *, 3> m_countBoxes{};  // Edit1, Edit2, Edit9
+    QCheckBox *m_speed = nullptr;   // CheckBox1
+    QSpinBox *m_seconds = nullptr;  // Edit3
+    QCheckBox *m_shuffle = nullptr; // CheckBox2
+    QSpinBox *m_fontSize = nullptr; // Edit8
+
+    // The results
+    QLabel *m_resCourse = nullptr;    // Label25
+    QLabel *m_resChapter = nullptr;   // Label27
+    QLabel *m_resStart = nullptr;     // Label43
+    QLabel *m_resElapsed = nullptr;   // Label35
+    QLabel *m_resQuestions = nullptr; // Label34
+    QLabel *m_resDone = nullptr;      // Label36
+    QLabel *m_resNotDone = nullptr;   // Label37
+    QLabel *m_resRight = nullptr;     // Label38
+    QLabel *m_resWrong = nullptr;     // Label39
+    QLabel *m_resFull = nullptr;      // Label144
+    QLabel *m_resScore = nullptr;     // Label151
+    QLabel *m_resAccuracy = nullptr;  // Label154
+
     QPointer<Tch_page> m_window;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/database.h"
+#include "practice/practice_opening.h"
 #include "practice/practice_session.h"
 #include "practice/scoring.h"
 
@@ -18,31 +18,10 @@ class QTextBrowser;
 class QToolButton;
 
 namespace corvasse::shell {
-struct AppContext;
+class ShellApi;
 }
 
 namespace corvasse::practice {
-
-struct PracticeResult;
-
-// What an opener hands the practice window.
-struct PracticeOpening
-{
-    QString pageTitle;
-    QString countdownText;  // Label24
-    QString questions;      // Label27
-    QString startTime;      // Label33, "hh:nn:ss"
-    int switchSeconds = 0;
-    bool countdownOn = false; // Timer1
-    bool elapsedOn = true;    // Timer2
-    int fontSize = 0;         // 0: 12
-    QString viewQuery;
-    platform::Params viewParams;
-    bool answerPanelShown = false; // Panel5
-    bool coverShown = true;        // Panel1 over the learner's answers
-    bool showAnswerEnabled = true; // SpeedButton9
-    QString badge;                 // picture of Image1, or empty
-};
 
 // The practice window: one question at a time from the view of tmp, with its
 // options, answer and analysis, marks, the question chooser, the countdown
@@ -52,11 +31,10 @@ class Tch_page : public QWidget
     Q_OBJECT
 
 public:
-    Tch_page(shell::AppContext &ctx, const PracticeOpening &opening, QWidget *parent = nullptr);
+    Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidget *parent = nullptr);
     ~Tch_page() override;
 
     PracticeSession &session() { return m_session; }
-    bool exitDone() const { return m_exitDone; }
 
 signals:
     void practiceEnded(const corvasse::practice::PracticeResult &result);
@@ -85,21 +63,18 @@ private:
     QWidget *buildSideBox();
     void buildChooser();
     void buildShortcuts();
+    void setFontSize(int size);
     void showQuestion();
     void layoutOptions();
     void optionClicked(int index);
     void move(int step);
     void fillChooser();
-    void setAnswerPanel(bool shown);
     Ticks ticks() const;
-    void runGuarded(const std::function<void()> &work);
-    QLabel *label(const QString &name) const;
-    QToolButton *button(const QString &name) const;
 
-    shell::AppContext &m_ctx;
+    shell::ShellApi &m_shell;
     PracticeSession m_session;
+    QString m_pageId;
     QString m_pageTitle;
-    int m_fontSize;
     bool m_exitDone = false;
     bool m_showAnswerEnabled = true;
     QString m_currentAnswer;
@@ -110,17 +85,51 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
 
-    QGroupBox *m_mainBox = nullptr;    // GroupBox3
-    QTextBrowser *m_question = nullptr; // DBtext15
-    QScrollArea *m_optionArea = nullptr; // ScrollBox1
+    // The question area
+    QGroupBox *m_mainBox = nullptr;        // GroupBox3
+    QLabel *m_course = nullptr;            // DBText10
+    QLabel *m_chapter = nullptr;           // DBText11
+    QLabel *m_badge = nullptr;             // Image1
+    QLabel *m_number = nullptr;            // Label39
+    QLabel *m_typeName = nullptr;          // DBText8
+    QLabel *m_chooseHint = nullptr;        // Label20
+    QTextBrowser *m_question = nullptr;    // DBtext15
+    QScrollArea *m_optionArea = nullptr;   // ScrollBox1
     std::array<QCheckBox *, 6> m_boxes{};  // da1-df1
     std::array<QLabel *, 6> m_options{};   // Label59-Label64
     std::array<QWidget *, 6> m_optionRows{};
-    QWidget *m_answerPanel = nullptr;   // Panel5
-    QWidget *m_cover = nullptr;         // Panel1
+    QToolButton *m_showAnswer = nullptr;   // SpeedButton9
+    QToolButton *m_mark = nullptr;         // SpeedButton1
+    QToolButton *m_star = nullptr;         // SpeedButton4
+    QToolButton *m_previous = nullptr;     // SpeedButton2
+    QToolButton *m_next = nullptr;         // SpeedButton3
+    QToolButton *m_choose = nullptr;       // SpeedButton10
+    QWidget *m_answerPanel = nullptr;      // Panel5
+    QLabel *m_rightAnswer = nullptr;       // DBText1
     QTextBrowser *m_explanation = nullptr; // dbtext16
-    QGroupBox *m_chooser = nullptr;     // gb99
-    QTableWidget *m_grid = nullptr;     // DBGrid1
+    QWidget *m_answers = nullptr;          // the learner's answers, under the cover
+    QLabel *m_lastAnswer = nullptr;        // DBText9
+    QLabel *m_firstAnswer = nullptr;       // DBText14
+    QWidget *m_cover = nullptr;            // Panel1
+
+    // The side box
+    QLabel *m_sideCourse = nullptr;   // DBText12
+    QLabel *m_sideChapter = nullptr;  // DBText13
+    QLabel *m_questions = nullptr;    // Label27
+    std::array<QLabel *, 3> m_typeCounts{}; // Label56-Label58
+    QLabel *m_type = nullptr;         // Label41
+    QLabel *m_numberInType = nullptr; // Label28
+    QLabel *m_startTime = nullptr;    // Label33
+    QLabel *m_elapsedText = nullptr;  // Label43
+    QLabel *m_marked = nullptr;       // Label45
+    QLabel *m_starred = nullptr;      // Label47
+    QLabel *m_countdownText = nullptr; // Label24
+    QToolButton *m_showAll = nullptr; // SpeedButton6
+    QToolButton *m_end = nullptr;     // SpeedButton5
+
+    // The chooser
+    QGroupBox *m_chooser = nullptr;        // gb99
+    QTableWidget *m_grid = nullptr;        // DBGrid1
     QTextBrowser *m_chooserText = nullptr; // DBMemo1
 };
 

@@ -1,6 +1,6 @@
 #include "shell/busy_indicator.h"
 
-#include "shell/skin.h"
+#include "ui/palette.h"
 
 #include <QPainter>
 
@@ -23,7 +23,7 @@ void BusyIndicator::paintEvent(QPaintEvent *)
     const QRectF ring((width() - side) / 2.0, (height() - side) / 2.0, side, side);
     p.setPen(QPen(QColor(210, 220, 235), 4));
     p.drawEllipse(ring);
-    p.setPen(QPen(palette::frame, 4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(ui::palette::frame, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(ring, -m_angle * 16, 100 * 16);
 }
 

@@ -5,10 +5,11 @@
 #include "platform/online_test.h"
 #include "shell/app_context.h"
 #include "shell/settings.h"
-#include "shell/skin.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "store/bank.h"
+#include "ui/skin.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Corvasse"_s);
-    QApplication::setFont(shell::sansFont(13));
+    ui::installStyle();
 
     // Standard buttons (是/否, 确定/取消) in Chinese.
     QTranslator qtTranslator;
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
     shell::AppContext ctx;
     ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath()};
 
-    shell::Tflash splash{shell::Skin(ctx.services.programFolder)};
+    shell::Tflash splash{ui::Skin(ctx.services.programFolder)};
     splash.show();
     splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);
 

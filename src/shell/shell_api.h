@@ -10,7 +10,7 @@ namespace corvasse::shell {
 
 struct AppContext;
 
-// What the panels of the subsystems may ask of the main window.
+// What the sections and windows of the subsystems may ask of the main window.
 class ShellApi
 {
 public:
@@ -19,12 +19,21 @@ public:
     // The busy boxes "Panel3" and "Panel7", shown in front during long work.
     virtual void showBusyBox(const QString &name) = 0;
     virtual void hideBusyBoxes() = 0;
-    // Runs an event handler; an error is shown and any busy box hidden.
-    virtual void guard(const std::function<void()> &handler) = 0;
+    // Brings a section's content panel to the front with its navigation
+    // button lit.
+    virtual void showPanel(QWidget *panel, const QString &button) = 0;
+    // Shows an address on the welcome panel, in front, with button lit.
+    virtual void showWelcomePage(const QString &url, const QString &button) = 0;
     // The main window, owner of the secondary windows.
     virtual QWidget *mainWindow() = 0;
     // Brings the main window back in front of the secondary windows.
     virtual void showMainWindow() = 0;
+
+    // Runs an event handler of any window. A failure (the platform's error
+    // or any other exception) ends the handler: the busy boxes are hidden,
+    // the learner is told in a short message and the details are logged.
+    // True when the handler ran to its end.
+    bool guard(const std::function<void()> &handler);
 };
 
 } // namespace corvasse::shell

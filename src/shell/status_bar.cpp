@@ -1,12 +1,23 @@
 #include "shell/status_bar.h"
 
-#include "shell/skin.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
 #include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
+
+namespace {
+// Black or white, whichever reads better on background.
+QColor textColorOn(const QColor &background)
+{
+    const double luminance =
+        0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
+    return luminance > 150 ? QColor(Qt::black) : QColor(Qt::white);
+}
+} // namespace
 
 StatusBar::StatusBar(QWidget *parent) : QFrame(parent)
 {
@@ -19,7 +30,7 @@ StatusBar::StatusBar(QWidget *parent) : QFrame(parent)
     for (int i = 0; i < 3; ++i) {
         auto *panel = new QLabel(this);
         panel->setObjectName(u"sb1_panel%1"_s.arg(i));
-        panel->setFont(sansFont(12));
+        panel->setFont(ui::sansFont(12));
         if (i < 2)
             panel->setFixedWidth(widths[i]);
         else
@@ -27,7 +38,7 @@ StatusBar::StatusBar(QWidget *parent) : QFrame(parent)
         layout->addWidget(panel, i == 2 ? 1 : 0);
         m_panels.append(panel);
     }
-    setColor(palette::frame);
+    setColor(ui::palette::frame);
 }
 
 void StatusBar::setColor(const QColor &color)
@@ -37,6 +48,9 @@ void StatusBar::setColor(const QColor &color)
     pal.setColor(QPalette::Window, color);
     pal.setColor(QPalette::WindowText, textColorOn(color));
     setPalette(pal);
+    // A style sheet stops palettes reaching children: each panel gets its own.
+    for (QLabel *panel : std::as_const(m_panels))
+        panel->setPalette(pal);
 }
 
 void StatusBar::setPanelText(int panel, const QString &text)

@@ -1,35 +1,27 @@
 #pragma once
 
 #include "shell/app_context.h"
+#include "shell/section.h"
 #include "shell/shell_api.h"
-#include "shell/skin.h"
+#include "ui/skin.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include <functional>
-
-class QLabel;
+class QStackedWidget;
 class QToolButton;
 class QWebEngineView;
-
-namespace corvasse::practice {
-class PracticePanel;
-}
-namespace corvasse::users {
-class Tm_config;
-}
 
 namespace corvasse::shell {
 
 class StatusBar;
 class Tflash;
+class WelcomePanel;
 
-// The main window: title bar, navigation bar, the stacked content panels,
-// the busy boxes and the status bar. It owns the shared context (settings,
-// state and the one bank connection) for the whole run.
+// The main window: title bar, navigation bar, the stacked content panels of
+// the sections, the busy boxes and the status bar. It owns the shared
+// context (settings, state and the one bank connection) for the whole run.
 class Tedu_main : public QWidget, public ShellApi
 {
     Q_OBJECT
@@ -41,34 +33,30 @@ public:
     ~Tedu_main() override;
 
     // The show handler, run once before the window is first shown: screen
-    // size, splash closed, bank opened, online test, welcome labels, login.
-    // False when the program must end (no bank, or the login was cancelled).
+    // size, splash closed, bank opened, online test, welcome labels, login,
+    // then the one-shot timers. False when the program must end (no bank, or
+    // the login was cancelled).
     bool startUp();
 
     void setSplash(Tflash *splash) { m_splash = splash; }
-    AppContext &context() override { return m_ctx; }
-    QWidget *mainWindow() override { return this; }
-    void showMainWindow() override;
-    const Skin &skin() const { return m_skin; }
 
     // The content panel (or busy box) most recently brought to the front.
     QString currentPanel() const { return m_current; }
-    QWidget *panel(const QString &name) const { return m_panels.value(name); }
-    void bringToFront(QWidget *panel);
+    // A content panel or busy box by name, or null.
+    QWidget *panel(const QString &name) const;
+    QWebEngineView *welcomeView() const;
 
-    // The busy boxes Panel3 ("请稍等.正在打开...") and Panel7
-    // ("请稍等.正在配置题目选择库.....") shown in front during long work.
+    // ShellApi
+    AppContext &context() override { return m_ctx; }
     void showBusyBox(const QString &name) override;
     void hideBusyBoxes() override;
-
-    // Runs an event handler: an error is shown in a message box and any busy
-    // box is hidden; the handler stops there.
-    void guard(const std::function<void()> &handler) override;
-
-    QWebEngineView *welcomeView() const { return m_wb1; }
+    void showPanel(QWidget *panel, const QString &button) override;
+    void showWelcomePage(const QString &url, const QString &button) override;
+    QWidget *mainWindow() override { return this; }
+    void showMainWindow() override;
 
 signals:
-    // A navigation handler has set up and brought its panel to the front.
+    // A section has set up and brought its panel to the front.
     void panelOpened(const QString &name);
     // Timer1's sixth tick (notices) and Timer2's first tick (update check).
     void noticeDue();
@@ -93,51 +81,42 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildTitleBar(QWidget *backBorder);
-    void buildNavigationBar(QWidget *backBorder);
-    void buildContent(QWidget *backBorder);
-    void buildBusyBoxes(QWidget *backBorder);
-    QWidget *addPanel(const QString &name);
-    QWidget *registerPanel(QWidget *panel);
-    QWidget *addComingPanel(const QString &name, const QString &title, const QString &glyph);
-    void buildWelcomePanel();
-    void buildDemoPanel();
+    QWidget *buildTitleBar();
+    QWidget *buildNavigationBar();
+    void buildBusyBoxes();
     void placeTitleBar();
-    void placeWelcome();
     void placeBusyBoxes();
-    void showWelcomePage(const QString &url);
-    QWebEngineView *ensureWb1();
-    void openSection(const QString &button, const QString &panel);
+    void bringToFront(QWidget *panel);
+    void lightButton(const QString &button);
+    void navigate(const QString &button);
+    Section *sectionOf(const QString &panelName) const;
 
     AppContext &m_ctx;
-    Skin m_skin;
+    ui::Skin m_skin;
     Tflash *m_splash = nullptr;
     bool m_started = false;
 
     QWidget *m_backBorder = nullptr;
-    QWidget *m_titleBar = nullptr;
-    QWidget *m_titleImage = nullptr;
-    QWidget *m_navImage = nullptr;
-    QWidget *m_content = nullptr;
+    QWidget *m_titleBar = nullptr;   // Panel4
+    QWidget *m_titleImage = nullptr; // Image2
+    QToolButton *m_close = nullptr;  // SpeedButton11
+    QToolButton *m_maximise = nullptr; // SpeedButton46
+    QToolButton *m_minimise = nullptr; // SpeedButton12
+    QHash<QString, QToolButton *> m_navButtons;
+    QStackedWidget *m_content = nullptr;
+    WelcomePanel *m_welcome = nullptr; // Panel2
+    QList<QWidget *> m_busyBoxes;      // Panel3, Panel7
     StatusBar *m_sb1 = nullptr;
-    QHash<QString, QWidget *> m_panels; // content panels and busy boxes by name
-    QStringList m_contentPanels;
+    Sections m_sections;
     QString m_current;
-    QLabel *m_label3 = nullptr;
-    QLabel *m_label4 = nullptr;
-    QWebEngineView *m_wb1 = nullptr;
-    QList<QLabel *> m_welcomeLabels;
-    QHash<QString, QToolButton *> m_buttons;
 
     QTimer m_timer1;
     QTimer m_timer2;
     int m_timer1Ticks = 0;
     QPoint m_dragOffset;
-
-    QPointer<users::Tm_config> m_config;
-    practice::PracticePanel *m_practice = nullptr;
 };
 
 } // namespace corvasse::shell

@@ -1,6 +1,9 @@
 #include "shell/tflash.h"
 
-#include "shell/skin.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+#include "ui/skin.h"
+#include "ui/style.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,28 +13,26 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
 
-Tflash::Tflash(const Skin &skin, QWidget *parent)
+Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(u"Tflash"_s);
     setFixedSize(454, 245);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, palette::frame);
+    pal.setColor(QPalette::Window, ui::palette::frame);
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_image = namedLabel(u"Image1"_s, QString(), this);
+    m_image = ui::namedLabel(u"Image1"_s, QString(), this);
     m_image->setGeometry(0, 0, 454, 245);
     skin.showStretched(m_image, u"bg11.bmp"_s);
 
-    auto *title = namedLabel(u"Label1"_s, u"Corvasse"_s, this);
-    title->setFont(sansFont(40, true));
-    title->setStyleSheet(u"color: white;"_s);
+    auto *title = ui::namedLabel(u"Label1"_s, u"Corvasse"_s, this);
+    title->setFont(ui::sansFont(40, true));
     title->setGeometry(28, 48, 300, 64);
 
-    auto *version = namedLabel(u"Label8"_s, u"Ver 6.0"_s, this);
-    version->setFont(sansFont(13));
-    version->setStyleSheet(u"color: rgb(220, 232, 250);"_s);
+    auto *version = ui::namedLabel(u"Label8"_s, u"Ver 6.0"_s, this);
+    version->setFont(ui::sansFont(13));
     version->setGeometry(32, 116, 200, 22);
 
     auto *strip = new QWidget(this);
@@ -42,9 +43,8 @@ Tflash::Tflash(const Skin &skin, QWidget *parent)
     stripPal.setColor(QPalette::Window, QColor(20, 52, 96));
     strip->setPalette(stripPal);
 
-    m_progress = namedLabel(u"Label4"_s, u"请稍等,正在启动程序..."_s, strip);
-    m_progress->setFont(sansFont(13));
-    m_progress->setStyleSheet(u"color: white;"_s);
+    m_progress = ui::namedLabel(u"Label4"_s, u"请稍等,正在启动程序..."_s, strip);
+    m_progress->setFont(ui::sansFont(13));
     m_progress->setGeometry(14, 0, 440, 34);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

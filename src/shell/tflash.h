@@ -4,9 +4,11 @@
 
 class QLabel;
 
-namespace corvasse::shell {
-
+namespace corvasse::ui {
 class Skin;
+}
+
+namespace corvasse::shell {
 
 // The splash shown while the program builds its main window. Closing it only
 // hides it.
@@ -15,7 +17,7 @@ class Tflash : public QWidget
     Q_OBJECT
 
 public:
-    explicit Tflash(const Skin &skin, QWidget *parent = nullptr);
+    explicit Tflash(const ui::Skin &skin, QWidget *parent = nullptr);
 
     // Sets the progress line and paints it at once.
     void setProgress(const QString &text);

@@ -23,16 +23,12 @@ QString pageId(const QDateTime &localTime);
 // The text of an answer not yet given.
 inline const QString unansweredText = QStringLiteral("您还未做..");
 
-// Question types and course/paper kinds.
+// Question types.
 namespace type {
 inline const QString single = QStringLiteral("1");
 inline const QString multiple = QStringLiteral("2");
 inline const QString judge = QStringLiteral("3");
 } // namespace type
-namespace kind {
-inline const QString chapter = QStringLiteral("1");
-inline const QString paper = QStringLiteral("2");
-} // namespace kind
 
 // "单选题", "多选题", "判断题", or empty for any other code.
 QString typeName(const QString &typeCode);

@@ -31,17 +31,24 @@ bool loginSwitchShownOn(const QString &userLogonSetting)
 void applyLoginSettings(const platform::Database &db, const QString &iniPath, bool enabled,
                         const QString &name, const QString &password)
 {
-    if (enabled) {
-        db.transaction([&] {
+    db.transaction([&] {
+        if (enabled) {
             const int changed = db.exec(u"update user_logon set user_name=?, user_pass=?"
                                         " where rowid=(select min(rowid) from user_logon)"_s,
                                         {name, password});
             if (changed == 0)
                 db.exec(u"insert into user_logon (user_name, user_pass) values (?, ?)"_s,
                         {name, password});
-        });
-    }
-    platform::ProfileFile::write(iniPath, u"config"_s, u"user_logon"_s, enabled ? u"T"_s : u"F"_s);
+        }
+        // Written whole or not at all; a failure rolls the row back.
+        platform::ProfileFile::write(iniPath, u"config"_s, u"user_logon"_s,
+                                     enabled ? u"T"_s : u"F"_s);
+    });
+}
+
+QString storedLoginSetting(const QString &iniPath, const QString &fallback)
+{
+    return platform::ProfileFile::load(iniPath).read(u"config"_s, u"user_logon"_s, fallback);
 }
 
 } // namespace corvasse::users

@@ -22,10 +22,14 @@ StoredLogin firstLogin(const platform::Database &db);
 // Whether the login settings show the switch ticked: anything but "F".
 bool loginSwitchShownOn(const QString &userLogonSetting);
 
-// Applies the login settings: when enabled, the name and password go into the
-// first row of user_logon (a row is added when there is none); then main.ini
-// gets user_logon "T" or "F". The row is written first so that a login is
-// never switched on without it. Throws DbError or ProfileError on failure.
+// The user_logon setting as main.ini holds it now (it may have changed since
+// the start); fallback when the file cannot be read or has no such key.
+QString storedLoginSetting(const QString &iniPath, const QString &fallback);
+
+// Applies the login settings as one unit: when enabled, the name and password
+// go into the first row of user_logon (a row is added when there is none),
+// and main.ini gets user_logon "T" or "F". Both happen or neither: the row is
+// committed only once main.ini is written. Throws DbError or ProfileError.
 void applyLoginSettings(const platform::Database &db, const QString &iniPath, bool enabled,
                         const QString &name, const QString &password);
 

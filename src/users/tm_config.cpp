@@ -4,7 +4,11 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "shell/app_context.h"
-#include "shell/skin.h"
+#include "shell/shell_api.h"
+#include "ui/controls.h"
+#include "ui/palette.h"
+#include "ui/skin.h"
+#include "ui/style.h"
 #include "users/login.h"
 
 #include <QCheckBox>
@@ -19,41 +23,41 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::users {
 
-Tm_config::Tm_config(shell::AppContext &ctx, QWidget *parent)
+Tm_config::Tm_config(shell::ShellApi &shell, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint),
-      m_ctx(ctx)
+      m_shell(shell)
 {
+    const shell::AppContext &ctx = shell.context();
     setObjectName(u"Tm_config"_s);
     setWindowTitle(u"系统设置"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(409, 234);
-    setFont(shell::sansFont(13));
+    setFont(ui::sansFont(13));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, shell::palette::cream);
+    pal.setColor(QPalette::Window, ui::palette::cream);
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto *picture = shell::namedLabel(u"Image1"_s, QString(), this);
+    auto *picture = ui::namedLabel(u"Image1"_s, QString(), this);
     picture->setGeometry(rect());
-    shell::Skin(ctx.services.programFolder).showStretched(picture, u"bg20.bmp"_s);
+    ui::Skin(ctx.services.programFolder).showStretched(picture, u"bg20.bmp"_s);
 
     m_switch = new QCheckBox(u"设置用户登陆"_s, this);
     m_switch->setObjectName(u"CheckBox1"_s);
-    m_switch->setFont(shell::sansFont(14, true));
+    m_switch->setFont(ui::sansFont(14, true));
     m_switch->setGeometry(36, 38, 200, 26);
 
-    m_name = shell::captionedEdit(this, u"Label1"_s, u"用户名:"_s, {56, 76, 60, 26}, u"Edit1"_s,
+    m_name = ui::captionedEdit(this, u"Label1"_s, u"用户名:"_s, {56, 76, 60, 26}, u"Edit1"_s,
                                   {120, 76, 200, 26}, font());
-    m_password = shell::captionedEdit(this, u"Label2"_s, u"密码:"_s, {56, 110, 60, 26}, u"Edit2"_s,
+    m_password = ui::captionedEdit(this, u"Label2"_s, u"密码:"_s, {56, 110, 60, 26}, u"Edit2"_s,
                                       {120, 110, 200, 26}, font());
 
-    auto *warning1 = shell::namedLabel(u"Label3"_s, u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
-    auto *warning2 = shell::namedLabel(u"Label4"_s, u"但若密码丢失，则无法找回，请谨慎设置！"_s, this);
+    auto *warning1 = ui::namedLabel(u"Label3"_s, u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
+    auto *warning2 = ui::namedLabel(u"Label4"_s, u"但若密码丢失，则无法找回，请谨慎设置！"_s, this);
     int y = 146;
     for (QLabel *w : {warning1, warning2}) {
-        w->setFont(shell::sansFont(12));
-        w->setStyleSheet(u"color: red; background: transparent;"_s);
+        w->setFont(ui::sansFont(12));
         w->setGeometry(20, y, 380, 20);
         y += 20;
     }
@@ -69,41 +73,28 @@ Tm_config::Tm_config(shell::AppContext &ctx, QWidget *parent)
     connect(apply, &QPushButton::clicked, this, &Tm_config::on_Button2_clicked);
     connect(quit, &QPushButton::clicked, this, &Tm_config::on_Button1_clicked);
 
-    // Created: ticked for any held value but "F".
-    m_switch->setChecked(loginSwitchShownOn(m_ctx.settings.user_logon));
-    setBoxesEnabled(m_switch->isChecked());
+    // Ticked for any value but "F", as main.ini holds it now.
+    m_switch->setChecked(loginSwitchShownOn(storedLoginSetting(ctx.iniPath(), ctx.settings.user_logon)));
+    on_CheckBox1_clicked();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-}
-
-void Tm_config::setBoxesEnabled(bool enabled)
-{
-    // Enabled boxes are white, disabled ones silver.
-    const QString colour = enabled ? u"rgb(255,255,255)"_s : u"rgb(192,192,192)"_s;
-    for (QLineEdit *box : {m_name, m_password}) {
-        box->setEnabled(enabled);
-        box->setStyleSheet(u"QLineEdit { background: %1; color: black; }"_s.arg(colour));
-    }
 }
 
 void Tm_config::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_switch->isChecked()) {
-        try {
-            const StoredLogin stored = firstLogin(*m_ctx.db);
+        m_shell.guard([this] {
+            const StoredLogin stored = firstLogin(*m_shell.context().db);
             m_name->setText(stored.name);
             m_password->setText(stored.password);
-        } catch (const platform::Error &error) {
-            m_ctx.services.messages->showError(error.message());
-        }
-        setBoxesEnabled(true);
+        });
     } else {
         m_name->clear();
         m_password->clear();
-        setBoxesEnabled(false);
     }
+    on_CheckBox1_clicked();
 }
 
 void Tm_config::keyPressEvent(QKeyEvent *event)
@@ -117,19 +108,20 @@ void Tm_config::keyPressEvent(QKeyEvent *event)
 
 void Tm_config::on_CheckBox1_clicked()
 {
-    setBoxesEnabled(m_switch->isChecked());
+    // Enabled boxes are white, disabled ones silver (the style sheet's).
+    m_name->setEnabled(m_switch->isChecked());
+    m_password->setEnabled(m_switch->isChecked());
 }
 
 void Tm_config::on_Button2_clicked()
 {
-    try {
-        applyLoginSettings(*m_ctx.db, m_ctx.iniPath(), m_switch->isChecked(), m_name->text(),
+    shell::AppContext &ctx = m_shell.context();
+    const bool applied = m_shell.guard([&] {
+        applyLoginSettings(*ctx.db, ctx.iniPath(), m_switch->isChecked(), m_name->text(),
                            m_password->text());
-    } catch (const platform::Error &error) {
-        m_ctx.services.messages->showError(error.message());
-        return;
-    }
-    m_ctx.services.messages->inform(u"            成功修改...             "_s, u"信息提示"_s);
+    });
+    if (applied)
+        ctx.services.messages->inform(u"            成功修改...             "_s, u"信息提示"_s);
 }
 
 void Tm_config::on_Button1_clicked()

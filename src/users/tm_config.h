@@ -4,10 +4,9 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 namespace corvasse::shell {
-struct AppContext;
+class ShellApi;
 }
 
 namespace corvasse::users {
@@ -20,7 +19,7 @@ class Tm_config : public QWidget
     Q_OBJECT
 
 public:
-    explicit Tm_config(shell::AppContext &ctx, QWidget *parent = nullptr);
+    explicit Tm_config(shell::ShellApi &shell, QWidget *parent = nullptr);
 
 public slots:
     void on_CheckBox1_clicked();
@@ -32,9 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void setBoxesEnabled(bool enabled);
-
-    shell::AppContext &m_ctx;
+    shell::ShellApi &m_shell;
     QCheckBox *m_switch;
     QLineEdit *m_name;
     QLineEdit *m_password;

@@ -7,7 +7,7 @@ class QLineEdit;
 class QToolButton;
 
 namespace corvasse::shell {
-struct AppContext;
+class ShellApi;
 }
 
 namespace corvasse::users {
@@ -20,7 +20,7 @@ class Tuser_lo : public QDialog
     Q_OBJECT
 
 public:
-    explicit Tuser_lo(shell::AppContext &ctx, QWidget *parent = nullptr);
+    explicit Tuser_lo(shell::ShellApi &shell, QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
 
@@ -34,7 +34,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    shell::AppContext &m_ctx;
+    shell::ShellApi &m_shell;
     QLabel *m_title;
     QLineEdit *m_name;
     QLineEdit *m_password;

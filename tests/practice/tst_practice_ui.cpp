@@ -209,7 +209,8 @@ private slots:
         QCOMPARE(pageLabel(page, u"Label43"_s), u"1分5秒"_s);
         road.app.messages.answers = {true};
         pageClick(page, u"SpeedButton5"_s);
-        QTRY_VERIFY(!road.window->findChild<Tch_page *>());
+        test::flushDeletes();
+        QVERIFY(!road.window->findChild<Tch_page *>());
 
         const QString id = road.app.ctx.state.current_page_id;
         const platform::RowSet total =
@@ -251,7 +252,8 @@ private slots:
         QVERIFY(page->isVisible()); // No: stays open
         road.app.messages.answers = {true, false};
         page->close(); // Yes, then No to ending: closes without a summary
-        QTRY_VERIFY(!road.window->findChild<Tch_page *>());
+        test::flushDeletes();
+        QVERIFY(!road.window->findChild<Tch_page *>());
         QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
         QCOMPARE(road.app.messages.texts().mid(0, 3),
                  (QStringList{u"确定退出,并进行提交汇总成绩吗?"_s, u"确定退出,并进行提交汇总成绩吗?"_s,
@@ -294,7 +296,8 @@ private slots:
         QVERIFY(page->isVisible());
         road.app.messages.answers = {true};
         QTest::keyClick(page, Qt::Key_E, Qt::ControlModifier);
-        QTRY_VERIFY(!road.window->findChild<Tch_page *>());
+        test::flushDeletes();
+        QVERIFY(!road.window->findChild<Tch_page *>());
         QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
     }
 
@@ -350,7 +353,8 @@ private slots:
         road.app.clock.advance(5);
         road.app.messages.answers = {true, true};
         Tch_page *second = road.start(1, 0, 0);
-        QTRY_VERIFY(first.isNull());
+        test::flushDeletes();
+        QVERIFY(first.isNull());
         QCOMPARE(road.window->findChildren<Tch_page *>().size(), 1);
         QVERIFY(second->isVisible());
         second->close();

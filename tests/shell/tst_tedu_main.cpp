@@ -16,7 +16,7 @@
 #include <QToolButton>
 #include <QWebEngineView>
 
-#include <memory>
+#include <QDialog>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -41,26 +41,17 @@ void click(const Tedu_main &w, const QString &button)
     b->click();
 }
 
-// Answers the login window once it is up: fills the boxes and clicks a
-// button. The poller lives as long as the returned object.
-std::unique_ptr<QTimer> answerLogin(const QString &name, const QString &password,
-                                    const QString &button, bool *seen = nullptr)
+// Answers the login window when the main window runs it: fills the boxes
+// and clicks a button.
+void answerLogin(test::AppFixture &app, const QString &name, const QString &password,
+                 const QString &button)
 {
-    auto poller = std::make_unique<QTimer>();
-    poller->setInterval(10);
-    QObject::connect(poller.get(), &QTimer::timeout, poller.get(), [=, timer = poller.get()] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != u"Tuser_lo"_s)
-            return;
-        timer->stop();
-        if (seen)
-            *seen = true;
-        dialog->findChild<QLineEdit *>(u"Edit1"_s)->setText(name);
-        dialog->findChild<QLineEdit *>(u"Edit2"_s)->setText(password);
-        dialog->findChild<QToolButton *>(button)->click();
-    });
-    poller->start();
-    return poller;
+    app.messages.onDialog = [=](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>(u"Edit1"_s)->setText(name);
+        dialog.findChild<QLineEdit *>(u"Edit2"_s)->setText(password);
+        dialog.findChild<QToolButton *>(button)->click();
+        return dialog.result();
+    };
 }
 
 } // namespace
@@ -85,7 +76,7 @@ private slots:
         QVERIFY(!timer(w, u"Timer2"_s)->isActive());
         QVERIFY(status(w, 0).isEmpty());
         QVERIFY(!w.findChild<QLabel *>(u"sla0"_s));
-        QVERIFY(!QApplication::activeModalWidget()); // no login asked
+        QCOMPARE(app.messages.dialogsRun, 0); // no login asked
     }
 
     void onlineWithoutWelcomePage()
@@ -170,10 +161,9 @@ private slots:
         app.bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
         app.ctx.settings.user_logon = setting;
         Tedu_main w(app.ctx);
-        bool seen = false;
-        const auto answer = answerLogin(u"学员"_s, u"pw"_s, u"SpeedButton1"_s, &seen);
+        answerLogin(app, u"学员"_s, u"pw"_s, u"SpeedButton1"_s);
         QVERIFY(w.startUp());
-        QCOMPARE(seen, asked);
+        QCOMPARE(app.messages.dialogsRun == 1, asked);
     }
 
     void cancelledLoginEndsTheStart()
@@ -182,7 +172,7 @@ private slots:
         app.ctx.settings.user_logon = u"T"_s;
         app.messages.answers = {true};
         Tedu_main w(app.ctx);
-        const auto answer = answerLogin(QString(), QString(), u"SpeedButton2"_s);
+        answerLogin(app, QString(), QString(), u"SpeedButton2"_s);
         QVERIFY(!w.startUp());
         QCOMPARE(app.messages.shown.last().text, u"确定退出程序吗..."_s);
         QCOMPARE(app.messages.shown.last().caption, u"提示信息"_s);

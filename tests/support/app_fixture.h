@@ -4,6 +4,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_platform.h"
+#include "support/fake_shell.h"
 #include "support/fixture_bank.h"
 
 #include <QFile>
@@ -32,6 +33,7 @@ struct AppFixture
     FakeOnlineTest online;
     FakeDisplay display;
     shell::AppContext ctx;
+    FakeShell shell{ctx}; // for a window tested without the main window
 };
 
 } // namespace corvasse::test

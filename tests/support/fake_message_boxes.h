@@ -5,10 +5,14 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace corvasse::test {
 
 // Records every message box and answers questions from a script (Yes when
-// the script has run out, unless told otherwise).
+// the script has run out, unless told otherwise). A modal window is handed to
+// onDialog, which acts on it as the learner would and gives its result; with
+// no script it is rejected at once.
 class FakeMessageBoxes final : public platform::MessageBoxes
 {
 public:
@@ -29,6 +33,12 @@ public:
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
 
+    int exec(QDialog &dialog) override
+    {
+        ++dialogsRun;
+        return onDialog ? onDialog(dialog) : 0;
+    }
+
     QStringList texts() const
     {
         QStringList list;
@@ -40,6 +50,8 @@ public:
     QList<Shown> shown;
     QList<bool> answers;
     bool defaultAnswer = true;
+    std::function<int(QDialog &)> onDialog;
+    int dialogsRun = 0;
 };
 
 } // namespace corvasse::test

@@ -11,7 +11,7 @@ namespace corvasse::test {
 class FakeOnlineTest final : public platform::OnlineTest
 {
 public:
-    explicit FakeOnlineTest(bool online = true) : online(online) {}
+    explicit FakeOnlineTest(bool isOn = true) : online(isOn) {}
     bool isOnline() const override { return online; }
     bool online;
 };
@@ -20,8 +20,8 @@ public:
 class FakeDisplay final : public platform::Display
 {
 public:
-    explicit FakeDisplay(QSize size = {1920, 1080}, bool canSwitch = true)
-        : size(size), canSwitch(canSwitch)
+    explicit FakeDisplay(QSize screen = {1920, 1080}, bool switchable = true)
+        : size(screen), canSwitch(switchable)
     {
     }
     QSize screenSize() const override { return size; }

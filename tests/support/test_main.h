@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 
 #include <functional>
@@ -9,6 +11,13 @@ namespace corvasse::test {
 // Test classes of one executable register themselves; main runs them all.
 void registerTestClass(std::function<QObject *()> make);
 int runTestClasses(int argc, char *argv[]);
+
+// Deletes the objects whose deletion was deferred (a window closed with
+// WA_DeleteOnClose), without waiting for an event loop.
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace corvasse::test
 

@@ -34,7 +34,7 @@ private slots:
         test::AppFixture app;
         openBank(app);
         app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
-        users::Tuser_lo login(app.ctx);
+        users::Tuser_lo login(app.shell);
         login.setTitle(u"Corvasse"_s);
         login.show();
         auto *name = login.findChild<QLineEdit *>(u"Edit1"_s);
@@ -64,7 +64,7 @@ private slots:
     {
         test::AppFixture app;
         openBank(app);
-        users::Tuser_lo login(app.ctx);
+        users::Tuser_lo login(app.shell);
         login.show();
         app.messages.answers = {false, true};
         login.findChild<QToolButton *>(u"SpeedButton2"_s)->click();
@@ -81,7 +81,7 @@ private slots:
         openBank(app);
         app.writeIni("[config]\r\nuser_logon=F\r\n");
         app.ctx.settings.user_logon = u"F"_s;
-        QPointer<users::Tm_config> window = new users::Tm_config(app.ctx);
+        QPointer<users::Tm_config> window = new users::Tm_config(app.shell);
         window->show();
         auto *tick = window->findChild<QCheckBox *>(u"CheckBox1"_s);
         auto *name = window->findChild<QLineEdit *>(u"Edit1"_s);
@@ -109,7 +109,8 @@ private slots:
         QVERIFY(users::checkLogin(*app.ctx.db, u"学员"_s, u"pa'ss"_s));
 
         window->findChild<QPushButton *>(u"Button1"_s)->click();
-        QTRY_VERIFY(window.isNull()); // destroyed when closed
+        test::flushDeletes();
+        QVERIFY(window.isNull()); // destroyed when closed
     }
 
     void settingsWindowShowsTheStoredRowWhenOn()
@@ -118,7 +119,7 @@ private slots:
         openBank(app);
         app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"老用户"_s, u"旧密码"_s});
         app.ctx.settings.user_logon = u"t"_s; // anything but "F" shows the switch on
-        users::Tm_config window(app.ctx);
+        users::Tm_config window(app.shell);
         window.show();
         QVERIFY(window.findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked());
         QCOMPARE(window.findChild<QLineEdit *>(u"Edit1"_s)->text(), u"老用户"_s);
@@ -132,7 +133,7 @@ private slots:
         openBank(app);
         app.writeIni("[config]\r\nuser_logon=F\r\n");
         QFile::setPermissions(app.ctx.iniPath(), QFileDevice::ReadOwner);
-        users::Tm_config window(app.ctx);
+        users::Tm_config window(app.shell);
         window.show();
         window.findChild<QCheckBox *>(u"CheckBox1"_s)->click();
         window.findChild<QPushButton *>(u"Button2"_s)->click();

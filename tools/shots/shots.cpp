@@ -12,14 +12,16 @@
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
 #include "shell/app_context.h"
-#include "shell/skin.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "practice/tch_page.h"
 #include "users/tm_config.h"
 #include "users/tuser_lo.h"
+#include "ui/skin.h"
+#include "ui/style.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -44,6 +46,7 @@ class YesToAll final : public platform::MessageBoxes
 public:
     void inform(const QString &, const QString &, Icon) override {}
     bool confirm(const QString &, const QString &) override { return true; }
+    int exec(QDialog &) override { return QDialog::Accepted; }
 };
 
 // The view row of the practice window whose question id or type matches.
@@ -72,7 +75,7 @@ void save(QWidget *widget, const QString &out, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setFont(shell::sansFont(13));
+    ui::installStyle();
     const QStringList args = QApplication::arguments();
     if (args.size() < 3)
         return 2;
@@ -89,7 +92,7 @@ int main(int argc, char *argv[])
     ctx.settings.program_frame = u"$8C4E1F"_s;
     ctx.settings.static_bar_color = u"$8C4E1F"_s;
 
-    shell::Tflash splash{shell::Skin(folder)};
+    shell::Tflash splash{ui::Skin(folder)};
     splash.show();
     save(&splash, out, u"splash"_s);
 
@@ -147,13 +150,13 @@ int main(int argc, char *argv[])
     page->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
     save(&window, out, u"Panel6-results"_s);
 
-    users::Tuser_lo login(ctx, &window);
+    users::Tuser_lo login(window, &window);
     login.setTitle(ctx.state.app_title);
     login.show();
     save(&login, out, u"Tuser_lo"_s);
     login.hide();
 
-    auto *config = new users::Tm_config(ctx, &window);
+    auto *config = new users::Tm_config(window, &window);
     config->show();
     save(config, out, u"Tm_config"_s);
     return 0;

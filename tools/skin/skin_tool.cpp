@@ -7,6 +7,8 @@
 // on every run. BMP has no alpha: a glyph is drawn on the colour of the
 // surface it sits on.
 
+#include "ui/palette.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -28,16 +30,18 @@ namespace {
 
 // --- Palette ----------------------------------------------------------------
 
-const QColor kDeep(31, 78, 140);    // frames and title bars
-const QColor kNavTop(52, 110, 190); // top of the navigation gradient
-const QColor kNavMid(42, 94, 165);  // behind the navigation glyphs
-const QColor kBlue(38, 98, 176);    // blue glyphs on pale buttons
-const QColor kTeal(0, 150, 136);
-const QColor kOrange(245, 124, 0);
-const QColor kRed(211, 47, 47);
-const QColor kPale(244, 247, 251); // content background
-const QColor kCream(255, 248, 225);
-const QColor kWhite(255, 255, 255);
+// The program's own palette, so the pictures match the windows.
+namespace palette = corvasse::ui::palette;
+const QColor kDeep = palette::frame;
+const QColor kNavTop = palette::navigationTop;
+const QColor kNavMid = palette::navigation;
+const QColor kBlue = palette::glyph;
+const QColor kTeal = palette::accent;
+const QColor kOrange = palette::warning;
+const QColor kRed = palette::alert;
+const QColor kPale = palette::content;
+const QColor kCream = palette::cream;
+const QColor kWhite = palette::white;
 
 constexpr double kPi = std::numbers::pi;
 

@@ -1,27 +1,18 @@
-#include "shell/skin.h"
-
-#include "shell/settings.h"
+#include "ui/skin.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
 
-namespace corvasse::shell {
+namespace corvasse::ui {
 
 QPixmap Skin::pixmap(const QString &fileName) const
 {
     return QPixmap(QDir(m_folder).filePath(u"skin/"_s + fileName));
-}
-
-QIcon Skin::icon(const QString &fileName) const
-{
-    const QPixmap p = pixmap(fileName);
-    return p.isNull() ? QIcon() : QIcon(p);
 }
 
 void Skin::showStretched(QLabel *label, const QString &fileName) const
@@ -85,55 +76,4 @@ void PictureBand::paintEvent(QPaintEvent *)
     }
 }
 
-QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
-                         const QRect &labelAt, const QString &editName, const QRect &editAt,
-                         const QFont &font)
-{
-    QLabel *label = namedLabel(labelName, caption, parent);
-    label->setFont(font);
-    label->setGeometry(labelAt);
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(editName);
-    edit->setFont(font);
-    edit->setGeometry(editAt);
-    label->setBuddy(edit);
-    return edit;
-}
-
-QColor toColor(const Rgb &rgb)
-{
-    return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-QColor textColorOn(const QColor &background)
-{
-    const double luminance =
-        0.299 * background.red() + 0.587 * background.green() + 0.114 * background.blue();
-    return luminance > 150 ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-QFont serifFont(int pixelSize)
-{
-    QFont font(u"Noto Serif CJK SC"_s);
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-QFont sansFont(int pixelSize, bool bold)
-{
-    QFont font(u"Noto Sans CJK SC"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace corvasse::shell
+} // namespace corvasse::ui

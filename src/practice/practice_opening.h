@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/database.h"
+#include "practice/scoring.h"
+
+#include <QString>
+
+namespace corvasse::practice {
+
+// The ways the practice window is opened: a chapter practice, or one of the
+// reviews of a page that has ended.
+enum class PracticeMode {
+    Chapter,       // 开始练习
+    WrongAnswers,  // 查看错题
+    RightAnswers,  // 查看对题
+    Unanswered,    // 未做题目
+    AllAnswers,    // 查看所有答案
+    PracticeAgain, // 重新练习
+};
+
+// How the window looks and runs in a mode.
+struct ModeLook
+{
+    bool answerPanelShown = false; // Panel5
+    bool showAnswerEnabled = true; // SpeedButton9
+    bool coverShown = true;        // Panel1 over the learner's answers
+    bool elapsedOn = true;         // Timer2
+    QString badge;                 // picture of Image1, or empty
+};
+ModeLook modeLook(PracticeMode mode);
+
+// What an opener hands the practice window.
+struct PracticeOpening
+{
+    PracticeMode mode = PracticeMode::Chapter;
+    QString pageId; // the answer page the window works on and ends
+    QString pageTitle;
+    QString countdownText; // Label24
+    QString questions;     // Label27
+    QString startTime;     // Label33, "hh:nn:ss"
+    int switchSeconds = 0;
+    bool countdownOn = false; // Timer1
+    int fontSize = 0;         // 0: 12
+    QString viewQuery;
+    platform::Params viewParams;
+};
+
+// What the practice window hands back when a practice ends.
+struct PracticeResult
+{
+    QString courseName;
+    QString chapterName;
+    QString questions; // the window's question count
+    QString elapsed;
+    QString startTime;
+    Figures figures;
+};
+
+} // namespace corvasse::practice

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace corvasse::shell {
+
+class ShellApi;
+
+// What a subsystem gives the main window: the navigation button it answers
+// to, its content panel, and what it does when the main window opens it,
+// moves away from it, changes size or reaches one of its one-shot timers.
+class Section
+{
+public:
+    virtual ~Section() = default;
+
+    // The navigation button, such as "SpeedButton3".
+    virtual QString button() const = 0;
+    // The content panel, named as the panel it is ("Panel6"); null for a
+    // section that opens a window of its own.
+    virtual QWidget *panel() const = 0;
+    // The button was pressed. Runs inside the main window's guard.
+    virtual void open() = 0;
+    // Its panel has left the front: stop players, hide boxes.
+    virtual void leave() {}
+    // The main window was maximised or restored while the panel was in front.
+    virtual void resized() {}
+    // The end of the main window's show handler, before the window is
+    // visible: false keeps the learner out and ends the program.
+    virtual bool admit() { return true; }
+    // The main window's one-shot timers (only when online, after the login).
+    virtual void noticeDue() {}
+    virtual void updateCheckDue() {}
+};
+
+using Sections = std::vector<std::unique_ptr<Section>>;
+
+// Every section of the program, in no particular order (the navigation bar
+// keeps its own). Defined by the composition root, apart from the main window.
+Sections composeSections(ShellApi &shell);
+
+} // namespace corvasse::shell

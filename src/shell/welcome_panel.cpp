@@ -1,0 +1,69 @@
+#include "shell/welcome_panel.h"
+
+#include "ui/controls.h"
+#include "ui/skin.h"
+#include "ui/style.h"
+
+#include <QUrl>
+#include <QWebEngineView>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::shell {
+
+WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"Panel2"_s);
+    m_background = ui::namedLabel(u"Image18"_s, QString(), this);
+    ui::Skin(programFolder).showStretched(m_background, u"bg.bmp"_s);
+    m_background->lower();
+    m_label3 = ui::namedLabel(u"Label3"_s, title, this);
+    m_label3->setFont(ui::serifFont(53));
+    m_label3->setAlignment(Qt::AlignCenter);
+    m_label4 = ui::namedLabel(u"Label4"_s, u"Examination  System"_s, this);
+    QFont latin(u"Arial"_s);
+    latin.setStyleHint(QFont::SansSerif);
+    latin.setPixelSize(27);
+    m_label4->setFont(latin);
+    m_label4->setAlignment(Qt::AlignCenter);
+}
+
+void WelcomePanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The banner is as wide as the window.
+    m_background->setGeometry(rect());
+    m_label3->setGeometry(0, 48, width(), 76);
+    m_label4->setGeometry(0, 126, width(), 40);
+    if (m_wb1 && m_wb1->isVisible())
+        m_wb1->setGeometry(rect());
+}
+
+void WelcomePanel::showPage(const QString &url)
+{
+    if (!m_wb1) {
+        m_wb1 = new QWebEngineView(this);
+        m_wb1->setObjectName(u"wb1"_s);
+        m_wb1->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+    m_wb1->setGeometry(rect());
+    m_wb1->show();
+    m_wb1->raise();
+    m_wb1->setUrl(QUrl::fromUserInput(url));
+}
+
+void WelcomePanel::addLabels(const QList<WelcomeLabel> &labels)
+{
+    for (const WelcomeLabel &w : labels) {
+        QLabel *label = ui::namedLabel(w.name, w.text, this);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setFont(ui::sansFont(16));
+        label->setProperty("role", u"welcome"_s);
+        label->adjustSize();
+        label->move(w.left, w.top);
+        label->show();
+    }
+}
+
+} // namespace corvasse::shell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/startup.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+class QWebEngineView;
+
+namespace corvasse::shell {
+
+// The welcome panel (Panel2): background picture, the banner labels, the
+// labels of soft_text and, once a page is shown, the web view wb1 over all
+// of it.
+class WelcomePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent = nullptr);
+
+    // Lets wb1 fill the panel and navigates it to url. The view is made on
+    // first use: a web engine costs several times a bare window.
+    void showPage(const QString &url);
+    // Places the labels of soft_text ("sla" + n) at their positions.
+    void addLabels(const QList<WelcomeLabel> &labels);
+    QWebEngineView *view() const { return m_wb1; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QLabel *m_background;
+    QLabel *m_label3;
+    QLabel *m_label4;
+    QWebEngineView *m_wb1 = nullptr;
+};
+
+} // namespace corvasse::shell

@@ -1,0 +1,63 @@
+#include "ui/controls.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace corvasse::ui {
+
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setAccessibleName(text.trimmed());
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
+                         const QRect &labelAt, const QString &editName, const QRect &editAt,
+                         const QFont &font)
+{
+    QLabel *label = namedLabel(labelName, caption, parent);
+    label->setFont(font);
+    label->setGeometry(labelAt);
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(editName);
+    edit->setFont(font);
+    edit->setGeometry(editAt);
+    label->setBuddy(edit);
+    return edit;
+}
+
+ClickLabel::ClickLabel(const QString &name, const QString &text, std::function<void()> onClick,
+                       QWidget *parent)
+    : QLabel(text, parent), m_onClick(std::move(onClick))
+{
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        m_onClick();
+}
+
+} // namespace corvasse::ui

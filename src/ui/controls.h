@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+#include <functional>
+
+class QGroupBox;
+class QLineEdit;
+class QToolButton;
+
+namespace corvasse::ui {
+
+// A label with its object name, so tests and screen readers find it.
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
+
+// A group box with its object name.
+QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent);
+
+// A push-style tool button with its object name; its caption is also its
+// accessible name.
+QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent);
+
+// A text box with its caption label (the box's buddy, so screen readers and
+// the caption's mnemonic reach it), placed at the two rectangles.
+QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
+                         const QRect &labelAt, const QString &editName, const QRect &editAt,
+                         const QFont &font);
+
+// A label that acts when clicked, like the caption of the box beside it.
+class ClickLabel : public QLabel
+{
+public:
+    ClickLabel(const QString &name, const QString &text, std::function<void()> onClick,
+               QWidget *parent);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    std::function<void()> m_onClick;
+};
+
+} // namespace corvasse::ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+
+namespace corvasse::ui {
+
+// Pictures of the skin/ folder of the program folder. A missing or unreadable
+// picture gives a null pixmap: its control stays blank and nothing is reported.
+class Skin
+{
+public:
+    explicit Skin(QString programFolder) : m_folder(std::move(programFolder)) {}
+
+    QPixmap pixmap(const QString &fileName) const;
+    // A button glyph: the colour of its bottom-left pixel made transparent.
+    QPixmap glyph(const QString &fileName) const;
+    // A picture shown stretched over a label (blank when missing).
+    void showStretched(QLabel *label, const QString &fileName) const;
+    void setGlyph(QAbstractButton *button, const QString &fileName) const;
+
+private:
+    QString m_folder;
+};
+
+// A bar picture (title bar, navigation bar) that keeps its proportions on a
+// wide window: it is drawn at its own size against one edge, and the rest of
+// the bar repeats the picture's column at the other edge.
+class PictureBand : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PictureBand(const QPixmap &picture, Qt::Edge anchor, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    Qt::Edge m_anchor;
+};
+
+} // namespace corvasse::ui
