@@ -24,20 +24,20 @@ QMessageBox::Icon toQt(MessageBoxes::Icon icon)
 }
 } // namespace
 
-void QtMessageBoxes::inform(const QString &text, const QString &caption, Icon icon)
+void QtMessageBoxes::showMessage(const QString &text, const QString &caption, Icon icon)
 {
     QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
-bool QtMessageBoxes::confirm(const QString &text, const QString &caption)
+bool QtMessageBoxes::askQuestion(const QString &text, const QString &caption)
 {
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     m_parent);
     return box.exec() == QMessageBox::Yes;
 }
 
-int QtMessageBoxes::exec(QDialog &dialog)
+int QtMessageBoxes::runDialog(QDialog &dialog)
 {
     return dialog.exec();
 }

@@ -13,9 +13,10 @@ public:
     explicit QtMessageBoxes(QWidget *parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget *parent) { m_parent = parent; }
 
-    void inform(const QString &text, const QString &caption, Icon icon) override;
-    bool confirm(const QString &text, const QString &caption) override;
-    int exec(QDialog &dialog) override;
+protected:
+    void showMessage(const QString &text, const QString &caption, Icon icon) override;
+    bool askQuestion(const QString &text, const QString &caption) override;
+    int runDialog(QDialog &dialog) override;
 
 private:
     QWidget *m_parent;

@@ -308,8 +308,9 @@ void PracticePanel::on_ComboBox1_activated(int index)
         const QList<Chapter> chapters =
             loadChapters(*m_ctx.db, m_ctx.state.course_ids.value(index));
         clearChapterButtons();
+        // 开始练习 waits for a chapter of this course.
+        m_start->setEnabled(false);
         if (chapters.isEmpty()) {
-            m_start->setEnabled(false);
             m_chapterName->clear();
             m_chapterList->hide();
             m_ctx.services.messages->inform(u"当前章节记录为零...."_s, u"信息提醒"_s);

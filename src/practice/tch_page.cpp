@@ -659,6 +659,9 @@ void Tch_page::on_SpeedButton11_clicked()
 
 void Tch_page::on_Timer1_timeout()
 {
+    // Nothing moves on behind a message or question.
+    if (m_shell.context().services.messages->isShowing())
+        return;
     const bool beep = m_countdown.tick(m_session.onLast(), [this] { on_SpeedButton3_clicked(); });
     m_countdownText->setText(QString::number(m_countdown.remaining));
     if (beep)
@@ -667,6 +670,8 @@ void Tch_page::on_Timer1_timeout()
 
 void Tch_page::on_Timer2_timeout()
 {
+    if (m_shell.context().services.messages->isShowing())
+        return;
     m_elapsed.tick();
     m_elapsedText->setText(m_elapsed.text());
 }
@@ -676,20 +681,29 @@ void Tch_page::on_Timer2_timeout()
 void Tch_page::on_SpeedButton5_clicked()
 {
     check_answer();
+    const bool countdownRan = m_timer1.isActive();
+    const bool elapsedRan = m_timer2.isActive();
     m_timer1.stop();
     m_timer2.stop();
     m_shell.guard([this] {
+        // The window ends the page it was opened on, whatever was built since.
         shell::AppContext &ctx = m_shell.context();
-        const QString pageId = m_session.isEmpty() ? ctx.state.current_page_id : m_session.pageId();
-        const Figures figures = pageFigures(*ctx.db, pageId);
+        const Figures figures = pageFigures(*ctx.db, m_pageId);
         if (!ctx.services.messages->confirm(u"确定进行结束练习吗?"_s, u"提示信息"_s))
             return;
-        writeSummary(*ctx.db, pageId, figures, m_elapsedText->text(), m_pageTitle);
+        writeSummary(*ctx.db, m_pageId, figures, m_elapsedText->text(), m_pageTitle);
         emit practiceEnded({m_sideCourse->text(), m_sideChapter->text(), m_questions->text(),
                             m_elapsedText->text(), m_startTime->text(), figures});
         m_exitDone = true;
         close();
     });
+    // Not ended (No, or a failure): the practice goes on with its clocks.
+    if (!m_exitDone) {
+        if (countdownRan)
+            m_timer1.start();
+        if (elapsedRan)
+            m_timer2.start();
+    }
 }
 
 void Tch_page::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 // chapter, start, the practice window, its end and the results box.
 
 #include "platform/database.h"
+#include "practice/page_builder.h"
 #include "practice/practice_panel.h"
 #include "practice/tch_page.h"
 #include "practice_fixture.h"
@@ -11,11 +12,13 @@
 #include "support/test_main.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -344,6 +347,130 @@ private slots:
             QVERIFY(!w.findChild<QWidget *>(u"gb3"_s)->isVisible());
             QVERIFY(!w.findChild<QPushButton *>(u"sd1"_s)->isEnabled());
         }
+    }
+
+    void changingTheCourseWaitsForItsChapter()
+    {
+        Road road;
+        road.app.bank.addCourse(u"M2"_s, u"网络基础"_s);
+        road.app.bank.addChapter(u"C2"_s, u"第一章 网络"_s, u"M2"_s);
+        road.click(u"SpeedButton3"_s);
+        road.click(u"sC1"_s);
+        QVERIFY(road.find<QPushButton>(u"sd1"_s)->isEnabled());
+        auto *courses = road.find<QComboBox>(u"ComboBox1"_s);
+        courses->setCurrentIndex(1);
+        emit courses->activated(1);
+        QCOMPARE(road.text(u"Label15"_s), u"请选择章节..."_s);
+        QVERIFY(!road.find<QPushButton>(u"sd1"_s)->isEnabled());
+        road.click(u"sC2"_s);
+        QCOMPARE(road.app.ctx.state.current_chapter_id, u"C2"_s);
+    }
+
+    void decliningTheEndKeepsTheClocksRunning()
+    {
+        Road road;
+        Tch_page *page = road.start(2, 0, 0);
+        QTimer *countdown = page->findChild<QTimer *>(u"Timer1"_s);
+        QTimer *elapsed = page->findChild<QTimer *>(u"Timer2"_s);
+        QVERIFY(countdown->isActive() && elapsed->isActive());
+        road.app.messages.answers = {false};
+        pageClick(page, u"SpeedButton5"_s);
+        QCOMPARE(road.app.messages.shown.last().text, u"确定进行结束练习吗?"_s);
+        QVERIFY(page->isVisible());
+        QVERIFY(countdown->isActive());
+        QVERIFY(elapsed->isActive());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        road.app.messages.answers = {true, true};
+        page->close();
+    }
+
+    void clocksHoldStillBehindAMessage()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 0);
+        road.app.messages.whileShowing = [page] {
+            for (int tick = 0; tick < 40; ++tick) {
+                page->on_Timer1_timeout();
+                page->on_Timer2_timeout();
+            }
+        };
+        pageClick(page, u"SpeedButton2"_s); // on the first: "第一题" is shown
+        QCOMPARE(road.app.messages.shown.last().text, u"当前练习题是第一题了...."_s);
+        road.app.messages.answers = {false};
+        page->close(); // the close question, answered No
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第1题"_s);
+        QCOMPARE(pageLabel(page, u"Label24"_s), u"30"_s);
+        QCOMPARE(pageLabel(page, u"Label43"_s), u"0秒"_s);
+        road.app.messages.whileShowing = nullptr;
+        page->on_Timer2_timeout(); // with no message open the clocks go on
+        QCOMPARE(pageLabel(page, u"Label43"_s), u"1秒"_s);
+        road.app.messages.answers = {true, true};
+        page->close();
+    }
+
+    void aNewBuildLetsTheOldWindowEndItsOwnPage()
+    {
+        Road road;
+        road.app.ctx.state.page_title = u"旧练习"_s;
+        QPointer<Tch_page> first = road.start(2, 0, 0);
+        const QString firstId = road.app.ctx.state.current_page_id;
+        road.click(u"sC1"_s); // the title of chapter practice again
+        road.app.clock.advance(1);
+        road.app.messages.answers = {true, true};
+        Tch_page *second = road.start(1, 0, 0);
+        const QString secondId = road.app.ctx.state.current_page_id;
+        QVERIFY(firstId != secondId);
+        test::flushDeletes();
+        QVERIFY(first.isNull());
+        QCOMPARE(road.window->findChild<practice::PracticePanel *>()->practiceWindow(), second);
+        const platform::RowSet totals = road.app.bank.db().query(u"select page_id, p_type from page_total"_s);
+        QCOMPARE(totals.recordCount(), 1);
+        QCOMPARE(totals.text(0), firstId);
+        QCOMPARE(totals.text(1), u"旧练习"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page where page_id='%1'"_s.arg(secondId)), 1);
+        road.app.messages.answers = {true, true};
+        second->close();
+    }
+
+    void aNewBuildDeclinedByTheOldWindowKeepsBothPages()
+    {
+        Road road;
+        QPointer<Tch_page> first = road.start(2, 0, 0);
+        const QString firstId = road.app.ctx.state.current_page_id;
+        road.app.clock.advance(1);
+        road.app.messages.answers = {false}; // the old window is not closed
+        Tch_page *second = road.start(1, 0, 0);
+        const QString secondId = road.app.ctx.state.current_page_id;
+        test::flushDeletes();
+        QVERIFY(!first.isNull() && first->isVisible());
+        QVERIFY(second->isVisible());
+        QCOMPARE(road.rows(u"select count(*) from test_page where page_id='%1'"_s.arg(firstId)), 2);
+        QCOMPARE(road.rows(u"select count(*) from test_page where page_id='%1'"_s.arg(secondId)), 1);
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        road.app.messages.answers = {true, true, true, true};
+        first->close();
+        second->close();
+        // Each window ended its own page.
+        QCOMPARE(road.rows(u"select count(*) from page_total where page_id in ('%1','%2')"_s.arg(firstId, secondId)), 2);
+    }
+
+    void anEmptyWindowEndsThePageItWasOpenedOn()
+    {
+        test::AppFixture app;
+        app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
+        app.ctx.state.current_page_id = u"20260314092700"_s; // built since
+        practice::PracticeOpening opening;
+        opening.pageId = u"20260314092653"_s;
+        opening.pageTitle = u"章节练习"_s;
+        opening.viewQuery = practice::pageViewQuery();
+        opening.viewParams = {opening.pageId};
+        auto *page = new Tch_page(app.shell, opening);
+        QVERIFY(page->session().isEmpty());
+        page->show();
+        pageClick(page, u"SpeedButton5"_s);
+        test::flushDeletes();
+        QCOMPARE(app.bank.db().scalar(u"select count(*) from page_total where page_id='20260314092653'"_s).toInt(), 1);
+        QCOMPARE(app.bank.db().scalar(u"select count(*) from page_total"_s).toInt(), 1);
     }
 
     void aNewStartClosesTheOpenWindow()

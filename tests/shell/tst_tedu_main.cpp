@@ -166,6 +166,24 @@ private slots:
         QCOMPARE(app.messages.dialogsRun == 1, asked);
     }
 
+    void timersStartOnlyAfterTheLogin()
+    {
+        test::AppFixture app;
+        app.bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
+        app.ctx.settings.user_logon = u"T"_s;
+        Tedu_main w(app.ctx);
+        answerLogin(app, u"学员"_s, u"pw"_s, u"SpeedButton1"_s);
+        bool timersDuringLogin = true;
+        app.messages.onDialog = [&, answer = app.messages.onDialog](QDialog &dialog) {
+            timersDuringLogin = timer(w, u"Timer1"_s)->isActive() || timer(w, u"Timer2"_s)->isActive();
+            return answer(dialog);
+        };
+        QVERIFY(w.startUp());
+        QVERIFY(!timersDuringLogin);
+        QVERIFY(timer(w, u"Timer1"_s)->isActive());
+        QVERIFY(timer(w, u"Timer2"_s)->isActive());
+    }
+
     void cancelledLoginEndsTheStart()
     {
         test::AppFixture app;

@@ -12,7 +12,8 @@ namespace corvasse::test {
 // Records every message box and answers questions from a script (Yes when
 // the script has run out, unless told otherwise). A modal window is handed to
 // onDialog, which acts on it as the learner would and gives its result; with
-// no script it is rejected at once.
+// no script it is rejected at once. whileShowing runs while each message or
+// question is open, as timers and other events do behind a real one.
 class FakeMessageBoxes final : public platform::MessageBoxes
 {
 public:
@@ -22,22 +23,6 @@ public:
         QString caption;
         bool question = false;
     };
-
-    void inform(const QString &text, const QString &caption, Icon) override
-    {
-        shown.append({text, caption, false});
-    }
-    bool confirm(const QString &text, const QString &caption) override
-    {
-        shown.append({text, caption, true});
-        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
-    }
-
-    int exec(QDialog &dialog) override
-    {
-        ++dialogsRun;
-        return onDialog ? onDialog(dialog) : 0;
-    }
 
     QStringList texts() const
     {
@@ -52,6 +37,27 @@ public:
     bool defaultAnswer = true;
     std::function<int(QDialog &)> onDialog;
     int dialogsRun = 0;
+    std::function<void()> whileShowing;
+
+protected:
+    void showMessage(const QString &text, const QString &caption, Icon) override
+    {
+        shown.append({text, caption, false});
+        if (whileShowing)
+            whileShowing();
+    }
+    bool askQuestion(const QString &text, const QString &caption) override
+    {
+        shown.append({text, caption, true});
+        if (whileShowing)
+            whileShowing();
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+    int runDialog(QDialog &dialog) override
+    {
+        ++dialogsRun;
+        return onDialog ? onDialog(dialog) : 0;
+    }
 };
 
 } // namespace corvasse::test

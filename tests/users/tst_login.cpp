@@ -84,6 +84,7 @@ private slots:
     void unwritableSettingsFileFailsWithoutSwitching()
     {
         test::FixtureBank bank;
+        addUser(bank, u"老用户"_s, u"旧密码"_s);
         const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
         QFile file(ini);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -93,6 +94,10 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(platform::ProfileError,
                                  users::applyLoginSettings(bank.db(), ini, true, u"a"_s, u"b"_s));
         QCOMPARE(platform::ProfileFile::load(ini).read(u"config"_s, u"user_logon"_s), u"F"_s);
+        // Neither half happened: the stored login is the old one.
+        QCOMPARE(userRows(bank), 1);
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码"_s));
+        QVERIFY(!users::checkLogin(bank.db(), u"a"_s, u"b"_s));
     }
 
     void switchShownOnForAnythingButF_data()

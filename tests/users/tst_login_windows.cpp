@@ -127,10 +127,28 @@ private slots:
         QVERIFY(window.findChild<QLineEdit *>(u"Edit1"_s)->isEnabled());
     }
 
+    void settingsWindowShowsWhatMainIniHoldsNow()
+    {
+        // Switched off earlier in this run: the window shows it off, though
+        // the program started with the login on, and 应用 keeps it off.
+        test::AppFixture app;
+        openBank(app);
+        app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
+        app.ctx.settings.user_logon = u"T"_s;
+        app.writeIni("[config]\r\nuser_logon=F\r\n");
+        users::Tm_config window(app.shell);
+        window.show();
+        QVERIFY(!window.findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked());
+        QVERIFY(!window.findChild<QLineEdit *>(u"Edit1"_s)->isEnabled());
+        window.findChild<QPushButton *>(u"Button2"_s)->click();
+        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s), u"F"_s);
+    }
+
     void failedWriteShowsNoSuccess()
     {
         test::AppFixture app;
         openBank(app);
+        app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"老用户"_s, u"旧密码"_s});
         app.writeIni("[config]\r\nuser_logon=F\r\n");
         QFile::setPermissions(app.ctx.iniPath(), QFileDevice::ReadOwner);
         users::Tm_config window(app.shell);
@@ -140,6 +158,7 @@ private slots:
         QCOMPARE(app.messages.shown.size(), 1);
         QCOMPARE(app.messages.shown[0].caption, u"错误信息"_s);
         QVERIFY(app.messages.shown[0].text.contains(u"main.ini"_s));
+        QVERIFY(users::checkLogin(*app.ctx.db, u"老用户"_s, u"旧密码"_s)); // the row as it was
     }
 };
 

@@ -44,9 +44,10 @@ public:
 class YesToAll final : public platform::MessageBoxes
 {
 public:
-    void inform(const QString &, const QString &, Icon) override {}
-    bool confirm(const QString &, const QString &) override { return true; }
-    int exec(QDialog &) override { return QDialog::Accepted; }
+protected:
+    void showMessage(const QString &, const QString &, Icon) override {}
+    bool askQuestion(const QString &, const QString &) override { return true; }
+    int runDialog(QDialog &) override { return QDialog::Accepted; }
 };
 
 // The view row of the practice window whose question id or type matches.
