@@ -58,6 +58,12 @@ std::optional<Rgb> parseColor(const QString &text)
     return Rgb{int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)};
 }
 
+bool hasAddress(const QString &value)
+{
+    const QString address = value.trimmed();
+    return !address.isEmpty() && address != u"no"_s;
+}
+
 Rgb Settings::frameColor() const
 {
     return parseColor(program_frame).value_or(Rgb{0, 0, 255});
@@ -99,6 +105,12 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
             throw ConfigError(path, key, stored);
         *target = *plain;
     };
+    // An address that says nothing means no page, exactly as "no" does.
+    auto address = [&](const QString &key, QString *target) {
+        encoded(u"main"_s, key, target);
+        if (!hasAddress(*target))
+            *target = u"no"_s;
+    };
     auto plain = [&](const QString &key, QString *target) {
         *target = profile.read(u"config"_s, key, *target);
     };
@@ -109,9 +121,9 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
     };
 
     s.update_before_time = today.toString(u"yyyy-MM-dd"_s);
-    encoded(u"main"_s, u"news_url"_s, &s.news_url);
-    encoded(u"main"_s, u"anwser_url"_s, &s.anwser_url);
-    encoded(u"main"_s, u"ftp_url"_s, &s.ftp_url);
+    address(u"news_url"_s, &s.news_url);
+    address(u"anwser_url"_s, &s.anwser_url);
+    address(u"ftp_url"_s, &s.ftp_url);
     plain(u"auto_time"_s, &s.auto_time);
     plain(u"e_time_total"_s, &s.e_time_total);
     plain(u"beep"_s, &s.beep);

@@ -54,7 +54,7 @@ NetworkStart networkStart(bool online, const Settings &settings)
         start.networkText = QString::fromUtf16(offlineText);
         return start;
     }
-    if (settings.news_url != u"no"_s)
+    if (hasAddress(settings.news_url))
         start.page = settings.news_url;
     start.networkText = u"已联网...."_s;
     start.updateText = u"正在检查更新状态...."_s;

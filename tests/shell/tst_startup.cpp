@@ -55,6 +55,10 @@ private slots:
         QTest::newRow("online with page") << true << u"http://127.0.0.1/welcome.htm"_s << u"已联网...."_s
                                           << u"正在检查更新状态...."_s << u"http://127.0.0.1/welcome.htm"_s
                                           << true;
+        QTest::newRow("online, empty address: no page")
+            << true << QString() << u"已联网...."_s << u"正在检查更新状态...."_s << QString() << true;
+        QTest::newRow("online, blank address: no page")
+            << true << u"  "_s << u"已联网...."_s << u"正在检查更新状态...."_s << QString() << true;
         QTest::newRow("offline") << false << u"http://127.0.0.1/welcome.htm"_s
                                  << QString::fromUtf16(shell::offlineText) << QString() << QString() << false;
     }
@@ -71,6 +75,7 @@ private slots:
         const shell::NetworkStart start = shell::networkStart(online, settings);
         QCOMPARE(start.networkText, networkText);
         QCOMPARE(start.updateText, updateText);
+        QCOMPARE(start.page.has_value(), !page.isEmpty());
         QCOMPARE(start.page.value_or(QString()), page);
         QCOMPARE(start.startTimers, timers);
     }
