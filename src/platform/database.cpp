@@ -183,6 +183,20 @@ Database Database::create(const QString &path)
     return Database(name, path);
 }
 
+Database Database::createInMemory()
+{
+    const QString name = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+    db.setDatabaseName(u":memory:"_s);
+    if (!db.open()) {
+        const DbError error = engineError(db.lastError(), u":memory:"_s);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw error;
+    }
+    return Database(name, u":memory:"_s);
+}
+
 Database::Database(Database &&other) noexcept
     : m_connection(std::exchange(other.m_connection, QString())),
       m_path(std::move(other.m_path)), m_depth(other.m_depth),

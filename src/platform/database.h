@@ -83,6 +83,8 @@ public:
     static Database open(const QString &path);
     // Creates a new, empty bank file (for the bank tool and test fixtures).
     static Database create(const QString &path);
+    // A private database in memory, gone with the object (to compare against).
+    static Database createInMemory();
 
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;

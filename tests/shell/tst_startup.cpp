@@ -115,6 +115,30 @@ private slots:
         QCOMPARE(shell::loginRequired(settings), required);
     }
 
+    // A file that is not a bank of ours is refused as a missing one is: the
+    // start-up then shows its message and stops.
+    void openBankRefusesAFileThatIsNotOurBank_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("database of another program") << u"create table foo (x integer)"_s;
+        QTest::newRow("our bank missing a column") << QString();
+    }
+    void openBankRefusesAFileThatIsNotOurBank()
+    {
+        QFETCH(QString, script);
+        test::AppFixture app;
+        QTemporaryDir other;
+        if (script.isEmpty()) {
+            app.bank.db().exec(u"alter table page_total drop column p_time"_s);
+        } else {
+            QDir(other.path()).mkpath(u"data"_s);
+            platform::Database::create(other.filePath(u"data/sys.htm"_s)).exec(script);
+            app.ctx.services.programFolder = other.path();
+        }
+        QVERIFY(!shell::openBank(app.ctx));
+        QVERIFY(!app.ctx.db);
+    }
+
     void openBankNeverCreatesOne()
     {
         test::AppFixture app;

@@ -3,6 +3,7 @@
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +140,45 @@ private slots:
         QCOMPARE(columnsOf(bank.db(), u"cap_id"_s),
                  QStringList({u"c_id"_s, u"c_name"_s, u"m_id"_s, u"m_type"_s}));
         QCOMPARE(columnsOf(bank.db(), u"ma_id"_s).mid(0, 2), QStringList({u"m_id"_s, u"m_name"_s}));
+    }
+
+    // A bank is ours when every table of the schema is there with exactly its
+    // columns in their order (several tables are read and filled by position).
+    void schemaCheck_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("ours") << QString() << QString();
+        QTest::newRow("ours with a table of its own added") << u"create table notes (x text)"_s << QString();
+        QTest::newRow("a column missing") << u"alter table test_page drop column p_score"_s << u"test_page"_s;
+        QTest::newRow("a table missing") << u"drop table soft_text"_s << u"soft_text"_s;
+        QTest::newRow("a column added") << u"alter table ma_id add column m_extra text"_s << u"ma_id"_s;
+        QTest::newRow("columns in another order")
+            << u"drop table tmp_id; create table tmp_id (p_score double, p_id varchar(14))"_s << u"tmp_id"_s;
+    }
+    void schemaCheck()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, named);
+        test::FixtureBank bank;
+        if (!script.isEmpty())
+            bank.db().execScript(script);
+        const QStringList mismatches = store::schemaMismatches(bank.db());
+        if (named.isEmpty()) {
+            QCOMPARE(mismatches, QStringList());
+        } else {
+            QCOMPARE(mismatches.size(), 1);
+            QVERIFY2(mismatches[0].contains(named), qPrintable(mismatches[0]));
+        }
+    }
+
+    void databaseOfAnotherProgramIsNotABank()
+    {
+        QTemporaryDir dir;
+        const platform::Database db = platform::Database::create(dir.filePath(u"other.db"_s));
+        db.exec(u"create table foo (x integer)"_s);
+        const QStringList mismatches = store::schemaMismatches(db);
+        QCOMPARE(mismatches.size(), store::tableNames().size()); // every table of ours missing
     }
 
     void answerSheetRowsAreUniquePerPageAndDefaultToFalse()
