@@ -1,4 +1,5 @@
 #include "store/bank.h"
+#include "store/page_ids.h"
 #include "store/schema.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
@@ -49,6 +50,55 @@ private slots:
     {
         QCOMPARE(store::pageId(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))), u"20260304070809"_s);
         QCOMPARE(store::pageId(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), u"20261231235959"_s);
+    }
+
+    // Every new page gets an id of its own, in the same form and sorting after
+    // every page before it, however fast the builds follow each other.
+    void newPageIds_data()
+    {
+        QTest::addColumn<QStringList>("sheetIds");
+        QTest::addColumn<QStringList>("summaryIds");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("expected");
+        const QDateTime now(QDate(2026, 12, 12), QTime(10, 30, 5));
+        QTest::newRow("no pages") << QStringList() << QStringList() << now << u"20261212103005"_s;
+        QTest::newRow("earlier pages") << QStringList{u"20261212103004"_s, u"20251212103005"_s}
+                                       << QStringList{u"20261212103004"_s} << now << u"20261212103005"_s;
+        QTest::newRow("a page this second") << QStringList{u"20261212103005"_s} << QStringList() << now
+                                            << u"20261212103006"_s;
+        QTest::newRow("pages this second and the next") << QStringList{u"20261212103005"_s, u"20261212103006"_s}
+                                                        << QStringList() << now << u"20261212103007"_s;
+        QTest::newRow("only a summary this second") << QStringList() << QStringList{u"20261212103005"_s} << now
+                                                    << u"20261212103006"_s;
+        QTest::newRow("clock set back") << QStringList{u"20261212110000"_s} << QStringList() << now
+                                        << u"20261212110001"_s;
+        QTest::newRow("last second of a year")
+            << QStringList{u"20261231235959"_s} << QStringList()
+            << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << u"20270101000000"_s;
+        QTest::newRow("ids of another form are passed over")
+            << QStringList{u"p"_s, u"2026121210300x"_s, u"20261212103005"_s} << QStringList{u"other"_s} << now
+            << u"20261212103006"_s;
+    }
+    void newPageIds()
+    {
+        QFETCH(QStringList, sheetIds);
+        QFETCH(QStringList, summaryIds);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, expected);
+        test::FixtureBank bank;
+        for (int i = 0; i < sheetIds.size(); ++i)
+            bank.addAnswer(sheetIds[i], u"q%1"_s.arg(i), store::unansweredText, false, false, 0.5);
+        for (const QString &id : summaryIds)
+            bank.db().exec(u"insert into page_total (page_id) values (?)"_s, {id});
+        QString id;
+        bank.db().transaction([&] { id = store::newPageId(bank.db(), now); });
+        QCOMPARE(id, expected);
+    }
+
+    void newPageIdIsChosenInsideTheBuildingTransaction()
+    {
+        test::FixtureBank bank;
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, store::newPageId(bank.db(), QDateTime::currentDateTime()));
     }
 
     void typeNames_data()
