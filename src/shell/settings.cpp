@@ -2,8 +2,6 @@
 
 #include "platform/text_cells.h"
 
-#include <QStringDecoder>
-
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -31,8 +29,7 @@ std::optional<QString> decodeConfigValue(const QString &stored)
             return std::nullopt;
         bytes.append(char((high * 16 + low) ^ 2));
     }
-    QStringDecoder gbk("GBK");
-    return QString(gbk.decode(bytes));
+    return platform::fromGbk(bytes);
 }
 
 QString encodeConfigValue(const QString &plain)
