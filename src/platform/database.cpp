@@ -71,8 +71,7 @@ QString engineMessage(const QSqlError &error)
 DbError engineError(const QSqlError &error, const QString &statement)
 {
     const char16_t *message = DbError::notSavedText;
-    bool ok = false;
-    switch (error.nativeErrorCode().toInt(&ok) & 0xff) {
+    switch (error.nativeErrorCode().toInt() & 0xff) { // 0 when the engine gave none
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         message = DbError::busyText;
@@ -94,8 +93,6 @@ DbError engineError(const QSqlError &error, const QString &statement)
     default:
         break;
     }
-    if (!ok)
-        message = DbError::notSavedText;
     return DbError(QString::fromUtf16(message), engineMessage(error) + u'\n' + statement);
 }
 
