@@ -5,8 +5,16 @@
 //   corvasse-bank synthetic OUT [--courses N] [--chapters N] [--papers N]
 //                               [--questions N] [--pages N] [--page-size N] [--seed N]
 //       a large generated bank with answer history, for benchmarks
+//   corvasse-bank has-records FILE
+//       exit status 0 when the bank holds a record of the learner (a
+//       test_page or page_total row), 1 when it holds none, 2 when it cannot
+//       be read as a bank; the layout of the program folder asks this before
+//       it replaces a bank
 //
-// OUT is written whole: the bank is built beside it and renamed at the end.
+// OUT is written whole: the bank is built in a temporary file beside it and
+// renamed over it at the end, so OUT is always the old bank or the new one.
+// An OUT with a -wal file beside it may be open, or hold answers not yet
+// folded into it; it is left alone.
 
 #include "platform/database.h"
 #include "store/bank.h"
@@ -20,6 +28,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -150,13 +160,37 @@ void fillSynthetic(const platform::Database &db, const SyntheticSize &size)
     }
 }
 
+std::filesystem::path fsPath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+void removeBank(const QString &path)
+{
+    for (const QString &suffix : {QString(), u"-wal"_s, u"-shm"_s})
+        QFile::remove(path + suffix);
+}
+
+int hasRecords(const QString &path)
+{
+    try {
+        const platform::Database db = platform::Database::open(path);
+        const QVariant records =
+            db.scalar(u"select exists (select 1 from test_page) or exists (select 1 from page_total)"_s);
+        return records.toBool() ? 0 : 1;
+    } catch (const platform::DbError &error) {
+        err() << "corvasse-bank: " << error.message() << "\n" << error.detail() << Qt::endl;
+        return 2;
+    }
+}
+
 int run(const QStringList &args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Makes a question bank from the schema."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"mode"_s, u"demo or synthetic"_s);
-    parser.addPositionalArgument(u"out"_s, u"the bank file to write"_s);
+    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic or has-records"_s);
+    parser.addPositionalArgument(u"out"_s, u"the bank file to write (has-records: to read)"_s);
     parser.addPositionalArgument(u"sql"_s, u"demo: the SQL files that fill the bank"_s);
     const QCommandLineOption courses(u"courses"_s, u"courses"_s, u"N"_s, u"5"_s);
     const QCommandLineOption chapters(u"chapters"_s, u"practice chapters per course"_s, u"N"_s,
@@ -176,18 +210,26 @@ int run(const QStringList &args)
         parser.showHelp(2);
     const QString mode = positional[0];
     const QString out = positional[1];
-    const QString building = out + u".building"_s;
-    QFile::remove(building);
-    QFile::remove(building + u"-wal"_s);
-    QFile::remove(building + u"-shm"_s);
+    if (mode == u"has-records"_s)
+        return hasRecords(out);
+    if (mode != u"demo"_s && mode != u"synthetic"_s)
+        parser.showHelp(2);
+    if (QFile::exists(out + u"-wal"_s))
+        throw platform::DbError(u"%1 not replaced"_s.arg(out),
+                                u"%1-wal is beside it: the bank is open or holds answers not yet"
+                                " folded into it"_s.arg(out));
+    // Beside OUT, so that the final rename stays within one file system.
+    const QString building =
+        u"%1.%2.building"_s.arg(out).arg(QCoreApplication::applicationPid());
+    removeBank(building);
 
-    {
+    try {
         platform::Database db = platform::Database::create(building);
         db.execScript(store::schemaSql());
         if (mode == u"demo"_s) {
             for (const QString &file : positional.mid(2))
                 db.execScript(readText(file));
-        } else if (mode == u"synthetic"_s) {
+        } else {
             auto number = [&](const QCommandLineOption &option) {
                 bool ok = false;
                 const int value = parser.value(option).toInt(&ok);
@@ -204,17 +246,23 @@ int run(const QStringList &args)
             size.pageSize = number(pageSize);
             size.seed = quint32(number(seed));
             fillSynthetic(db, size);
-        } else {
-            parser.showHelp(2);
         }
         // Fold the journal into the file so the bank is one file.
         db.exec(u"pragma wal_checkpoint(truncate)"_s);
+    } catch (...) {
+        removeBank(building);
+        throw;
     }
     QFile::remove(building + u"-wal"_s);
     QFile::remove(building + u"-shm"_s);
-    QFile::remove(out);
-    if (!QFile::rename(building, out))
-        throw platform::DbError(u"cannot write %1"_s.arg(out));
+    // rename() replaces OUT in one step: it is never missing in between.
+    std::error_code failed;
+    std::filesystem::rename(fsPath(building), fsPath(out), failed);
+    if (failed) {
+        removeBank(building);
+        throw platform::DbError(u"cannot write %1"_s.arg(out),
+                                QString::fromLocal8Bit(failed.message().c_str()));
+    }
     return 0;
 }
 
@@ -226,7 +274,10 @@ int main(int argc, char *argv[])
     try {
         return run(QCoreApplication::arguments());
     } catch (const platform::DbError &error) {
-        err() << "corvasse-bank: " << error.message() << Qt::endl;
+        err() << "corvasse-bank: " << error.message();
+        if (!error.detail().isEmpty())
+            err() << "\n" << error.detail();
+        err() << Qt::endl;
         return 1;
     }
 }

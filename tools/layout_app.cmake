@@ -1,6 +1,13 @@
 # Lays out the program folder APP from the sources in SOURCE (the data folder),
-# the freshly built demo bank BANK and the pictures drawn into SKIN. A main.ini the user edited is kept; a
-# bank is replaced only by a newer demo bank, the old one kept as sys.htm.bak.
+# the freshly built demo bank BANK and the pictures drawn into SKIN; BANK_TOOL
+# is the bank tool. A main.ini the user edited is kept. The bank data/sys.htm
+# holds the learner's records: it is replaced by a newer demo bank only when it
+# holds none (the old one kept as sys.htm.bak), and never while a -wal file is
+# beside it.
+
+if(NOT BANK_TOOL)
+    message(FATAL_ERROR "layout_app.cmake needs BANK_TOOL, the bank tool")
+endif()
 
 file(MAKE_DIRECTORY ${APP}/data ${APP}/skin ${APP}/update)
 
@@ -20,12 +27,46 @@ if(NOT EXISTS ${APP}/main.ini)
     file(COPY_FILE ${SOURCE}/main.ini ${APP}/main.ini)
 endif()
 
-set(bank ${APP}/data/sys.htm)
-if(NOT EXISTS ${bank} OR ${BANK} IS_NEWER_THAN ${bank})
-    if(EXISTS ${bank})
-        file(RENAME ${bank} ${bank}.bak)
-        file(REMOVE ${bank}-wal ${bank}-shm)
-    endif()
-    file(COPY_FILE ${BANK} ${bank})
+# A bank and its -wal (answers committed but not yet folded into the file) are
+# one: they are moved together or not at all.
+function(move_bank from to)
+    # A journal left beside the destination would be read as this bank's.
+    file(REMOVE ${to}-wal ${to}-shm)
+    file(RENAME ${from} ${to})
+    foreach(journal -wal -shm)
+        if(EXISTS ${from}${journal})
+            file(RENAME ${from}${journal} ${to}${journal})
+        endif()
+    endforeach()
+endfunction()
+
+# The demo bank goes in under a temporary name and is renamed into place, so
+# sys.htm is never half a file.
+function(install_bank bank)
+    file(COPY_FILE ${BANK} ${bank}.new)
+    file(REMOVE ${bank}-wal ${bank}-shm)
+    file(RENAME ${bank}.new ${bank})
     file(TOUCH_NOCREATE ${bank})
+endfunction()
+
+set(bank ${APP}/data/sys.htm)
+if(NOT EXISTS ${bank})
+    install_bank(${bank})
+elseif(${BANK} IS_NEWER_THAN ${bank})
+    if(EXISTS ${bank}-wal OR EXISTS ${bank}-journal)
+        # Open in the program, or a run ended without closing it: its last
+        # answers may be only in the journal. Leave both alone.
+        message(STATUS "Kept ${bank}: it is open or was not closed cleanly")
+    else()
+        execute_process(COMMAND ${BANK_TOOL} has-records ${bank}
+                        RESULT_VARIABLE records OUTPUT_QUIET ERROR_VARIABLE why)
+        if(records STREQUAL "1")
+            move_bank(${bank} ${bank}.bak)
+            install_bank(${bank})
+        elseif(records STREQUAL "0")
+            message(STATUS "Kept ${bank}: it holds the learner's records (delete it to start again from the demo bank)")
+        else()
+            message(WARNING "Kept ${bank}: it cannot be read as a bank: ${why}")
+        endif()
+    endif()
 endif()

@@ -31,16 +31,16 @@ int RowSet::fieldIndex(const QString &name) const
 void RowSet::moveTo(int recNo)
 {
     if (recNo < 1 || recNo > m_rows.size())
-        throw DbError(u"记录号 %1 超出范围 (共 %2 条记录)"_s.arg(recNo).arg(m_rows.size()));
+        throw DbError::notSaved(u"记录号 %1 超出范围 (共 %2 条记录)"_s.arg(recNo).arg(m_rows.size()));
     m_pos = recNo - 1;
 }
 
 QVariant RowSet::field(int column) const
 {
     if (eof())
-        throw DbError(u"没有当前记录"_s);
+        throw DbError::notSaved(u"没有当前记录"_s);
     if (column < 0 || column >= m_columns.size())
-        throw DbError(u"字段序号 %1 不存在"_s.arg(column));
+        throw DbError::notSaved(u"字段序号 %1 不存在"_s.arg(column));
     return m_rows[m_pos][column];
 }
 
@@ -48,7 +48,7 @@ QVariant RowSet::field(const QString &name) const
 {
     const int index = fieldIndex(name);
     if (index < 0)
-        throw DbError(u"字段 %1 不存在"_s.arg(name));
+        throw DbError::notSaved(u"字段 %1 不存在"_s.arg(name));
     return field(index);
 }
 
@@ -64,6 +64,36 @@ QString engineMessage(const QSqlError &error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return text.trimmed();
+}
+
+// The user's message for an engine failure, by the engine's primary result
+// code; the engine's text and the statement go into the detail.
+DbError engineError(const QSqlError &error, const QString &statement)
+{
+    const char16_t *message = DbError::notSavedText;
+    switch (error.nativeErrorCode().toInt() & 0xff) { // 0 when the engine gave none
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        message = DbError::busyText;
+        break;
+    case 8: // SQLITE_READONLY
+        message = DbError::readOnlyText;
+        break;
+    case 10: // SQLITE_IOERR
+    case 14: // SQLITE_CANTOPEN
+        message = DbError::fileErrorText;
+        break;
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        message = DbError::notABankText;
+        break;
+    case 13: // SQLITE_FULL
+        message = DbError::diskFullText;
+        break;
+    default:
+        break;
+    }
+    return DbError(QString::fromUtf16(message), engineMessage(error) + u'\n' + statement);
 }
 
 // A text value is always a text: an empty one, even a null QString, is
@@ -82,11 +112,11 @@ QSqlQuery prepared(const QSqlDatabase &db, const QString &statement, const Param
     q.setForwardOnly(true);
     const QString sql = toSqlite(statement);
     if (!q.prepare(sql))
-        throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
+        throw engineError(q.lastError(), statement);
     for (const QVariant &value : params)
         q.addBindValue(bindable(value));
     if (!q.exec())
-        throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
+        throw engineError(q.lastError(), statement);
     return q;
 }
 
@@ -100,10 +130,10 @@ QSqlDatabase connect(const QString &name, const QString &path, const QString &mo
     url.setQuery(u"mode="_s + mode);
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
     if (!db.open()) {
-        const QString message = engineMessage(db.lastError());
+        const DbError error = engineError(db.lastError(), path);
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        throw DbError(u"无法打开题库 %1: %2"_s.arg(path, message));
+        throw error;
     }
     return db;
 }
@@ -118,6 +148,10 @@ Database::Database(QString connectionName, QString path)
         execRaw(u"select count(*) from sqlite_master"_s);
         execRaw(u"pragma journal_mode=wal"_s);
         execRaw(u"pragma synchronous=full"_s);
+    } catch (const DbError &error) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+        throw DbError(error.message(), m_path + u": "_s + error.detail());
     } catch (...) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -129,9 +163,9 @@ Database Database::open(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile())
-        throw DbError(u"题库文件不存在: %1"_s.arg(path));
+        throw DbError(QString::fromUtf16(DbError::missingText), u"题库文件不存在: %1"_s.arg(path));
     if (!info.isReadable())
-        throw DbError(u"题库文件无法读取: %1"_s.arg(path));
+        throw DbError(QString::fromUtf16(DbError::missingText), u"题库文件无法读取: %1"_s.arg(path));
     const QString name = nextConnectionName();
     connect(name, path, u"rw"_s);
     return Database(name, path);
@@ -140,15 +174,30 @@ Database Database::open(const QString &path)
 Database Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw DbError(u"文件已存在: %1"_s.arg(path));
+        throw DbError::notSaved(u"文件已存在: %1"_s.arg(path));
     const QString name = nextConnectionName();
     connect(name, path, u"rwc"_s);
     return Database(name, path);
 }
 
+Database Database::createInMemory()
+{
+    const QString name = nextConnectionName();
+    QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+    db.setDatabaseName(u":memory:"_s);
+    if (!db.open()) {
+        const DbError error = engineError(db.lastError(), u":memory:"_s);
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw error;
+    }
+    return Database(name, u":memory:"_s);
+}
+
 Database::Database(Database &&other) noexcept
     : m_connection(std::exchange(other.m_connection, QString())),
-      m_path(std::move(other.m_path)), m_depth(other.m_depth)
+      m_path(std::move(other.m_path)), m_depth(other.m_depth),
+      m_rollbackOnly(other.m_rollbackOnly)
 {
 }
 
@@ -157,6 +206,7 @@ Database &Database::operator=(Database &&other) noexcept
     std::swap(m_connection, other.m_connection);
     std::swap(m_path, other.m_path);
     std::swap(m_depth, other.m_depth);
+    std::swap(m_rollbackOnly, other.m_rollbackOnly);
     return *this;
 }
 
@@ -175,7 +225,7 @@ void Database::execRaw(const QString &sql) const
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.exec(sql))
-        throw DbError(engineMessage(q.lastError()) + u"\n"_s + sql);
+        throw engineError(q.lastError(), sql);
 }
 
 RowSet Database::query(const QString &statement, const Params &params) const
@@ -195,7 +245,7 @@ RowSet Database::query(const QString &statement, const Params &params) const
         rows.append(std::move(row));
     }
     if (q.lastError().isValid())
-        throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
+        throw engineError(q.lastError(), statement);
     return RowSet(std::move(columns), std::move(rows));
 }
 
@@ -217,12 +267,12 @@ void Database::execMany(const QString &statement, const QList<Params> &rows) con
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (!q.prepare(toSqlite(statement)))
-        throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
+        throw engineError(q.lastError(), statement);
     for (const Params &params : rows) {
         for (qsizetype i = 0; i < params.size(); ++i)
             q.bindValue(int(i), bindable(params[i]));
         if (!q.exec())
-            throw DbError(engineMessage(q.lastError()) + u"\n"_s + statement);
+            throw engineError(q.lastError(), statement);
     }
 }
 
@@ -237,17 +287,31 @@ void Database::execScript(const QString &script) const
 void Database::transaction(const std::function<void()> &work) const
 {
     if (m_depth > 0) {
-        work();
+        // A unit inside the outer transaction: its failure spoils the whole,
+        // whatever the outer code does with the exception.
+        ++m_depth;
+        try {
+            work();
+        } catch (...) {
+            --m_depth;
+            m_rollbackOnly = true;
+            throw;
+        }
+        --m_depth;
         return;
     }
     execRaw(u"begin immediate"_s);
     m_depth = 1;
+    m_rollbackOnly = false;
     try {
         work();
+        if (m_rollbackOnly)
+            throw DbError::notSaved(u"一个事务内的操作失败,整个事务已回滚"_s);
         m_depth = 0;
         execRaw(u"commit"_s);
     } catch (...) {
         m_depth = 0;
+        m_rollbackOnly = false;
         try {
             execRaw(u"rollback"_s);
         } catch (const DbError &) {

@@ -11,11 +11,29 @@
 
 namespace corvasse::platform {
 
-// A failure of the database engine, carrying the engine's own message.
+// A failure of the database. message() is a short Chinese text for the user
+// (which kind of failure, and that the action was not saved); detail() holds
+// the engine's own text and the statement, for the log.
 class DbError : public Error
 {
 public:
     using Error::Error;
+
+    // The usual message: the action stopped and nothing of it was kept.
+    static constexpr char16_t notSavedText[] = u"题库操作失败,本次操作没有保存。";
+    static constexpr char16_t busyText[] =
+        u"题库正被其他程序使用,本次操作没有保存,请稍后再试。";
+    static constexpr char16_t diskFullText[] = u"磁盘空间不足,本次操作没有保存。";
+    static constexpr char16_t readOnlyText[] = u"题库文件不能写入,本次操作没有保存。";
+    static constexpr char16_t fileErrorText[] = u"读写题库文件出错,本次操作没有保存。";
+    static constexpr char16_t notABankText[] = u"题库文件已损坏或不是题库,无法使用。";
+    static constexpr char16_t missingText[] = u"找不到题库文件或无法读取。";
+
+    // A failure with the usual message and the given detail.
+    static DbError notSaved(const QString &detail)
+    {
+        return DbError(QString::fromUtf16(notSavedText), detail);
+    }
 };
 
 using Params = QVariantList;
@@ -65,6 +83,8 @@ public:
     static Database open(const QString &path);
     // Creates a new, empty bank file (for the bank tool and test fixtures).
     static Database create(const QString &path);
+    // A private database in memory, gone with the object (to compare against).
+    static Database createInMemory();
 
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
@@ -86,8 +106,12 @@ public:
 
     // Runs work in one write transaction (BEGIN IMMEDIATE): all of it is
     // committed, or on any exception none of it, and the exception goes on.
-    // Nested calls join the outer transaction.
+    // A nested call joins the outer transaction as one unit of it: when the
+    // unit fails, the whole transaction can only be rolled back, so the outer
+    // call throws DbError at its end even if the outer code caught the
+    // unit's exception and went on.
     void transaction(const std::function<void()> &work) const;
+    bool inTransaction() const { return m_depth > 0; }
 
 private:
     explicit Database(QString connectionName, QString path);
@@ -96,6 +120,7 @@ private:
     QString m_connection;
     QString m_path;
     mutable int m_depth = 0;
+    mutable bool m_rollbackOnly = false;
 };
 
 } // namespace corvasse::platform

@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "platform/text_cells.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -30,8 +32,7 @@ QString decodeText(const QByteArray &bytes, Encoding encoding)
         QStringDecoder utf8(QStringDecoder::Utf8);
         return utf8.decode(bytes);
     }
-    QStringDecoder gbk("GBK");
-    return gbk.decode(bytes);
+    return fromGbk(bytes);
 }
 
 QByteArray encodeText(const QString &text, Encoding encoding, bool bom)
@@ -41,8 +42,7 @@ QByteArray encodeText(const QString &text, Encoding encoding, bool bom)
                                                       : QStringEncoder::Flag::Default);
         return utf8.encode(text);
     }
-    QStringEncoder gbk("GBK");
-    return gbk.encode(text);
+    return toGbk(text);
 }
 
 // "[name]" gives name; anything else an empty view.

@@ -159,7 +159,7 @@ QString toSqlite(const QString &statement)
                     bool ok = false;
                     const qlonglong n = count.toLongLong(&ok);
                     if (!ok || n < 0 || countStart == topStart + 3)
-                        throw DbError(u"\"top\" needs a whole number: "_s + statement);
+                        throw DbError::notSaved(u"\"top\" needs a whole number: "_s + statement);
                     levels.last().limit = QString::number(n);
                     out += word;
                     i = countStart + count.size();

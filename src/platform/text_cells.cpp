@@ -1,18 +1,43 @@
 #include "platform/text_cells.h"
 
-#include <QStringEncoder>
+#include <QStringDecoder>
 
 namespace corvasse::platform {
 
 QByteArray toGbk(const QString &text)
 {
     QStringEncoder gbk("GBK");
+    if (!gbk.isValid())
+        return text.toUtf8();
     return gbk.encode(text);
+}
+
+QString fromGbk(const QByteArray &bytes)
+{
+    QStringDecoder gbk("GBK");
+    if (!gbk.isValid())
+        return QString::fromUtf8(bytes);
+    return gbk.decode(bytes);
+}
+
+CodePageWidths::CodePageWidths(const char *codePage) : m_encoder(codePage) {}
+
+int CodePageWidths::width(QStringView text)
+{
+    if (m_encoder.isValid())
+        return int(QByteArray(m_encoder.encode(text)).size());
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate())
+            continue; // the pair counts once
+        bytes += text[i].unicode() < 0x80 ? 1 : 2;
+    }
+    return bytes;
 }
 
 int gbkWidth(const QString &text)
 {
-    return int(toGbk(text).size());
+    return CodePageWidths().width(text);
 }
 
 namespace {
@@ -21,11 +46,12 @@ namespace {
 template <typename Keep>
 qsizetype takeWhile(const QString &text, Keep keep)
 {
+    CodePageWidths widths;
     qsizetype i = 0;
     int bytes = 0;
     while (i < text.size()) {
         const qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const int width = gbkWidth(text.mid(i, len));
+        const int width = widths.width(QStringView(text).mid(i, len));
         if (!keep(bytes, width))
             break;
         bytes += width;

@@ -2,12 +2,33 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
+#include <QStringView>
 
 namespace corvasse::platform {
 
-// Widths of texts as the Chinese system code page (GBK) counts them: an ASCII
-// character is one byte (one cell), a Chinese character two.
+// Texts in the Chinese system code page (GBK). Where Qt offers no such code
+// page (built without ICU), both directions fall back to UTF-8, so that what
+// the program writes it reads back and ASCII texts are the same bytes.
 QByteArray toGbk(const QString &text);
+QString fromGbk(const QByteArray &bytes);
+
+// Byte widths of texts as the code page counts them: an ASCII character is
+// one byte (one cell), a Chinese character two. One encoder serves a whole
+// run of measurements. Without the code page, a character below U+0080
+// counts one byte and any other two, which is what GBK gives for every
+// character it encodes.
+class CodePageWidths
+{
+public:
+    explicit CodePageWidths(const char *codePage = "GBK");
+    bool hasCodePage() const { return m_encoder.isValid(); }
+    int width(QStringView text);
+
+private:
+    QStringEncoder m_encoder;
+};
+
 int gbkWidth(const QString &text);
 
 // The leading characters of text that start within its first n bytes: a

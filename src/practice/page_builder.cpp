@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/page_ids.h"
 
 #include <QRandomGenerator>
 
@@ -67,8 +68,8 @@ BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &r
         return result;
     const std::array<int, 3> counts = countsOf(request.counts);
 
-    result.pageId = store::pageId(request.now);
     db.transaction([&] {
+        result.pageId = store::newPageId(db, request.now);
         db.exec(u"delete from tmp"_s);
         db.exec(u"delete from tmp_id"_s);
         for (int t = 0; t < 3; ++t) {

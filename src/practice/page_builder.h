@@ -45,7 +45,8 @@ inline constexpr char16_t notANumberText[] = u"题目数量必须是不小于零
 // otherwise the refusal (and in badBox the first box that is no number).
 BuildResult::Status checkCounts(const std::array<QString, 3> &counts, int *badBox = nullptr);
 
-// Builds a chapter-practice answer page in one transaction: chooses the first
+// Builds a chapter-practice answer page in one transaction: gives it a page
+// id of its own (store::newPageId, from request.now), chooses the first
 // N questions of each type into tmp_id, makes one test_page row per question
 // (in a random order when asked), and copies the page's joined rows into tmp.
 // An error leaves none of it. Refuses counts that are all zero or not whole

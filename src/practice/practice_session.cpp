@@ -42,16 +42,25 @@ void PracticeSession::moveTo(int row)
         m_current = row;
 }
 
+int PracticeSession::column(const QString &name) const
+{
+    const int index = m_rows.fieldIndex(name);
+    if (index < 0)
+        throw platform::DbError::notSaved(u"字段 %1 不存在"_s.arg(name));
+    return index;
+}
+
 QVariant PracticeSession::field(int row, const QString &name) const
 {
+    const int index = column(name);
     if (row < 0 || row >= m_values.size())
         return {};
-    return m_values[row].value(m_rows.fieldIndex(name));
+    return m_values[row][index];
 }
 
 void PracticeSession::setField(const QString &name, const QVariant &value)
 {
-    m_values[m_current][m_rows.fieldIndex(name)] = value;
+    m_values[m_current][column(name)] = value;
 }
 
 QString PracticeSession::pageId() const

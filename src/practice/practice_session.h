@@ -75,10 +75,13 @@ public:
     void setMarked(bool marked);
     void setStarred(bool starred);
 
-    // For the question chooser: per view row its type name and flags.
+    // For the question chooser: per view row its type name and flags; an
+    // invalid value for a row out of range. A name the view has no column
+    // of throws DbError.
     QVariant field(int row, const QString &name) const;
 
 private:
+    int column(const QString &name) const; // throws DbError when absent
     QVariant field(const QString &name) const { return field(m_current, name); }
     void setField(const QString &name, const QVariant &value);
     void writeFlags(const QString &column, const QString &viewColumn, bool on);

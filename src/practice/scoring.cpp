@@ -44,8 +44,11 @@ QString accuracyText(double score, double full)
 {
     if (full == 0)
         return u"0.0%"_s;
-    // nearbyint rounds halves to the even neighbour in the default mode.
-    return QString::number(qint64(std::nearbyint(score / full * 100))) + u'%';
+    // Scores are sums of half points, so score * 100 is exact and a quotient
+    // that is a half is exactly a half; dividing first (score / full * 100)
+    // lands just beside it (11.5 / 20 * 100 = 57.49999...). nearbyint rounds
+    // halves to the even neighbour in the default mode.
+    return QString::number(qint64(std::nearbyint(score * 100 / full))) + u'%';
 }
 
 QString scoreText(double score)

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/display_qt.h"
 #include "platform/instance_lock.h"
+#include "platform/log.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
 #include "shell/app_context.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     platform::QtDisplay display;
     shell::AppContext ctx;
     ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath()};
+    platform::setLogFile(store::logPath(ctx.services.programFolder));
 
     shell::Tflash splash{ui::Skin(ctx.services.programFolder)};
     splash.show();

@@ -2,8 +2,6 @@
 
 #include "platform/text_cells.h"
 
-#include <QStringDecoder>
-
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -31,8 +29,7 @@ std::optional<QString> decodeConfigValue(const QString &stored)
             return std::nullopt;
         bytes.append(char((high * 16 + low) ^ 2));
     }
-    QStringDecoder gbk("GBK");
-    return QString(gbk.decode(bytes));
+    return platform::fromGbk(bytes);
 }
 
 QString encodeConfigValue(const QString &plain)
@@ -56,6 +53,12 @@ std::optional<Rgb> parseColor(const QString &text)
         return std::nullopt;
     const auto v = quint32(value);
     return Rgb{int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)};
+}
+
+bool hasAddress(const QString &value)
+{
+    const QString address = value.trimmed();
+    return !address.isEmpty() && address != u"no"_s;
 }
 
 Rgb Settings::frameColor() const
@@ -99,6 +102,12 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
             throw ConfigError(path, key, stored);
         *target = *plain;
     };
+    // An address that says nothing means no page, exactly as "no" does.
+    auto address = [&](const QString &key, QString *target) {
+        encoded(u"main"_s, key, target);
+        if (!hasAddress(*target))
+            *target = u"no"_s;
+    };
     auto plain = [&](const QString &key, QString *target) {
         *target = profile.read(u"config"_s, key, *target);
     };
@@ -109,9 +118,9 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
     };
 
     s.update_before_time = today.toString(u"yyyy-MM-dd"_s);
-    encoded(u"main"_s, u"news_url"_s, &s.news_url);
-    encoded(u"main"_s, u"anwser_url"_s, &s.anwser_url);
-    encoded(u"main"_s, u"ftp_url"_s, &s.ftp_url);
+    address(u"news_url"_s, &s.news_url);
+    address(u"anwser_url"_s, &s.anwser_url);
+    address(u"ftp_url"_s, &s.ftp_url);
     plain(u"auto_time"_s, &s.auto_time);
     plain(u"e_time_total"_s, &s.e_time_total);
     plain(u"beep"_s, &s.beep);

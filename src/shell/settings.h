@@ -23,7 +23,8 @@ struct Rgb
 // stores them encoded). Read once at start-up.
 struct Settings
 {
-    // Section main (encoded in the file).
+    // Section main (encoded in the file); "no" when a key is absent, empty
+    // or blank.
     QString news_url = QStringLiteral("no");
     QString anwser_url = QStringLiteral("no");
     QString ftp_url = QStringLiteral("no");
@@ -41,6 +42,9 @@ struct Settings
     Rgb frameColor() const;     // of program_frame
     Rgb statusBarColor() const; // of static_bar_color
 };
+
+// Whether an address setting names a page: "no", empty and blank do not.
+bool hasAddress(const QString &value);
 
 // A value of main.ini the program cannot use; it does not start on it.
 class ConfigError : public std::runtime_error

@@ -2,7 +2,9 @@
 
 #include "platform/database.h"
 #include "platform/display.h"
+#include "platform/log.h"
 #include "store/bank.h"
+#include "store/schema.h"
 
 using namespace Qt::StringLiterals;
 
@@ -36,12 +38,21 @@ void restoreScreen(AppContext &ctx)
 
 bool openBank(AppContext &ctx)
 {
+    ctx.db.reset();
+    const QString path = store::bankPath(ctx.services.programFolder);
     try {
-        ctx.db = std::make_unique<platform::Database>(
-            platform::Database::open(store::bankPath(ctx.services.programFolder)));
+        auto db = std::make_unique<platform::Database>(platform::Database::open(path));
+        // A database that is not a bank of ours is refused before anything
+        // reads it, as a missing bank is.
+        const QStringList mismatches = store::schemaMismatches(*db);
+        if (!mismatches.isEmpty()) {
+            platform::logError(u"%1 不是本程序的题库:\n"_s.arg(path) + mismatches.join(u'\n'));
+            return false;
+        }
+        ctx.db = std::move(db);
         return true;
-    } catch (const platform::DbError &) {
-        ctx.db.reset();
+    } catch (const platform::DbError &error) {
+        platform::logError(error.message() + u'\n' + error.detail());
         return false;
     }
 }
@@ -54,7 +65,7 @@ NetworkStart networkStart(bool online, const Settings &settings)
         start.networkText = QString::fromUtf16(offlineText);
         return start;
     }
-    if (settings.news_url != u"no"_s)
+    if (hasAddress(settings.news_url))
         start.page = settings.news_url;
     start.networkText = u"已联网...."_s;
     start.updateText = u"正在检查更新状态...."_s;

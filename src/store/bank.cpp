@@ -11,6 +11,11 @@ QString bankPath(const QString &programFolder)
     return QDir(programFolder).filePath(u"data/sys.htm"_s);
 }
 
+QString logPath(const QString &programFolder)
+{
+    return QDir(programFolder).filePath(u"data/corvasse.log"_s);
+}
+
 QString connectionString(const QString &programFolder, const QString &password)
 {
     QString folder = programFolder;

@@ -9,6 +9,8 @@ namespace corvasse::store {
 
 // Where the bank lives under the program folder.
 QString bankPath(const QString &programFolder);
+// Where the program's log lives: beside the bank.
+QString logPath(const QString &programFolder);
 
 // The connection text the original ODBC engine takes for the bank; kept for
 // display and tests, the SQLite engine does not read it. programFolder is

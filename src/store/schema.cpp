@@ -1,5 +1,11 @@
 #include "store/schema.h"
 
+#include "platform/database.h"
+
+#include <QList>
+
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::store {
@@ -9,6 +15,55 @@ QStringList tableNames()
     return {u"ma_id"_s,      u"cap_id"_s, u"ex_page_id"_s, u"test_page"_s, u"page_total"_s,
             u"tmp"_s,        u"tmp_id"_s, u"user_logon"_s, u"ks_dg"_s,     u"ks_ad"_s,
             u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s};
+}
+
+namespace {
+
+using Columns = QList<std::pair<QString, QStringList>>;
+
+QStringList columnsOf(const platform::Database &db, const QString &table)
+{
+    QStringList names;
+    const platform::RowSet info =
+        db.query(u"select name from pragma_table_info(?) order by cid"_s, {table});
+    for (const QVariantList &row : info.rows())
+        names.append(row[0].toString());
+    return names;
+}
+
+// Every table of the schema with its columns, read from a bank made from the
+// schema text itself, so that the check never drifts from it.
+const Columns &schemaColumns()
+{
+    static const Columns columns = [] {
+        const platform::Database reference = platform::Database::createInMemory();
+        reference.execScript(schemaSql());
+        Columns tables;
+        const platform::RowSet names = reference.query(
+            u"select name from sqlite_master where type='table' order by rowid"_s);
+        for (const QVariantList &row : names.rows()) {
+            const QString table = row[0].toString();
+            tables.append({table, columnsOf(reference, table)});
+        }
+        return tables;
+    }();
+    return columns;
+}
+
+} // namespace
+
+QStringList schemaMismatches(const platform::Database &db)
+{
+    QStringList mismatches;
+    for (const auto &[table, expected] : schemaColumns()) {
+        const QStringList found = columnsOf(db, table);
+        if (found.isEmpty())
+            mismatches.append(u"缺少表 %1"_s.arg(table));
+        else if (found != expected)
+            mismatches.append(u"表 %1 的列应为 (%2), 实为 (%3)"_s.arg(
+                table, expected.join(u", "_s), found.join(u", "_s)));
+    }
+    return mismatches;
 }
 
 } // namespace corvasse::store

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace corvasse::platform {
+class Database;
+}
+
 namespace corvasse::store {
 
 // The whole schema of a bank (every table, key and index) as one SQL text.
@@ -11,5 +15,11 @@ QString schemaSql();
 
 // The tables every bank holds, in the order the schema makes them.
 QStringList tableNames();
+
+// What keeps db from being a bank of ours, one text per table: a table of the
+// schema that is missing, or whose columns are not exactly the schema's in
+// the schema's order (tables are read and filled by position). Tables of its
+// own are allowed. Empty when db is a bank of ours.
+QStringList schemaMismatches(const platform::Database &db);
 
 } // namespace corvasse::store

@@ -77,7 +77,8 @@ private slots:
             Database::open(path);
             QFAIL("a page opened as a bank");
         } catch (const DbError &error) {
-            QVERIFY(!error.message().isEmpty());
+            QCOMPARE(error.message(), QString::fromUtf16(DbError::notABankText));
+            QVERIFY2(error.detail().contains(path), qPrintable(error.detail()));
         }
     }
 
@@ -89,18 +90,47 @@ private slots:
         QCOMPARE(again.scalar(u"pragma synchronous"_s).toInt(), 2); // FULL
     }
 
-    void engineErrorsCarryTheEngineMessage()
+    // The user is told briefly that nothing was saved; the engine's text and
+    // the statement are kept apart for the log, never in the message.
+    void engineErrorsKeepTheEngineTextForTheLog_data()
     {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("engineWord");
+        QTest::newRow("missing table") << u"select * from no_such_table"_s << QVariantList() << u"no_such_table"_s;
+        // A text longer than its column is refused, as the original engine did.
+        QTest::newRow("text too long") << u"insert into ma_id (m_id) values (?)"_s
+                                       << QVariantList{u"123456789012345"_s} << u"constraint"_s;
+        QTest::newRow("missing column") << u"update tmp set no_such_column=? where page_id=?"_s
+                                        << QVariantList{1, u"p"_s} << u"no_such_column"_s;
+    }
+    void engineErrorsKeepTheEngineTextForTheLog()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, engineWord);
         test::FixtureBank bank;
         try {
-            bank.db().query(u"select * from no_such_table"_s);
+            bank.db().exec(statement, values);
             QFAIL("no error");
         } catch (const DbError &error) {
-            QVERIFY2(error.message().contains(u"no_such_table"_s), qPrintable(error.message()));
+            QCOMPARE(error.message(), QString::fromUtf16(DbError::notSavedText));
+            QVERIFY2(error.detail().contains(engineWord, Qt::CaseInsensitive), qPrintable(error.detail()));
+            QVERIFY2(error.detail().contains(statement), qPrintable(error.detail()));
         }
-        // A text longer than its column is refused, as the original engine did.
-        QVERIFY_THROWS_EXCEPTION(DbError, bank.db().exec(u"insert into ma_id (m_id) values (?)"_s,
-                                                          {u"123456789012345"_s}));
+    }
+
+    void rowSetFaultsAreDbErrorsWithADetail()
+    {
+        test::FixtureBank bank;
+        const RowSet rows = bank.db().query(u"select * from ma_id"_s);
+        try {
+            rows.field(u"no_such"_s);
+            QFAIL("no error");
+        } catch (const DbError &error) {
+            QVERIFY(!error.message().contains(u"no_such"_s));
+            QVERIFY(error.detail().contains(u"no_such"_s));
+        }
     }
 
     void rowSetNavigation()
@@ -324,6 +354,48 @@ private slots:
         // Committed: another connection sees it.
         Database other = Database::open(bank.path());
         QCOMPARE(other.scalar(u"select count(*) from tmp_id"_s).toInt(), 1);
+    }
+
+    // Code that catches the failure of an inner unit and goes on must not
+    // commit the half that was done: the whole transaction is rolled back and
+    // the outer end reports it.
+    void failedInnerUnitRollsBackTheWholeTransaction_data()
+    {
+        QTest::addColumn<bool>("engineFailure");
+        QTest::newRow("engine refuses the inner write") << true;
+        QTest::newRow("inner code throws") << false;
+    }
+    void failedInnerUnitRollsBackTheWholeTransaction()
+    {
+        QFETCH(bool, engineFailure);
+        test::FixtureBank bank;
+        fillCourses(bank);
+        const Database &db = bank.db();
+        bool innerFailed = false;
+        QVERIFY_THROWS_EXCEPTION(DbError, db.transaction([&] {
+            db.exec(u"insert into tmp_id values (?, ?)"_s, {u"before"_s, 0.5});
+            try {
+                db.transaction([&] {
+                    db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+                    if (engineFailure)
+                        db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+                    else
+                        throw std::runtime_error("inner unit gives up");
+                });
+            } catch (const std::exception &) {
+                innerFailed = true; // caught, and the outer work goes on
+            }
+            db.exec(u"insert into tmp_id values (?, ?)"_s, {u"after"_s, 0.5});
+        }));
+        QVERIFY(innerFailed);
+        QCOMPARE(db.scalar(u"select count(*) from tmp_id"_s).toInt(), 0);
+        QCOMPARE(db.scalar(u"select count(*) from test_page"_s).toInt(), 0);
+
+        // The next transaction starts afresh and commits.
+        db.transaction([&] {
+            db.transaction([&] { db.exec(u"insert into tmp_id values (?, ?)"_s, {u"next"_s, 0.5}); });
+        });
+        QCOMPARE(Database::open(bank.path()).scalar(u"select count(*) from tmp_id"_s).toInt(), 1);
     }
 
     void pageIdsListNewestFirstAcrossAYear()

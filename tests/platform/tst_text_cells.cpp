@@ -19,12 +19,30 @@ private slots:
         QTest::newRow("ascii") << u"Ver 6.0"_s << 7;
         QTest::newRow("chinese") << u"章节练习"_s << 8;
         QTest::newRow("mixed") << u"第1章 基础"_s << 10;
+        QTest::newRow("full-width punctuation") << u"（一）、"_s << 8;
     }
     void widths()
     {
         QFETCH(QString, text);
         QFETCH(int, width);
         QCOMPARE(gbkWidth(text), width);
+        CodePageWidths withCodePage;
+        QVERIFY(withCodePage.hasCodePage());
+        QCOMPARE(withCodePage.width(text), width);
+        // Without the code page the widths come out the same for the texts
+        // the program shows.
+        CodePageWidths without("no-such-code-page");
+        QVERIFY(!without.hasCodePage());
+        QCOMPARE(without.width(text), width);
+    }
+
+    void gbkBytesRoundTrip()
+    {
+        const QString text = u"题库 Ver 6.0"_s;
+        const QByteArray bytes = toGbk(text);
+        QCOMPARE(bytes.left(2), QByteArray("\xCC\xE2")); // 题
+        QCOMPARE(bytes.size(), 12);
+        QCOMPARE(fromGbk(bytes), text);
     }
 
     void cutting_data()

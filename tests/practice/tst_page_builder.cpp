@@ -106,6 +106,22 @@ private slots:
                  expected);
     }
 
+    // Two builds within one second (the clock stands still here) make two
+    // whole pages, each with an id of its own.
+    void buildsInOneSecondMakeTwoWholePages()
+    {
+        test::FixtureBank bank;
+        test::fillChapter(bank, chapterTypes);
+        const BuildResult first = build(bank, {u"3"_s, u"0"_s, u"2"_s}, false);
+        const BuildResult second = build(bank, {u"3"_s, u"0"_s, u"2"_s}, true);
+        QCOMPARE(first.pageId, pageId);
+        QCOMPARE(second.pageId, u"20261212103006"_s);
+        for (const QString &id : {first.pageId, second.pageId})
+            QCOMPARE(bank.db().scalar(u"select count(*) from test_page where page_id=?"_s, {id}).toInt(), 5);
+        QCOMPARE(test::columnValues(bank.db(), u"select distinct page_id from tmp"_s), QStringList{second.pageId});
+        QCOMPARE(bank.db().scalar(u"select count(*) from tmp"_s).toInt(), 5);
+    }
+
     void countsBeyondTheChapterTakeWhatThereIs()
     {
         test::FixtureBank bank;

@@ -196,6 +196,18 @@ private slots:
         QCOMPARE(sheetRow(bank, u"q1"_s).field(u"p_mask"_s).toBool(), false);
     }
 
+    // A column name the view does not have is a fault of the program: it
+    // throws as RowSet::field does instead of reading past the row.
+    void unknownColumnThrows()
+    {
+        test::FixtureBank bank;
+        test::fillChapter(bank, u"13"_s);
+        PracticeSession session(bank.db());
+        buildAll(bank, u"13"_s, session);
+        QCOMPARE(session.field(0, u"C_P_ID"_s).toString(), u"q1"_s); // names ignore case
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, session.field(0, u"no_such_column"_s));
+    }
+
     void emptyViewIsSafe()
     {
         test::FixtureBank bank;

@@ -66,6 +66,10 @@ private slots:
         QTest::newRow("none") << 0.0 << 8.0 << u"0%"_s;
         QTest::newRow("full 0") << 0.0 << 0.0 << u"0.0%"_s;
         QTest::newRow("2 of 3") << 2.0 << 3.0 << u"67%"_s;
+        // Half-point scores whose quotient lands exactly on a half: a
+        // floating-point division first would land just beside it.
+        QTest::newRow("11.5 of 20 rounds half to even") << 11.5 << 20.0 << u"58%"_s;
+        QTest::newRow("54.5 of 100 rounds half to even") << 54.5 << 100.0 << u"54%"_s;
     }
     void accuracy()
     {

@@ -156,6 +156,40 @@ private slots:
         QCOMPARE(s.beep, u"1"_s);
     }
 
+    // An address key that is present but says nothing switches its page off,
+    // as "no" does, so no reader ever goes to an empty address.
+    void emptyAddressesReadAsNo_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("news");
+        QTest::addColumn<QString>("anwser");
+        QTest::addColumn<QString>("ftp");
+        QTest::newRow("news_url empty") << QByteArray("[main]\nnews_url=\nanwser_url=6C6D\n") << u"no"_s
+                                        << u"no"_s << u"no"_s;
+        QTest::newRow("anwser_url empty") << QByteArray("[main]\nanwser_url=\n") << u"no"_s << u"no"_s
+                                          << u"no"_s;
+        QTest::newRow("all three empty") << QByteArray("[main]\nnews_url=\nanwser_url=\nftp_url=\n")
+                                         << u"no"_s << u"no"_s << u"no"_s;
+        QTest::newRow("quoted empty") << QByteArray("[main]\nnews_url=\"\"\n") << u"no"_s << u"no"_s
+                                      << u"no"_s;
+        QTest::newRow("encoded blanks") << QByteArray("[main]\nanwser_url=2222\n") << u"no"_s << u"no"_s
+                                        << u"no"_s;
+        QTest::newRow("one empty, one set")
+            << QByteArray("[main]\nnews_url=\nanwser_url=6A7676723832\n") << u"no"_s << u"http:0"_s
+            << u"no"_s;
+    }
+    void emptyAddressesReadAsNo()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, news);
+        QFETCH(QString, anwser);
+        QFETCH(QString, ftp);
+        const Settings s = readSettings(ProfileFile::fromBytes(ini), u"main.ini"_s, today);
+        QCOMPARE(s.news_url, news);
+        QCOMPARE(s.anwser_url, anwser);
+        QCOMPARE(s.ftp_url, ftp);
+    }
+
     void configurationErrorsNameFileKeyAndValue_data()
     {
         QTest::addColumn<QByteArray>("ini");

@@ -55,6 +55,10 @@ private slots:
         QTest::newRow("online with page") << true << u"http://127.0.0.1/welcome.htm"_s << u"已联网...."_s
                                           << u"正在检查更新状态...."_s << u"http://127.0.0.1/welcome.htm"_s
                                           << true;
+        QTest::newRow("online, empty address: no page")
+            << true << QString() << u"已联网...."_s << u"正在检查更新状态...."_s << QString() << true;
+        QTest::newRow("online, blank address: no page")
+            << true << u"  "_s << u"已联网...."_s << u"正在检查更新状态...."_s << QString() << true;
         QTest::newRow("offline") << false << u"http://127.0.0.1/welcome.htm"_s
                                  << QString::fromUtf16(shell::offlineText) << QString() << QString() << false;
     }
@@ -71,6 +75,7 @@ private slots:
         const shell::NetworkStart start = shell::networkStart(online, settings);
         QCOMPARE(start.networkText, networkText);
         QCOMPARE(start.updateText, updateText);
+        QCOMPARE(start.page.has_value(), !page.isEmpty());
         QCOMPARE(start.page.value_or(QString()), page);
         QCOMPARE(start.startTimers, timers);
     }
@@ -108,6 +113,30 @@ private slots:
         shell::Settings settings;
         settings.user_logon = value;
         QCOMPARE(shell::loginRequired(settings), required);
+    }
+
+    // A file that is not a bank of ours is refused as a missing one is: the
+    // start-up then shows its message and stops.
+    void openBankRefusesAFileThatIsNotOurBank_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("database of another program") << u"create table foo (x integer)"_s;
+        QTest::newRow("our bank missing a column") << QString();
+    }
+    void openBankRefusesAFileThatIsNotOurBank()
+    {
+        QFETCH(QString, script);
+        test::AppFixture app;
+        QTemporaryDir other;
+        if (script.isEmpty()) {
+            app.bank.db().exec(u"alter table page_total drop column p_time"_s);
+        } else {
+            QDir(other.path()).mkpath(u"data"_s);
+            platform::Database::create(other.filePath(u"data/sys.htm"_s)).exec(script);
+            app.ctx.services.programFolder = other.path();
+        }
+        QVERIFY(!shell::openBank(app.ctx));
+        QVERIFY(!app.ctx.db);
     }
 
     void openBankNeverCreatesOne()

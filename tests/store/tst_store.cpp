@@ -1,8 +1,10 @@
 #include "store/bank.h"
+#include "store/page_ids.h"
 #include "store/schema.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -48,6 +50,55 @@ private slots:
     {
         QCOMPARE(store::pageId(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))), u"20260304070809"_s);
         QCOMPARE(store::pageId(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), u"20261231235959"_s);
+    }
+
+    // Every new page gets an id of its own, in the same form and sorting after
+    // every page before it, however fast the builds follow each other.
+    void newPageIds_data()
+    {
+        QTest::addColumn<QStringList>("sheetIds");
+        QTest::addColumn<QStringList>("summaryIds");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("expected");
+        const QDateTime now(QDate(2026, 12, 12), QTime(10, 30, 5));
+        QTest::newRow("no pages") << QStringList() << QStringList() << now << u"20261212103005"_s;
+        QTest::newRow("earlier pages") << QStringList{u"20261212103004"_s, u"20251212103005"_s}
+                                       << QStringList{u"20261212103004"_s} << now << u"20261212103005"_s;
+        QTest::newRow("a page this second") << QStringList{u"20261212103005"_s} << QStringList() << now
+                                            << u"20261212103006"_s;
+        QTest::newRow("pages this second and the next") << QStringList{u"20261212103005"_s, u"20261212103006"_s}
+                                                        << QStringList() << now << u"20261212103007"_s;
+        QTest::newRow("only a summary this second") << QStringList() << QStringList{u"20261212103005"_s} << now
+                                                    << u"20261212103006"_s;
+        QTest::newRow("clock set back") << QStringList{u"20261212110000"_s} << QStringList() << now
+                                        << u"20261212110001"_s;
+        QTest::newRow("last second of a year")
+            << QStringList{u"20261231235959"_s} << QStringList()
+            << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << u"20270101000000"_s;
+        QTest::newRow("ids of another form are passed over")
+            << QStringList{u"p"_s, u"2026121210300x"_s, u"20261212103005"_s} << QStringList{u"other"_s} << now
+            << u"20261212103006"_s;
+    }
+    void newPageIds()
+    {
+        QFETCH(QStringList, sheetIds);
+        QFETCH(QStringList, summaryIds);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, expected);
+        test::FixtureBank bank;
+        for (int i = 0; i < sheetIds.size(); ++i)
+            bank.addAnswer(sheetIds[i], u"q%1"_s.arg(i), store::unansweredText, false, false, 0.5);
+        for (const QString &id : summaryIds)
+            bank.db().exec(u"insert into page_total (page_id) values (?)"_s, {id});
+        QString id;
+        bank.db().transaction([&] { id = store::newPageId(bank.db(), now); });
+        QCOMPARE(id, expected);
+    }
+
+    void newPageIdIsChosenInsideTheBuildingTransaction()
+    {
+        test::FixtureBank bank;
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, store::newPageId(bank.db(), QDateTime::currentDateTime()));
     }
 
     void typeNames_data()
@@ -139,6 +190,45 @@ private slots:
         QCOMPARE(columnsOf(bank.db(), u"cap_id"_s),
                  QStringList({u"c_id"_s, u"c_name"_s, u"m_id"_s, u"m_type"_s}));
         QCOMPARE(columnsOf(bank.db(), u"ma_id"_s).mid(0, 2), QStringList({u"m_id"_s, u"m_name"_s}));
+    }
+
+    // A bank is ours when every table of the schema is there with exactly its
+    // columns in their order (several tables are read and filled by position).
+    void schemaCheck_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("ours") << QString() << QString();
+        QTest::newRow("ours with a table of its own added") << u"create table notes (x text)"_s << QString();
+        QTest::newRow("a column missing") << u"alter table test_page drop column p_score"_s << u"test_page"_s;
+        QTest::newRow("a table missing") << u"drop table soft_text"_s << u"soft_text"_s;
+        QTest::newRow("a column added") << u"alter table ma_id add column m_extra text"_s << u"ma_id"_s;
+        QTest::newRow("columns in another order")
+            << u"drop table tmp_id; create table tmp_id (p_score double, p_id varchar(14))"_s << u"tmp_id"_s;
+    }
+    void schemaCheck()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, named);
+        test::FixtureBank bank;
+        if (!script.isEmpty())
+            bank.db().execScript(script);
+        const QStringList mismatches = store::schemaMismatches(bank.db());
+        if (named.isEmpty()) {
+            QCOMPARE(mismatches, QStringList());
+        } else {
+            QCOMPARE(mismatches.size(), 1);
+            QVERIFY2(mismatches[0].contains(named), qPrintable(mismatches[0]));
+        }
+    }
+
+    void databaseOfAnotherProgramIsNotABank()
+    {
+        QTemporaryDir dir;
+        const platform::Database db = platform::Database::create(dir.filePath(u"other.db"_s));
+        db.exec(u"create table foo (x integer)"_s);
+        const QStringList mismatches = store::schemaMismatches(db);
+        QCOMPARE(mismatches.size(), store::tableNames().size()); // every table of ours missing
     }
 
     void answerSheetRowsAreUniquePerPageAndDefaultToFalse()
