@@ -2,6 +2,7 @@
 // display, the online test, the message boxes and the clock.
 
 #include "platform/database.h"
+#include "platform/log.h"
 #include "shell/startup.h"
 #include "shell/status_bar.h"
 #include "shell/tedu_main.h"
@@ -17,6 +18,8 @@
 #include <QWebEngineView>
 
 #include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -275,11 +278,28 @@ private slots:
         QCOMPARE(w.currentPanel(), u"Panel7"_s);
         QVERIFY(w.panel(u"Panel7"_s)->isVisible());
         QVERIFY(w.findChild<QWidget *>(u"Animate2"_s)->isVisible());
-        // An error in a handler hides the busy box and is shown.
-        w.guard([&] { app.bank.db().query(u"select * from missing_table"_s); });
+        // An error in a handler hides the busy box and is shown briefly in
+        // Chinese; the engine's text and the statement go to the log only.
+        QTemporaryDir logFolder;
+        const QString log = logFolder.filePath(u"corvasse.log"_s);
+        platform::setLogFile(log);
+        QVERIFY(!w.guard([&] { app.bank.db().query(u"select * from missing_table"_s); }));
+        platform::setLogFile(QString());
         QVERIFY(!w.panel(u"Panel7"_s)->isVisible());
         QCOMPARE(app.messages.shown.size(), 1);
-        QVERIFY(app.messages.shown[0].text.contains(u"missing_table"_s));
+        QCOMPARE(app.messages.shown[0].text, QString::fromUtf16(platform::DbError::notSavedText));
+        QCOMPARE(app.messages.shown[0].caption, u"错误信息"_s);
+        QFile logged(log);
+        QVERIFY(logged.open(QIODevice::ReadOnly));
+        QVERIFY(logged.readAll().contains("select * from missing_table"));
+
+        // Any other exception ends the handler the same way.
+        w.showBusyBox(u"Panel3"_s);
+        QVERIFY(!w.guard([] { throw std::runtime_error("boom"); }));
+        QVERIFY(!w.panel(u"Panel3"_s)->isVisible());
+        QCOMPARE(app.messages.shown.last().text, u"程序内部错误,本次操作没有完成。"_s);
+        QVERIFY(w.guard([] {}));
+        QCOMPARE(app.messages.shown.size(), 2);
     }
 
     void screenRestoredWhenTheWindowGoes()
