@@ -178,8 +178,8 @@ QWidget *Tedu_main::buildNavigationBar()
     bar->setObjectName(u"Panel1"_s);
     bar->setFixedHeight(81);
     fillBackground(bar, ui::palette::navigation);
-    auto *picture = new ui::PictureBand(m_skin.pixmap(u"top.bmp"_s), Qt::RightEdge, bar);
-    picture->setObjectName(u"Image1"_s);
+    m_navImage = new ui::PictureBand(m_skin.pixmap(u"top.bmp"_s), Qt::RightEdge, bar);
+    m_navImage->setObjectName(u"Image1"_s);
     bar->installEventFilter(this);
 
     int x = 4;
@@ -268,9 +268,8 @@ bool Tedu_main::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize) {
         if (watched == m_titleBar) {
             placeTitleBar();
-        } else if (watched->objectName() == u"Panel1"_s) {
-            auto *bar = static_cast<QWidget *>(watched);
-            bar->findChild<QWidget *>(u"Image1"_s, Qt::FindDirectChildrenOnly)->setGeometry(bar->rect());
+        } else if (m_navImage && watched == m_navImage->parentWidget()) {
+            m_navImage->setGeometry(m_navImage->parentWidget()->rect());
         }
         return false;
     }

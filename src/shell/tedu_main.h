@@ -105,6 +105,7 @@ private:
     QToolButton *m_close = nullptr;  // SpeedButton11
     QToolButton *m_maximise = nullptr; // SpeedButton46
     QToolButton *m_minimise = nullptr; // SpeedButton12
+    QWidget *m_navImage = nullptr;   // Image1 on the navigation bar
     QHash<QString, QToolButton *> m_navButtons;
     QStackedWidget *m_content = nullptr;
     WelcomePanel *m_welcome = nullptr; // Panel2
