@@ -7,6 +7,7 @@
 #include "practice/page_builder.h"
 #include "practice/practice_session.h"
 #include "practice/scoring.h"
+#include "store/page_records.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -45,7 +46,7 @@ private slots:
     void figuresOfOnePage()
     {
         QBENCHMARK {
-            practice::pageFigures(*m_db, m_page);
+            store::pageFigures(*m_db, m_page);
         }
     }
 

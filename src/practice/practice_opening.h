@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
-#include "practice/scoring.h"
+#include "store/page_records.h"
 
 #include <QString>
 
@@ -53,7 +53,7 @@ struct PracticeResult
     QString questions; // the window's question count
     QString elapsed;
     QString startTime;
-    Figures figures;
+    store::Figures figures;
 };
 
 } // namespace corvasse::practice

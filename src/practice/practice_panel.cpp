@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
-#include "practice/chapter_setup.h"
+#include "store/catalog.h"
 #include "practice/page_builder.h"
 #include "practice/tch_page.h"
 #include "shell/app_context.h"
@@ -277,7 +277,7 @@ void PracticePanel::open()
         total->setText(u"0"_s);
 
     m_shell.guard([this] {
-        const QList<Course> courses = loadCourses(*m_ctx.db);
+        const QList<store::Course> courses = store::loadCourses(*m_ctx.db);
         if (courses.isEmpty()) {
             m_ctx.services.messages->showError(u"当前课程记录为零,无法进行练习,即将退出...."_s);
             m_shell.mainWindow()->close();
@@ -285,7 +285,7 @@ void PracticePanel::open()
         }
         m_ctx.state.course_ids.clear();
         m_courses->clear();
-        for (const Course &course : courses) {
+        for (const store::Course &course : courses) {
             m_courses->addItem(course.name);
             m_ctx.state.course_ids.append(course.id);
         }
@@ -305,8 +305,8 @@ void PracticePanel::clearChapterButtons()
 void PracticePanel::on_ComboBox1_activated(int index)
 {
     m_shell.guard([this, index] {
-        const QList<Chapter> chapters =
-            loadChapters(*m_ctx.db, m_ctx.state.course_ids.value(index));
+        const QList<store::Chapter> chapters =
+            store::loadChapters(*m_ctx.db, m_ctx.state.course_ids.value(index), store::kind::chapter);
         clearChapterButtons();
         // 开始练习 waits for a chapter of this course.
         m_start->setEnabled(false);
@@ -322,11 +322,11 @@ void PracticePanel::on_ComboBox1_activated(int index)
         const ui::Skin skin(m_ctx.services.programFolder);
         const QIcon glyph(skin.glyph(u"001_35.bmp"_s));
         int i = 0;
-        for (const Chapter &chapter : chapters) {
+        for (const store::Chapter &chapter : chapters) {
             auto *button = new QToolButton(m_buttons);
             button->setObjectName(u"s"_s + chapter.id);
             button->setProperty("class", u"chapter"_s);
-            button->setText(chapterCaption(chapter.name));
+            button->setText(store::chapterCaption(chapter.name));
             button->setToolTip(chapter.name.trimmed());
             button->setAccessibleName(chapter.name.trimmed());
             button->setIcon(glyph);
@@ -351,7 +351,7 @@ void PracticePanel::setCounts(const std::array<int, 3> &counts, int total)
                                   m_ctx.state.judge_score_text};
     for (size_t t = 0; t < 3; ++t) {
         m_typeTotals[t]->setText(QString::number(counts[t]));
-        m_suffixes[t]->setText(countSuffix(total, scoreTexts[t]));
+        m_suffixes[t]->setText(store::countSuffix(total, scoreTexts[t]));
         m_countBoxes[t]->setMaximum(counts[t]);
         m_countBoxes[t]->setValue(counts[t]);
     }
@@ -362,7 +362,7 @@ void PracticePanel::start_bClick(const QString &chapterId)
     m_shell.guard([this, chapterId] {
         m_ctx.state.page_title = u"章节练习"_s;
         m_ctx.state.current_chapter_id = chapterId;
-        const ChapterCounts counts = countChapter(*m_ctx.db, chapterId);
+        const store::ChapterCounts counts = store::countChapter(*m_ctx.db, chapterId, store::kind::chapter);
         m_chapterName->setText(counts.name);
         m_chapterTotal->setText(QString::number(counts.total));
         if (counts.total > 0) {
@@ -457,9 +457,9 @@ void PracticePanel::showResults(const PracticeResult &r)
     m_resRight->setText(QString::number(r.figures.right) + u" 题"_s);
     m_resNotDone->setText(QString::number(r.figures.notDone) + u" 题"_s);
     m_resWrong->setText(QString::number(r.figures.wrong) + u" 题"_s);
-    m_resScore->setText(scoreText(r.figures.score) + u" 分"_s);
-    m_resFull->setText(scoreText(r.figures.full) + u" 分"_s);
-    m_resAccuracy->setText(accuracyText(r.figures.score, r.figures.full));
+    m_resScore->setText(store::scoreText(r.figures.score) + u" 分"_s);
+    m_resFull->setText(store::scoreText(r.figures.full) + u" 分"_s);
+    m_resAccuracy->setText(store::accuracyText(r.figures.score, r.figures.full));
     m_shell.showMainWindow();
 }
 

@@ -11,19 +11,6 @@ const char16_t *const viewTicks[] = {u"d_p_a", u"d_p_b", u"d_p_c", u"d_p_d", u"d
 const char16_t *const optionTexts[] = {u"c_p_a", u"c_p_b", u"c_p_c", u"c_p_d", u"c_p_e", u"c_p_f"};
 } // namespace
 
-Ticks applyOptionRule(const QString &type, Ticks ticks, int clicked)
-{
-    if (!ticks[size_t(clicked)])
-        return ticks;
-    if (type == store::type::single) {
-        for (int i = 0; i < 6; ++i)
-            ticks[size_t(i)] = i == clicked;
-    } else if (type == store::type::judge && clicked < 2) {
-        ticks[size_t(1 - clicked)] = false;
-    }
-    return ticks;
-}
-
 QString typeCountText(int count)
 {
     return count == 0 ? u"没有该题型"_s : QString::number(count) + u" 题"_s;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database.h"
+#include "store/bank.h"
 
 #include <QString>
 
@@ -8,13 +9,7 @@
 
 namespace corvasse::practice {
 
-using Ticks = std::array<bool, 6>;
-
-// The option rules of a click that ticks option `clicked` (0 = A): a single
-// choice keeps only that option, a true/false question keeps one of A and B,
-// multiple choice leaves the others alone. A click that unticks changes
-// nothing else.
-Ticks applyOptionRule(const QString &type, Ticks ticks, int clicked);
+using store::Ticks;
 
 // "N 题" per type, or "没有该题型" when the type is absent.
 QString typeCountText(int count);

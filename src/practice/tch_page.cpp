@@ -539,7 +539,7 @@ Ticks Tch_page::ticks() const
 
 void Tch_page::optionClicked(int index)
 {
-    const Ticks ruled = applyOptionRule(m_view.type, ticks(), index);
+    const Ticks ruled = store::applyOptionRule(m_view.type, ticks(), index);
     for (size_t i = 0; i < 6; ++i) {
         const QSignalBlocker block(m_boxes[i]);
         m_boxes[i]->setChecked(ruled[i]);
@@ -688,10 +688,10 @@ void Tch_page::on_SpeedButton5_clicked()
     m_shell.guard([this] {
         // The window ends the page it was opened on, whatever was built since.
         shell::AppContext &ctx = m_shell.context();
-        const Figures figures = pageFigures(*ctx.db, m_pageId);
+        const store::Figures figures = store::pageFigures(*ctx.db, m_pageId);
         if (!ctx.services.messages->confirm(u"确定进行结束练习吗?"_s, u"提示信息"_s))
             return;
-        writeSummary(*ctx.db, m_pageId, figures, m_elapsedText->text(), m_pageTitle);
+        store::writeSummary(*ctx.db, m_pageId, figures, m_elapsedText->text(), m_pageTitle);
         emit practiceEnded({m_sideCourse->text(), m_sideChapter->text(), m_questions->text(),
                             m_elapsedText->text(), m_startTime->text(), figures});
         m_exitDone = true;

@@ -3,6 +3,7 @@
 #include "practice/practice_opening.h"
 #include "practice/practice_session.h"
 #include "practice/scoring.h"
+#include "store/page_records.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -80,7 +81,7 @@ private:
     QString m_currentAnswer;
     QuestionView m_view;
     int m_shownRow = -1; // the view row the boxes were loaded from
-    ElapsedClock m_elapsed;
+    store::ElapsedClock m_elapsed;
     Countdown m_countdown;
     QTimer m_timer1;
     QTimer m_timer2;

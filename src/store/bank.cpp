@@ -58,7 +58,7 @@ QString displayAnswer(const QString &typeCode, const QString &stored)
     return stored == u"A"_s ? u"对"_s : u"错"_s;
 }
 
-QString answerFromTicks(const std::array<bool, 6> &ticked)
+QString answerFromTicks(const Ticks &ticked)
 {
     QString answer;
     for (int i = 0; i < 6; ++i) {
@@ -76,6 +76,19 @@ QString doneText(bool done)
 QString markText(bool marked)
 {
     return marked ? u"已标记"_s : u"未标记"_s;
+}
+
+Ticks applyOptionRule(const QString &questionType, Ticks ticks, int clicked)
+{
+    if (!ticks[size_t(clicked)])
+        return ticks;
+    if (questionType == type::single) {
+        for (int i = 0; i < 6; ++i)
+            ticks[size_t(i)] = i == clicked;
+    } else if (questionType == type::judge && clicked < 2) {
+        ticks[size_t(1 - clicked)] = false;
+    }
+    return ticks;
 }
 
 } // namespace corvasse::store

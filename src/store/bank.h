@@ -25,12 +25,16 @@ QString pageId(const QDateTime &localTime);
 // The text of an answer not yet given.
 inline const QString unansweredText = QStringLiteral("您还未做..");
 
-// Question types.
+// Question types and the kinds of cap_id rows.
 namespace type {
 inline const QString single = QStringLiteral("1");
 inline const QString multiple = QStringLiteral("2");
 inline const QString judge = QStringLiteral("3");
 } // namespace type
+namespace kind {
+inline const QString chapter = QStringLiteral("1"); // practice chapter
+inline const QString paper = QStringLiteral("2");   // exam paper
+} // namespace kind
 
 // "单选题", "多选题", "判断题", or empty for any other code.
 QString typeName(const QString &typeCode);
@@ -39,8 +43,17 @@ QString typeName(const QString &typeCode);
 // exactly "A" and "错" otherwise (also unanswered); any other type unchanged.
 QString displayAnswer(const QString &typeCode, const QString &stored);
 
+// The ticked states of options A..F.
+using Ticks = std::array<bool, 6>;
+
 // The answer string of ticked options A..F: their letters in order.
-QString answerFromTicks(const std::array<bool, 6> &ticked);
+QString answerFromTicks(const Ticks &ticked);
+
+// The option rules of a click that ticks option `clicked` (0 = A): a single
+// choice keeps only that option, a true/false question keeps one of A and B,
+// multiple choice leaves the others alone. A click that unticks changes
+// nothing else.
+Ticks applyOptionRule(const QString &questionType, Ticks ticks, int clicked);
 
 // Flags as the practice grid shows them.
 QString doneText(bool done);   // "已做题" / "未做题"

@@ -1,5 +1,5 @@
 #include "platform/database.h"
-#include "practice/chapter_setup.h"
+#include "store/catalog.h"
 #include "practice/page_builder.h"
 #include "practice_fixture.h"
 #include "platform/text_cells.h"
@@ -46,14 +46,14 @@ private slots:
     {
         test::FixtureBank bank;
         test::fillChapter(bank, chapterTypes);
-        const practice::ChapterCounts counts = practice::countChapter(bank.db(), u"C1"_s);
+        const store::ChapterCounts counts = store::countChapter(bank.db(), u"C1"_s, store::kind::chapter);
         QCOMPARE(counts.name, u"第一章"_s);
         QCOMPARE(counts.total, 17);
         QCOMPARE(counts.single, 12);
         QCOMPARE(counts.multiple, 0);
         QCOMPARE(counts.judge, 5);
-        QCOMPARE(practice::countSuffix(counts.total, u"0.5分"_s), u"题,每题0.5分"_s);
-        QCOMPARE(practice::countSuffix(0, u"1分"_s), u"题"_s);
+        QCOMPARE(store::countSuffix(counts.total, u"0.5分"_s), u"题,每题0.5分"_s);
+        QCOMPARE(store::countSuffix(0, u"1分"_s), u"题"_s);
     }
 
     void chapterCaptions_data()
@@ -71,7 +71,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, shown);
-        const QString caption = practice::chapterCaption(name);
+        const QString caption = store::chapterCaption(name);
         QCOMPARE(platform::gbkWidth(caption), 32);
         QCOMPARE(caption.trimmed(), shown);
     }

@@ -70,7 +70,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, clicked);
         QFETCH(QString, after);
-        QCOMPARE(store::answerFromTicks(practice::applyOptionRule(type, ticksOf(before), clicked)), after);
+        QCOMPARE(store::answerFromTicks(store::applyOptionRule(type, ticksOf(before), clicked)), after);
     }
 
     void answerCheck_data()

@@ -1,4 +1,5 @@
 #include "practice/scoring.h"
+#include "store/page_records.h"
 #include "practice_fixture.h"
 #include "store/bank.h"
 #include "support/test_main.h"
@@ -24,7 +25,7 @@ private slots:
             bank.addAnswer(page, u"q%1"_s.arg(i), done ? u"A"_s : store::unansweredText, done, right,
                            i == 0 ? 1.0 : 0.5);
         }
-        const practice::Figures f = practice::pageFigures(bank.db(), page);
+        const store::Figures f = store::pageFigures(bank.db(), page);
         QCOMPARE(f.done, 6);
         QCOMPARE(f.notDone, 4);
         QCOMPARE(f.right, 4);
@@ -32,7 +33,7 @@ private slots:
         QCOMPARE(f.score, 2.5);
         QCOMPARE(f.full, 5.5);
 
-        const practice::Figures none = practice::pageFigures(bank.db(), u"other"_s);
+        const store::Figures none = store::pageFigures(bank.db(), u"other"_s);
         QCOMPARE(none.score, 0.0);
         QCOMPARE(none.full, 0.0);
     }
@@ -41,8 +42,8 @@ private slots:
     {
         test::FixtureBank bank;
         const QString page = u"20261212100000"_s;
-        practice::writeSummary(bank.db(), page, {6, 4, 4, 6, 2.5, 5.5}, u"1分5秒"_s, u"章节练习"_s);
-        practice::writeSummary(bank.db(), page, {10, 0, 9, 1, 5.0, 5.5}, u"1小时2分3秒"_s, u"章节练习"_s);
+        store::writeSummary(bank.db(), page, {6, 4, 4, 6, 2.5, 5.5}, u"1分5秒"_s, u"章节练习"_s);
+        store::writeSummary(bank.db(), page, {10, 0, 9, 1, 5.0, 5.5}, u"1小时2分3秒"_s, u"章节练习"_s);
         const platform::RowSet rows = bank.db().query(u"select * from page_total"_s);
         QCOMPARE(rows.recordCount(), 1);
         QCOMPARE(rows.text(0), page);
@@ -76,14 +77,14 @@ private slots:
         QFETCH(double, score);
         QFETCH(double, full);
         QFETCH(QString, text);
-        QCOMPARE(practice::accuracyText(score, full), text);
+        QCOMPARE(store::accuracyText(score, full), text);
     }
 
     void scoreTexts()
     {
-        QCOMPARE(practice::scoreText(2.5), u"2.5"_s);
-        QCOMPARE(practice::scoreText(3.0), u"3"_s);
-        QCOMPARE(practice::scoreText(0.1 + 0.2), u"0.3"_s);
+        QCOMPARE(store::scoreText(2.5), u"2.5"_s);
+        QCOMPARE(store::scoreText(3.0), u"3"_s);
+        QCOMPARE(store::scoreText(0.1 + 0.2), u"0.3"_s);
     }
 
     void elapsedTexts_data()
@@ -100,7 +101,7 @@ private slots:
     {
         QFETCH(int, ticks);
         QFETCH(QString, text);
-        practice::ElapsedClock clock;
+        store::ElapsedClock clock;
         for (int i = 0; i < ticks; ++i)
             clock.tick();
         QCOMPARE(clock.text(), text);

@@ -1,11 +1,11 @@
-#include "practice/chapter_setup.h"
+#include "store/catalog.h"
 
 #include "platform/database.h"
 #include "platform/text_cells.h"
 
 using namespace Qt::StringLiterals;
 
-namespace corvasse::practice {
+namespace corvasse::store {
 
 QList<Course> loadCourses(const platform::Database &db)
 {
@@ -16,11 +16,12 @@ QList<Course> loadCourses(const platform::Database &db)
     return courses;
 }
 
-QList<Chapter> loadChapters(const platform::Database &db, const QString &courseId)
+QList<Chapter> loadChapters(const platform::Database &db, const QString &courseId,
+                            const QString &kind)
 {
     QList<Chapter> chapters;
     const platform::RowSet rows =
-        db.query(u"select * from cap_id where m_id=? and m_type='1' order by rowid"_s, {courseId});
+        db.query(u"select * from cap_id where m_id=? and m_type=? order by rowid"_s, {courseId, kind});
     for (const QVariantList &row : rows.rows())
         chapters.append({row.value(0).toString(), row.value(1).toString()});
     return chapters;
@@ -31,11 +32,12 @@ QString chapterCaption(const QString &name)
     return platform::padToCells(platform::keepCharsStartingBefore(name.trimmed(), 28), 32);
 }
 
-ChapterCounts countChapter(const platform::Database &db, const QString &chapterId)
+ChapterCounts countChapter(const platform::Database &db, const QString &chapterId,
+                           const QString &kind)
 {
     ChapterCounts counts;
     const platform::RowSet chapter =
-        db.query(u"select * from cap_id where m_type='1' and c_id=?"_s, {chapterId});
+        db.query(u"select * from cap_id where m_type=? and c_id=?"_s, {kind, chapterId});
     if (!chapter.isEmpty())
         counts.name = chapter.text(1);
     auto count = [&](const QString &typeClause) {
@@ -54,4 +56,4 @@ QString countSuffix(int total, const QString &scoreText)
     return total > 0 ? u"题,每题"_s + scoreText : u"题"_s;
 }
 
-} // namespace corvasse::practice
+} // namespace corvasse::store
