@@ -3,25 +3,14 @@
 #include "platform/database.h"
 #include "store/bank.h"
 #include "store/page_ids.h"
+#include "store/page_records.h"
 
 #include <QRandomGenerator>
 
-#include <algorithm>
-#include <numeric>
 
 using namespace Qt::StringLiterals;
 
 namespace corvasse::practice {
-
-QList<int> drawShuffleOrder(int n, QRandomGenerator &random)
-{
-    QList<int> order(n);
-    std::iota(order.begin(), order.end(), 1);
-    // Fisher-Yates: every permutation equally likely.
-    for (int i = n - 1; i > 0; --i)
-        std::swap(order[i], order[random.bounded(i + 1)]);
-    return order;
-}
 
 QString pageViewQuery()
 {
@@ -83,7 +72,7 @@ BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &r
         const platform::RowSet ids = db.query(u"select * from tmp_id "_s);
         const int n = ids.recordCount();
         if (request.shuffle)
-            result.shuffleOrder = drawShuffleOrder(n, random);
+            result.shuffleOrder = store::drawShuffleOrder(n, random);
 
         QList<platform::Params> rows;
         rows.reserve(n);

@@ -15,9 +15,6 @@ class Database;
 
 namespace corvasse::practice {
 
-// A uniformly random order of the record numbers 1..n, each exactly once.
-QList<int> drawShuffleOrder(int n, QRandomGenerator &random);
-
 // What the panel asks for: the chapter, the three count boxes' texts (single,
 // multiple, true/false) and whether the page is shuffled.
 struct BuildRequest

@@ -2,11 +2,24 @@
 
 #include "platform/database.h"
 
+#include <QRandomGenerator>
+
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
 namespace corvasse::store {
+
+QList<int> drawShuffleOrder(int n, QRandomGenerator &random)
+{
+    QList<int> order(n);
+    std::iota(order.begin(), order.end(), 1);
+    // Fisher-Yates: every permutation equally likely.
+    for (int i = n - 1; i > 0; --i)
+        std::swap(order[i], order[random.bounded(i + 1)]);
+    return order;
+}
 
 Figures pageFigures(const platform::Database &db, const QString &pageId)
 {

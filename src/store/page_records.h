@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+class QRandomGenerator;
 
 namespace corvasse::platform {
 class Database;
 }
 
 namespace corvasse::store {
+
+// A uniformly random order of the record numbers 1..n, each exactly once.
+QList<int> drawShuffleOrder(int n, QRandomGenerator &random);
 
 // The figures of an answer page, over its test_page rows.
 struct Figures

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 #include "store/catalog.h"
+#include "store/page_records.h"
 #include "practice/page_builder.h"
 #include "practice_fixture.h"
 #include "platform/text_cells.h"
@@ -167,7 +168,7 @@ private slots:
         QHash<QList<int>, int> seen;
         const int draws = 6000;
         for (int i = 0; i < draws; ++i)
-            ++seen[practice::drawShuffleOrder(3, random)];
+            ++seen[store::drawShuffleOrder(3, random)];
         QCOMPARE(seen.size(), 6);
         for (auto it = seen.cbegin(); it != seen.cend(); ++it)
             QVERIFY2(it.value() > 850 && it.value() < 1150, qPrintable(QString::number(it.value())));

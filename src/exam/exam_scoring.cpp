@@ -1,0 +1,55 @@
+#include "exam/exam_scoring.h"
+
+#include "exam/exam_builder.h"
+#include "platform/database.h"
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::exam {
+
+bool ExamCountdown::tick()
+{
+    if (++minuteTicks == 60) {
+        --minutesLeft;
+        minuteTicks = 0;
+    }
+    return minutesLeft == 0;
+}
+
+QString ExamCountdown::text() const
+{
+    return QString::number(minutesLeft) + u"分钟"_s;
+}
+
+QString submitQuestion(int unanswered)
+{
+    const QString question = u"确定进行提交试卷吗?"_s;
+    if (unanswered == 0)
+        return question;
+    return question + u"\r\n\r\n还有:"_s + QString::number(unanswered) + u"未做!\r\n\r\n"_s +
+           u"确定(YES)交卷,取消(NO)继续"_s;
+}
+
+QString examAccuracyText(double score, double full)
+{
+    if (full == 0)
+        return u"0.0%"_s;
+    // score * 100 is exact for half points; the quotient is then rounded once.
+    return QString::number(score * 100 / full, 'f', 1) + u'%';
+}
+
+store::Figures submitPage(const platform::Database &db, const QString &pageId,
+                          const QString &elapsed, const QString &pageTitle, bool forced)
+{
+    store::Figures figures;
+    db.transaction([&] {
+        figures = store::pageFigures(db, pageId);
+        store::Figures stored = figures;
+        if (forced)
+            stored.score = double(roundHalfEven(figures.score));
+        store::writeSummary(db, pageId, stored, elapsed, pageTitle);
+    });
+    return figures;
+}
+
+} // namespace corvasse::exam

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "store/page_records.h"
+
+#include <QString>
+
+namespace corvasse::exam {
+
+// The exam countdown in whole minutes: 60 ticks of a second make a minute.
+struct ExamCountdown
+{
+    int minutesLeft = 0;
+    int minuteTicks = 0;
+
+    // One second; true when the time is up (the count has reached 0). A
+    // count that starts below 0 never reaches it.
+    bool tick();
+    QString text() const; // "N分钟"
+};
+
+// The first question of a manual submission, with the unanswered count when
+// there is one.
+QString submitQuestion(int unanswered);
+inline constexpr char16_t submitAgainText[] = u"再次确定进行提交试卷吗?";
+inline constexpr char16_t forcedText[] = u"交卷时间到，程序强制交卷！";
+
+// score / full as a percentage with one decimal ("77.5%"); "0.0%" when full is 0.
+QString examAccuracyText(double score, double full);
+
+// What a submission hands to the exam panel's results box.
+struct ExamResult
+{
+    bool forced = false;
+    bool random = false; // a random exam (the page title says 随机考试)
+    QString courseName;
+    QString paperName;
+    int questions = 0;
+    QString elapsed;
+    QString startTime;
+    store::Figures figures;
+};
+
+// Scores the page and writes its one page_total row (rewritten in place on a
+// later submission). A forced submission stores the score as a whole number,
+// halves to the even neighbour. Gives the figures (with the real score).
+store::Figures submitPage(const platform::Database &db, const QString &pageId,
+                          const QString &elapsed, const QString &pageTitle, bool forced);
+
+} // namespace corvasse::exam

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/database.h"
+#include "store/bank.h"
+
+#include <QString>
+
+#include <array>
+
+namespace corvasse::exam {
+
+// What the exam window shows of the current question.
+struct ExamQuestion
+{
+    int number = 0; // row of the page, from 1
+    QString type;
+    QString typeName; // "单选题", "多选题", "判断题"
+    QString stem;
+    std::array<QString, 6> options;
+    std::array<bool, 6> optionShown{}; // hidden when the text is exactly "-"
+    store::Ticks ticks{};              // as recorded in the row
+    bool done = false;
+    bool marked = false;
+    QString rightAnswer;   // display forms (true/false as 对/错)
+    QString explanation;
+    QString learnerAnswer;
+    QString courseName;
+    QString paperName;
+};
+
+// The rows of one exam answer page with their questions, held in memory in
+// the order they were made, and the writes that answering and marking make
+// to the page's test_page rows.
+class ExamSession
+{
+public:
+    explicit ExamSession(const platform::Database &db) : m_db(db) {}
+
+    // Reads the page and stands on its first row.
+    void open(const QString &pageId);
+
+    QString pageId() const { return m_pageId; }
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    int current() const { return m_current; } // 0-based
+    bool onFirst() const { return m_current == 0; }
+    bool onLast() const { return m_current >= rowCount() - 1; }
+    void moveTo(int row);
+
+    ExamQuestion question() const { return question(m_current); }
+    ExamQuestion question(int row) const;
+
+    // The answer check: the ticks' answer (by type) goes into the current
+    // row with its correctness; an empty tick set writes nothing, so an
+    // answer once given is never taken back. Gives the answer string.
+    QString check(const store::Ticks &ticks);
+    // Marks the current question (a mark cannot be removed in an exam).
+    void mark();
+
+    // The page's rows not answered yet, counted in the bank.
+    int unansweredCount() const;
+
+private:
+    const platform::Database &m_db;
+    QString m_pageId;
+    QStringList m_columns;
+    QList<QVariantList> m_rows;
+    int m_current = 0;
+
+    QVariant field(int row, const QString &name) const;
+    void setField(int row, const QString &name, const QVariant &value);
+};
+
+} // namespace corvasse::exam
