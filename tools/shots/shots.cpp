@@ -15,6 +15,8 @@
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "practice/tch_page.h"
+#include "exam/calculator_dialog.h"
+#include "exam/tex_page.h"
 #include "users/tm_config.h"
 #include "users/tuser_lo.h"
 #include "ui/skin.h"
@@ -150,6 +152,48 @@ int main(int argc, char *argv[])
     }
     page->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
     save(&window, out, u"Panel6-results"_s);
+
+    // A fixed-paper exam: the panel with a paper chosen, the window on each
+    // type of question, with the answer panel, the question list, the
+    // candidate box and the calculator, then the results box.
+    window.findChild<QToolButton *>(u"SpeedButton4"_s)->click();
+    window.findChild<QToolButton *>(u"tE0101"_s)->click();
+    save(&window, out, u"Panel9-paper"_s);
+    window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
+    auto *examWindow = window.findChild<exam::Tex_page *>();
+    if (maximised)
+        examWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    else
+        examWindow->setGeometry(0, 0, 1024, 768);
+    auto examClick = [examWindow](const QString &name) {
+        examWindow->findChild<QAbstractButton *>(name)->click();
+    };
+    auto *examGrid = examWindow->findChild<QTableWidget *>(u"DBGrid1"_s);
+    examClick(u"cb3"_s);
+    save(examWindow, out, u"exam-single"_s);
+    examClick(u"Button5"_s);
+    examGrid->setCurrentCell(10, 0);
+    examClick(u"SpeedButton1"_s);
+    examClick(u"cb3"_s);
+    examClick(u"cb5"_s);
+    examClick(u"RadioButton2"_s);
+    save(examWindow, out, u"exam-multiple-answer"_s);
+    examClick(u"Button5"_s);
+    examGrid->setCurrentCell(18, 0);
+    save(examWindow, out, u"exam-list"_s);
+    examClick(u"SpeedButton1"_s);
+    examClick(u"cb2"_s);
+    save(examWindow, out, u"exam-judge"_s);
+    examClick(u"SpeedButton2"_s);
+    save(examWindow, out, u"exam-candidate"_s);
+    examClick(u"Button8"_s);
+    examClick(u"Button3"_s);
+    auto *calculator = examWindow->findChild<exam::CalculatorDialog *>();
+    for (const QChar key : u"12*3="_s)
+        calculator->press(key);
+    save(calculator, out, u"exam-calculator"_s);
+    examClick(u"Button1"_s);
+    save(&window, out, u"Panel9-results"_s);
 
     users::Tuser_lo login(window, &window);
     login.setTitle(ctx.state.app_title);

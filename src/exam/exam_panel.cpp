@@ -1,0 +1,432 @@
+#include "exam/exam_panel.h"
+
+#include "exam/exam_builder.h"
+#include "exam/exam_opening.h"
+#include "exam/tex_page.h"
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "shell/app_context.h"
+#include "shell/shell_api.h"
+#include "store/catalog.h"
+#include "ui/controls.h"
+#include "ui/skin.h"
+#include "ui/style.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::exam {
+
+namespace {
+const char16_t *const countLabels[] = {u"Label118", u"Label119", u"Label120"};
+const QString startTimeFormat = u"yyyy/M/d H:mm:ss"_s;
+} // namespace
+
+ExamPanel::ExamPanel(shell::ShellApi &shell, QWidget *parent)
+    : QWidget(parent), m_shell(shell), m_ctx(shell.context())
+{
+    setObjectName(u"Panel9"_s);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(12);
+    layout->addWidget(buildPaperBox());
+    m_right = new QStackedLayout;
+    m_setupBox = qobject_cast<QGroupBox *>(buildSetupBox());
+    m_resultsBox = qobject_cast<QGroupBox *>(buildResultsBox());
+    m_right->addWidget(m_setupBox);
+    m_right->addWidget(m_resultsBox);
+    layout->addLayout(m_right, 1);
+}
+
+QWidget *ExamPanel::buildPaperBox()
+{
+    QGroupBox *box = ui::groupBox(u"GroupBox22"_s, u"考试信息"_s, this);
+    box->setFixedWidth(292);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(10, 18, 10, 10);
+    auto *courseRow = new QHBoxLayout;
+    QLabel *courseLabel = ui::namedLabel(u"Label_course"_s, u"课程名称:"_s, box);
+    m_courses = new QComboBox(box);
+    m_courses->setObjectName(u"ComboBox2"_s);
+    courseLabel->setBuddy(m_courses);
+    courseRow->addWidget(courseLabel);
+    courseRow->addWidget(m_courses, 1);
+    layout->addLayout(courseRow);
+    QLabel *hint = ui::namedLabel(u"Label_courseHint"_s, u"请选择课程,进而列出需要练习的章节"_s, box);
+    hint->setProperty("role", u"muted"_s);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    connect(m_courses, &QComboBox::activated, this, &ExamPanel::on_ComboBox2_activated);
+
+    QGroupBox *list = ui::groupBox(u"gb22"_s, u"试卷名称列表"_s, box);
+    auto *listLayout = new QVBoxLayout(list);
+    listLayout->setContentsMargins(4, 16, 4, 4);
+    auto *scroll = new QScrollArea(list);
+    scroll->setObjectName(u"ScrollBox2"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(false);
+    m_paperButtons = new QWidget;
+    m_paperButtons->resize(260, 20);
+    scroll->setWidget(m_paperButtons);
+    listLayout->addWidget(scroll);
+    layout->addWidget(list, 1);
+
+    QToolButton *random = ui::makeButton(u"SpeedButton33"_s, u"随机考试"_s, box);
+    random->setToolTip(u"指在所有试卷题中,随机提取题目进行模拟考试"_s);
+    random->setMinimumHeight(38);
+    connect(random, &QToolButton::clicked, this, &ExamPanel::on_SpeedButton33_clicked);
+    layout->addWidget(random);
+    return box;
+}
+
+QWidget *ExamPanel::buildSetupBox()
+{
+    QGroupBox *box = ui::groupBox(u"GroupBox20"_s, u"模拟考试信息"_s, this);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(20, 24, 20, 16);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    int row = 0;
+    m_kind = ui::namedLabel(u"Label99"_s, u"模拟考试:"_s, box);
+    grid->addWidget(m_kind, row, 0);
+    grid->addWidget(new QLabel(u"提供了有代表性的考试题目,有利用用户综合考评"_s, box), row++, 1, 1, 3);
+    grid->addWidget(new QLabel(u"用户在通过模拟考试后可以了解知识程度."_s, box), row++, 1, 1, 3);
+    grid->addWidget(new QLabel(u"出题数量:"_s, box), row, 0);
+    grid->addWidget(new QLabel(u"默认为所有试卷内的题目."_s, box), row++, 1, 1, 3);
+    grid->addWidget(new QLabel(u"练习设置:"_s, box), row, 0);
+    grid->addWidget(new QLabel(u"用户可以设置考试中是否计时."_s, box), row++, 1, 1, 3);
+    grid->addWidget(new QLabel(u"当前试卷:"_s, box), row, 0);
+    m_paperName = ui::namedLabel(u"Label106"_s, u"请选择试卷名称..."_s, box);
+    m_paperName->setFont(ui::sansFont(15, true));
+    m_paperName->setWordWrap(true);
+    grid->addWidget(m_paperName, row++, 1, 1, 3);
+
+    QGroupBox *settings = ui::groupBox(u"GroupBox21"_s, u"试卷设置 "_s, box);
+    auto *form = new QGridLayout(settings);
+    form->setContentsMargins(14, 20, 14, 10);
+    form->setVerticalSpacing(8);
+    form->addWidget(new QLabel(u"本次共计有:"_s, settings), 0, 0);
+    m_total = ui::namedLabel(u"Label109"_s, u"0"_s, settings);
+    form->addWidget(m_total, 0, 1);
+    m_totalSuffix = ui::namedLabel(u"Label111"_s, u"题"_s, settings);
+    form->addWidget(m_totalSuffix, 0, 2);
+    const QString typeNames[] = {u"单选题:"_s, u"多选题:"_s, u"判断题:"_s};
+    for (size_t t = 0; t < 3; ++t) {
+        form->addWidget(new QLabel(typeNames[t], settings), int(t) + 1, 0);
+        m_typeCounts[t] = ui::namedLabel(QString::fromUtf16(countLabels[t]), u"0 题"_s, settings);
+        form->addWidget(m_typeCounts[t], int(t) + 1, 1, 1, 3);
+    }
+    QLabel *minutesLabel = new QLabel(u"本次考试需:"_s, settings);
+    form->addWidget(minutesLabel, 4, 0);
+    m_minutes = new QLineEdit(settings);
+    m_minutes->setObjectName(u"Edit11"_s);
+    m_minutes->setAccessibleName(u"考试时间(分钟)"_s);
+    m_minutes->setFixedWidth(80);
+    minutesLabel->setBuddy(m_minutes);
+    form->addWidget(m_minutes, 4, 1);
+    form->addWidget(new QLabel(u"分钟"_s, settings), 4, 2);
+    m_timed = new QCheckBox(settings);
+    m_timed->setObjectName(u"CheckBox8"_s);
+    m_timed->setChecked(true);
+    m_timed->setAccessibleName(u"考试中计时"_s);
+    m_timed->setToolTip(u"指在默认时间内如果没有完成，将强制交卷"_s);
+    auto *timedRow = new QHBoxLayout;
+    timedRow->addWidget(m_timed);
+    timedRow->addWidget(new ui::ClickLabel(u"Label173"_s, u"考试中计时"_s, [this] { m_timed->toggle(); }, settings));
+    timedRow->addStretch(1);
+    form->addLayout(timedRow, 5, 0, 1, 4);
+    form->setColumnStretch(3, 1);
+    grid->addWidget(settings, row++, 0, 1, 4);
+
+    QGroupBox *fonts = ui::groupBox(u"GroupBox24"_s, u"字体控制 "_s, box);
+    auto *fontRow = new QHBoxLayout(fonts);
+    fontRow->setContentsMargins(14, 20, 14, 10);
+    QLabel *fontLabel = new QLabel(u"字体大小:"_s, fonts);
+    m_fontSize = new QSpinBox(fonts);
+    m_fontSize->setObjectName(u"Edit10"_s);
+    m_fontSize->setRange(10, 16);
+    m_fontSize->setValue(12);
+    m_fontSize->setFixedWidth(80);
+    fontLabel->setBuddy(m_fontSize);
+    m_preview = ui::namedLabel(u"Label108"_s, u"字体大小预览"_s, fonts);
+    fontRow->addWidget(fontLabel);
+    fontRow->addWidget(m_fontSize);
+    fontRow->addSpacing(16);
+    fontRow->addWidget(m_preview);
+    fontRow->addStretch(1);
+    auto preview = [this](int size) {
+        QFont f = m_preview->font();
+        f.setPointSize(size);
+        m_preview->setFont(f);
+    };
+    connect(m_fontSize, &QSpinBox::valueChanged, this, preview);
+    preview(12);
+    grid->addWidget(fonts, row++, 0, 1, 4);
+
+    m_start = ui::makeButton(u"SpeedButton32"_s, u"开始考试"_s, box);
+    m_start->setEnabled(false);
+    connect(m_start, &QToolButton::clicked, this, &ExamPanel::on_SpeedButton32_clicked);
+    grid->addWidget(m_start, row++, 0, 1, 4, Qt::AlignLeft);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(3, 1);
+    return box;
+}
+
+QWidget *ExamPanel::buildResultsBox()
+{
+    QGroupBox *box = ui::groupBox(u"GroupBox23"_s, u"考试成绩"_s, this);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(28, 24, 28, 20);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(10);
+    QLabel *heading = ui::namedLabel(u"Label_resultsHeading"_s, u"本次考试成绩:"_s, box);
+    heading->setFont(ui::sansFont(16, true));
+    grid->addWidget(heading, 0, 0, 1, 2);
+    const struct
+    {
+        const char16_t *caption;
+        const char16_t *value;
+        QLabel *ExamPanel::*member;
+    } rows[] = {{u"考试课程:", u"Label123", &ExamPanel::m_resCourse},
+                {u"考试试卷:", u"Label125", &ExamPanel::m_resPaper},
+                {u"试卷题目数:", u"Label132", &ExamPanel::m_resQuestions},
+                {u"用时:", u"Label133", &ExamPanel::m_resElapsed},
+                {u"开始时间:", u"Label141", &ExamPanel::m_resStart},
+                {u"已做完题数:", u"Label134", &ExamPanel::m_resDone},
+                {u"未完成题数:", u"Label135", &ExamPanel::m_resNotDone},
+                {u"正确题数:", u"Label136", &ExamPanel::m_resRight},
+                {u"错误题数:", u"Label137", &ExamPanel::m_resWrong},
+                {u"满分:", u"Label84", &ExamPanel::m_resFull},
+                {u"您本次得分:", u"Label156", &ExamPanel::m_resScore},
+                {u"正确率:", u"Label158", &ExamPanel::m_resAccuracy}};
+    int row = 1;
+    for (const auto &r : rows) {
+        grid->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignRight);
+        QLabel *value = ui::namedLabel(QString::fromUtf16(r.value), QString(), box);
+        value->setFont(ui::sansFont(15, true));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        grid->addWidget(value, row++, 1);
+        this->*r.member = value;
+    }
+    QToolButton *back = ui::makeButton(u"ButtonBackToExamSettings"_s, u"返回考试设置"_s, box);
+    connect(back, &QToolButton::clicked, this, [this] { m_right->setCurrentWidget(m_setupBox); });
+    grid->addWidget(back, row++, 0, 1, 2, Qt::AlignLeft);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+Tex_page *ExamPanel::examWindow() const
+{
+    return m_window;
+}
+
+void ExamPanel::open()
+{
+    m_ctx.state.course_mode = u"考试"_s;
+    m_totalSuffix->setText(u"题"_s);
+    m_minutes->setText(m_ctx.settings.e_time_total);
+    m_start->setEnabled(false);
+    m_right->setCurrentWidget(m_setupBox);
+    m_shell.guard([this] {
+        const QList<store::Course> courses = store::loadCourses(*m_ctx.db);
+        m_ctx.state.course_ids.clear();
+        m_courses->clear();
+        for (const store::Course &course : courses) {
+            m_courses->addItem(course.name);
+            m_ctx.state.course_ids.append(course.id);
+        }
+        if (courses.isEmpty()) {
+            clearPaperButtons();
+            m_ctx.services.messages->inform(u"当前课程记录为零...."_s, u"信息提醒"_s);
+            return;
+        }
+        m_courses->setCurrentIndex(0);
+        on_ComboBox2_activated(0);
+    });
+}
+
+void ExamPanel::clearPaperButtons()
+{
+    const QList<QToolButton *> old = m_paperButtons->findChildren<QToolButton *>();
+    for (auto it = old.crbegin(); it != old.crend(); ++it)
+        delete *it;
+}
+
+void ExamPanel::on_ComboBox2_activated(int index)
+{
+    m_shell.guard([this, index] {
+        const QList<store::Chapter> papers =
+            store::loadChapters(*m_ctx.db, m_ctx.state.course_ids.value(index), store::kind::paper);
+        clearPaperButtons();
+        // 开始考试 waits for a paper of this course.
+        m_start->setEnabled(false);
+        m_paperId.clear();
+        if (papers.isEmpty()) {
+            m_paperName->clear();
+            m_ctx.services.messages->inform(u"当前试卷记录为零...."_s, u"信息提醒"_s);
+            return;
+        }
+        m_paperName->setText(u"请选择试卷名称..."_s);
+        m_total->setText(u"0"_s);
+        const QIcon glyph(ui::Skin(m_ctx.services.programFolder).glyph(u"001_45.bmp"_s));
+        int i = 0;
+        for (const store::Chapter &paper : papers) {
+            auto *button = new QToolButton(m_paperButtons);
+            button->setObjectName(u"t"_s + paper.id);
+            button->setProperty("class", u"chapter"_s);
+            button->setText(store::chapterCaption(paper.name));
+            button->setToolTip(paper.name.trimmed());
+            button->setAccessibleName(paper.name.trimmed());
+            button->setIcon(glyph);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setAutoRaise(true);
+            QFont font = button->font();
+            font.setPointSize(9);
+            button->setFont(font);
+            button->setGeometry(3, i * 30 + 10, 250, 25);
+            button->show();
+            const QString id = paper.id;
+            connect(button, &QToolButton::clicked, this, [this, id] { paperClicked(id); });
+            ++i;
+        }
+        m_paperButtons->resize(260, i * 30 + 20);
+    });
+}
+
+void ExamPanel::setSetupCaption(bool random)
+{
+    m_kind->setText(random ? u"随机试卷"_s : u"模拟试卷"_s);
+    m_setupBox->setTitle(random ? u"随机考试卷"_s : u"模拟考试信息"_s);
+}
+
+void ExamPanel::paperClicked(const QString &paperId)
+{
+    m_shell.guard([this, paperId] {
+        m_ctx.state.page_title = u"模拟考试"_s;
+        setSetupCaption(false);
+        const store::ChapterCounts counts = store::countChapter(*m_ctx.db, paperId, store::kind::paper);
+        m_paperId = paperId;
+        m_paperName->setText(counts.name);
+        m_total->setText(QString::number(counts.total));
+        const int perType[] = {counts.single, counts.multiple, counts.judge};
+        const QString scoreTexts[] = {m_ctx.state.single_score_text, m_ctx.state.multi_score_text,
+                                      m_ctx.state.judge_score_text};
+        for (size_t t = 0; t < 3; ++t)
+            m_typeCounts[t]->setText(counts.total == 0 ? u"0 题"_s
+                                                       : QString::number(perType[t]) + u"  题,每题"_s +
+                                                             scoreTexts[t]);
+        m_start->setEnabled(counts.total > 0);
+        m_right->setCurrentWidget(m_setupBox);
+    });
+}
+
+void ExamPanel::openWindow(const ExamOpening &opening)
+{
+    // The open exam window goes first; the new one is the one recorded.
+    if (m_window)
+        m_window->close();
+    m_window = new Tex_page(m_shell, opening, m_shell.mainWindow());
+    connect(m_window, &Tex_page::submitted, this, &ExamPanel::showResults);
+    m_shell.hideBusyBoxes();
+    m_window->showMaximized();
+}
+
+void ExamPanel::on_SpeedButton32_clicked()
+{
+    const std::optional<int> minutes = examMinutes(m_minutes->text());
+    if (!minutes) {
+        m_ctx.services.messages->showError(QString::fromUtf16(badMinutesText));
+        m_minutes->setFocus();
+        m_minutes->selectAll();
+        return;
+    }
+    m_shell.guard([&] {
+        m_shell.showBusyBox(u"Panel7"_s);
+        m_ctx.state.page_title = u"模拟考试"_s;
+        const QDateTime now = m_ctx.services.clock->now();
+        const ExamPage page = buildFixedExam(*m_ctx.db, m_paperId, now);
+        m_ctx.state.current_page_id = page.pageId;
+        m_ctx.state.full_score = int(roundHalfEven(page.fullScore));
+        ExamOpening opening;
+        opening.pageId = page.pageId;
+        opening.pageTitle = m_ctx.state.page_title;
+        opening.startTime = now.toString(startTimeFormat);
+        opening.scoreText = store::scoreText(page.fullScore);
+        opening.minutes = *minutes;
+        opening.timed = m_timed->isChecked();
+        opening.fontSize = m_fontSize->value();
+        openWindow(opening);
+    });
+}
+
+void ExamPanel::on_SpeedButton33_clicked()
+{
+    m_right->setCurrentWidget(m_setupBox);
+    m_ctx.state.page_title = u"随机考试"_s;
+    setSetupCaption(true);
+    bool ok = false;
+    const int minutes = m_ctx.settings.e_time_total.trimmed().toInt(&ok);
+    if (!ok) {
+        m_ctx.services.messages->showError(u"main.ini 中的考试时间 e_time_total 不是整数,无法开始考试...."_s);
+        return;
+    }
+    m_shell.guard([&] {
+        m_shell.showBusyBox(u"Panel7"_s);
+        const QDateTime now = m_ctx.services.clock->now();
+        QRandomGenerator random(quint32(now.toMSecsSinceEpoch()));
+        const ExamPage page = buildRandomExam(*m_ctx.db, m_ctx.state.course_ids.value(m_courses->currentIndex()),
+                                              now, random);
+        if (page.questions == 0) {
+            m_shell.hideBusyBoxes();
+            m_ctx.services.messages->inform(QString::fromUtf16(noRandomQuestionsText), u"信息提醒"_s);
+            return;
+        }
+        m_ctx.state.current_page_id = page.pageId;
+        m_ctx.state.full_score = int(roundHalfEven(page.fullScore));
+        ExamOpening opening;
+        opening.pageId = page.pageId;
+        opening.pageTitle = m_ctx.state.page_title;
+        opening.startTime = now.toString(startTimeFormat);
+        opening.scoreText = QString::number(m_ctx.state.full_score);
+        opening.minutes = minutes;
+        opening.timed = true; // a random exam is always timed
+        opening.fontSize = m_fontSize->value();
+        openWindow(opening);
+    });
+}
+
+void ExamPanel::showResults(const ExamResult &r)
+{
+    m_shell.showPanel(this, u"SpeedButton4"_s);
+    m_right->setCurrentWidget(m_resultsBox);
+    // A forced submission shows the counts as bare numbers.
+    const QString unit = r.forced ? QString() : u" 题"_s;
+    m_resCourse->setText(r.random ? u"随机课程"_s : r.courseName);
+    m_resPaper->setText(r.random ? (r.forced ? u"随机考试"_s : u"随机试卷"_s) : r.paperName);
+    m_resQuestions->setText(QString::number(r.questions) + unit);
+    m_resElapsed->setText(r.elapsed);
+    m_resStart->setText(r.startTime);
+    m_resDone->setText(QString::number(r.figures.done) + unit);
+    m_resNotDone->setText(QString::number(r.figures.notDone) + unit);
+    m_resRight->setText(QString::number(r.figures.right) + unit);
+    m_resWrong->setText(QString::number(r.figures.wrong) + unit);
+    m_resFull->setText(store::scoreText(r.figures.full) + u" 分"_s);
+    m_resScore->setText(store::scoreText(r.figures.score) + u" 分"_s);
+    m_resAccuracy->setText(examAccuracyText(r.figures.score, r.figures.full));
+    m_shell.showMainWindow();
+}
+
+} // namespace corvasse::exam

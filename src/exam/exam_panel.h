@@ -1,0 +1,95 @@
+#pragma once
+
+#include "exam/exam_scoring.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QStackedLayout;
+class QToolButton;
+
+namespace corvasse::shell {
+class ShellApi;
+struct AppContext;
+} // namespace corvasse::shell
+
+namespace corvasse::exam {
+
+class Tex_page;
+struct ExamOpening;
+
+// The exam panel (Panel9): course list, paper buttons, the exam settings,
+// the two starts (a fixed paper, a random exam) and the results box.
+class ExamPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ExamPanel(shell::ShellApi &shell, QWidget *parent = nullptr);
+
+    // Opening the panel: settings to their start state and the courses
+    // loaded (the first one chosen).
+    void open();
+    // The exam window recorded as open, if any.
+    Tex_page *examWindow() const;
+
+public slots:
+    void on_ComboBox2_activated(int index);
+    void paperClicked(const QString &paperId); // a paper button
+    void on_SpeedButton32_clicked();           // 开始考试
+    void on_SpeedButton33_clicked();           // 随机考试
+    void showResults(const corvasse::exam::ExamResult &result);
+
+private:
+    QWidget *buildPaperBox();
+    QWidget *buildSetupBox();
+    QWidget *buildResultsBox();
+    void clearPaperButtons();
+    void setSetupCaption(bool random);
+    void openWindow(const ExamOpening &opening);
+
+    shell::ShellApi &m_shell;
+    shell::AppContext &m_ctx;
+    QString m_paperId;
+
+    QComboBox *m_courses = nullptr;    // ComboBox2
+    QWidget *m_paperButtons = nullptr; // inside ScrollBox2
+    QStackedLayout *m_right = nullptr;
+    QGroupBox *m_setupBox = nullptr;   // GroupBox20
+    QGroupBox *m_resultsBox = nullptr; // GroupBox23
+    QLabel *m_kind = nullptr;          // Label99
+    QLabel *m_paperName = nullptr;     // Label106
+    QLabel *m_total = nullptr;         // Label109
+    QLabel *m_totalSuffix = nullptr;   // Label111
+    std::array<QLabel *, 3> m_typeCounts{}; // Label118-Label120
+    QLineEdit *m_minutes = nullptr;    // Edit11
+    QCheckBox *m_timed = nullptr;      // CheckBox8
+    QSpinBox *m_fontSize = nullptr;    // Edit10 with UpDown10
+    QLabel *m_preview = nullptr;       // Label108
+    QToolButton *m_start = nullptr;    // SpeedButton32
+
+    QLabel *m_resCourse = nullptr;    // Label123
+    QLabel *m_resPaper = nullptr;     // Label125
+    QLabel *m_resQuestions = nullptr; // Label132
+    QLabel *m_resElapsed = nullptr;   // Label133
+    QLabel *m_resStart = nullptr;     // Label141
+    QLabel *m_resDone = nullptr;      // Label134
+    QLabel *m_resNotDone = nullptr;   // Label135
+    QLabel *m_resRight = nullptr;     // Label136
+    QLabel *m_resWrong = nullptr;     // Label137
+    QLabel *m_resFull = nullptr;      // Label84
+    QLabel *m_resScore = nullptr;     // Label156
+    QLabel *m_resAccuracy = nullptr;  // Label158
+
+    QPointer<Tex_page> m_window;
+};
+
+} // namespace corvasse::exam

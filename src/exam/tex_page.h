@@ -1,0 +1,128 @@
+#pragma once
+
+#include "exam/exam_opening.h"
+#include "exam/exam_scoring.h"
+#include "exam/exam_session.h"
+#include "store/page_records.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+class QScrollArea;
+class QTableWidget;
+class QTextBrowser;
+class QToolButton;
+
+namespace corvasse::shell {
+class ShellApi;
+}
+
+namespace corvasse::exam {
+
+class CalculatorDialog;
+
+// The exam window: full screen, one question at a time from the answer page,
+// the question list, the candidate box, the calculator, the countdown in
+// minutes and the elapsed time; 交卷 scores the page and hands the result
+// on. Closing it without 交卷 keeps every saved answer and writes no result.
+class Tex_page : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *parent = nullptr);
+    ~Tex_page() override;
+
+    ExamSession &session() { return m_session; }
+
+signals:
+    void submitted(const corvasse::exam::ExamResult &result);
+
+public slots:
+    void on_Button6_clicked(); // 下一题
+    void on_Button4_clicked(); // 上一题
+    void on_Button2_clicked(); // 标记本题
+    void on_Button3_clicked(); // 计算器
+    void on_Button5_clicked(); // 选题
+    void on_SpeedButton1_clicked(); // closes the question list
+    void on_SpeedButton2_clicked(); // 考生信息
+    void on_Button8_clicked(); // closes the candidate box
+    void on_Button1_clicked(); // 交卷
+    void on_Button7_clicked(); // 取消
+    void on_RadioButton1_clicked(); // 不显示答案
+    void on_RadioButton2_clicked(); // 显示答案
+    void on_Timer1_timeout();
+    void on_Timer2_timeout();
+    void check_answer();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *buildQuestionArea();
+    QWidget *buildSideColumn();
+    void buildQuestionList();
+    void buildCandidateBox();
+    void buildShortcuts();
+    void showQuestion();
+    void setBoxes(const store::Ticks &ticks);
+    void layoutOptions();
+    void optionClicked(int index);
+    void goTo(int row);
+    void fillQuestionList();
+    bool submit(bool forced);
+    store::Ticks ticks() const;
+    bool clocksHeld() const;
+
+    shell::ShellApi &m_shell;
+    ExamSession m_session;
+    QString m_pageTitle;
+    QString m_scoreText;
+    ExamQuestion m_shown;
+    ExamCountdown m_countdown;
+    store::ElapsedClock m_elapsed;
+    bool m_submitting = false; // one submission at a time, at most one in all
+    QTimer m_timer1;
+    QTimer m_timer2;
+    QPointer<CalculatorDialog> m_calculator;
+
+    QLabel *m_type = nullptr;            // Label1
+    QLabel *m_progress = nullptr;        // Label3
+    QLabel *m_badge = nullptr;           // Image3
+    QTextBrowser *m_stem = nullptr;      // DBMemo1
+    QScrollArea *m_optionArea = nullptr; // ScrollBox1
+    std::array<QCheckBox *, 6> m_boxes{};  // cb2-cb7
+    std::array<QLabel *, 6> m_options{};   // Label31-Label36
+    std::array<QWidget *, 6> m_optionRows{};
+    QWidget *m_answerPanel = nullptr;    // Panel5
+    QLabel *m_rightAnswer = nullptr;     // DBText1
+    QTextBrowser *m_explanation = nullptr; // DBMemo2
+    QLabel *m_learnerAnswer = nullptr;   // DBText9
+    QWidget *m_cover = nullptr;          // Panel2
+    QRadioButton *m_hideAnswer = nullptr; // RadioButton1
+    QRadioButton *m_showAnswer = nullptr; // RadioButton2
+    QLabel *m_course = nullptr;          // DBText8
+    QLabel *m_paper = nullptr;           // DBText10
+    QLabel *m_startTime = nullptr;       // Label8
+    QLabel *m_remaining = nullptr;       // Label9
+    QLabel *m_elapsedText = nullptr;     // Label12
+    QLabel *m_marked = nullptr;          // Label14
+    QWidget *m_main = nullptr;           // the question column, where the boxes float
+    QGroupBox *m_list = nullptr;         // Panel4
+    QTableWidget *m_grid = nullptr;      // DBGrid1
+    QTextBrowser *m_listStem = nullptr;  // DBMemo3
+    QGroupBox *m_candidate = nullptr;    // gb88
+    QToolButton *m_next = nullptr;       // Button6
+    QToolButton *m_cancel = nullptr;     // Button7
+};
+
+} // namespace corvasse::exam

@@ -1,0 +1,393 @@
+// The mock exam driven through its named controls: panel, paper, start, the
+// exam window, submission by hand and by the clock, and the results box.
+
+#include "exam/calculator_dialog.h"
+#include "exam/exam_builder.h"
+#include "exam/exam_panel.h"
+#include "exam/exam_scoring.h"
+#include "exam/tex_page.h"
+#include "exam_fixture.h"
+#include "platform/database.h"
+#include "shell/tedu_main.h"
+#include "support/app_fixture.h"
+#include "support/test_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using exam::Tex_page;
+using shell::Tedu_main;
+
+namespace {
+
+// Paper P1 of course M1: q1 and q4 single choice (A, 0.5 points), q2
+// multiple choice (BD, 1 point), q3 true/false (B, 0.5 points). The page
+// holds them by type: q1, q4, q2, q3.
+struct Road
+{
+    Road()
+    {
+        app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
+        test::fillPaper(app.bank, u"P1"_s, u"1231"_s);
+        window = std::make_unique<Tedu_main>(app.ctx);
+        window->startUp();
+        window->show();
+        click(u"SpeedButton4"_s);
+        click(u"tP1"_s);
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *w = window->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
+    void click(const QString &button) const { find<QToolButton>(button)->click(); }
+    exam::ExamPanel *panel() const { return window->findChild<exam::ExamPanel *>(); }
+    Tex_page *start()
+    {
+        click(u"SpeedButton32"_s);
+        return panel()->examWindow();
+    }
+    int rows(const QString &statement) const { return app.bank.db().scalar(statement).toInt(); }
+
+    test::AppFixture app;
+    std::unique_ptr<Tedu_main> window;
+};
+
+QString label(Tex_page *page, const QString &name)
+{
+    return page->findChild<QLabel *>(name)->text();
+}
+
+void press(Tex_page *page, const QString &name)
+{
+    page->findChild<QAbstractButton *>(name)->click();
+}
+
+QString ticked(Tex_page *page)
+{
+    QString letters;
+    for (int i = 0; i < 6; ++i) {
+        if (page->findChild<QCheckBox *>(u"cb%1"_s.arg(i + 2))->isChecked())
+            letters += QChar(char16_t(u'A' + i));
+    }
+    return letters;
+}
+
+} // namespace
+
+class ExamRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paperShowsItsCounts()
+    {
+        Road road;
+        QCOMPARE(road.text(u"Label106"_s), u"试卷 P1"_s);
+        QCOMPARE(road.text(u"Label99"_s), u"模拟试卷"_s);
+        QCOMPARE(road.text(u"Label109"_s), u"4"_s);
+        QCOMPARE(road.text(u"Label118"_s), u"2  题,每题0.5分"_s);
+        QCOMPARE(road.text(u"Label119"_s), u"1  题,每题1分"_s);
+        QCOMPARE(road.text(u"Label120"_s), u"1  题,每题0.5分"_s);
+        QCOMPARE(road.find<QLineEdit>(u"Edit11"_s)->text(), u"120"_s);
+        QVERIFY(road.find<QToolButton>(u"SpeedButton32"_s)->isEnabled());
+        QCOMPARE(road.find<QToolButton>(u"tP1"_s)->toolTip(), u"试卷 P1"_s);
+        QCOMPARE(road.app.ctx.state.course_mode, u"考试"_s);
+        QCOMPARE(road.window->currentPanel(), u"Panel9"_s);
+        // Its caption label toggles 考试中计时.
+        QTest::mouseClick(road.find<QLabel>(u"Label173"_s), Qt::LeftButton);
+        QVERIFY(!road.find<QCheckBox>(u"CheckBox8"_s)->isChecked());
+    }
+
+    void coursesWithoutPapersOrQuestions()
+    {
+        test::AppFixture app;
+        app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
+        app.bank.addChapter(u"P0"_s, u"空试卷"_s, u"M1"_s, u"2"_s);
+        app.bank.addCourse(u"M2"_s, u"没有试卷"_s);
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        w.show();
+        w.findChild<QToolButton *>(u"SpeedButton4"_s)->click();
+        w.findChild<QToolButton *>(u"tP0"_s)->click();
+        QCOMPARE(w.findChild<QLabel *>(u"Label109"_s)->text(), u"0"_s);
+        QCOMPARE(w.findChild<QLabel *>(u"Label118"_s)->text(), u"0 题"_s);
+        QVERIFY(!w.findChild<QToolButton *>(u"SpeedButton32"_s)->isEnabled());
+        // A random exam of a course without exam questions opens nothing.
+        w.findChild<QToolButton *>(u"SpeedButton33"_s)->click();
+        QCOMPARE(app.messages.shown.last().text, QString::fromUtf16(exam::noRandomQuestionsText));
+        QVERIFY(!w.findChild<exam::ExamPanel *>()->examWindow());
+        // Another course without papers: the message, no paper buttons, no start.
+        auto *courses = w.findChild<QComboBox *>(u"ComboBox2"_s);
+        courses->setCurrentIndex(1);
+        emit courses->activated(1);
+        QCOMPARE(app.messages.shown.last().text, u"当前试卷记录为零...."_s);
+        QVERIFY(!w.findChild<QToolButton *>(u"tP0"_s));
+        QVERIFY(!w.findChild<QToolButton *>(u"SpeedButton32"_s)->isEnabled());
+        QCOMPARE(app.bank.db().scalar(u"select count(*) from test_page"_s).toInt(), 0);
+    }
+
+    void durationMustBeWholeMinutes()
+    {
+        Road road;
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"0"_s);
+        QVERIFY(!road.start());
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::badMinutesText));
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 0);
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"45"_s);
+        Tex_page *page = road.start();
+        QVERIFY(page);
+        QCOMPARE(label(page, u"Label9"_s), u"45分钟"_s);
+        page->close();
+    }
+
+    void fixedExamFromStartToResults()
+    {
+        Road road;
+        road.find<QSpinBox>(u"Edit10"_s)->setValue(14);
+        Tex_page *page = road.start();
+        QVERIFY(page && page->isVisible());
+        QVERIFY(page->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(label(page, u"Label3"_s), u"(本次共计4题,共计2.5分,当前第1题)"_s);
+        QCOMPARE(label(page, u"Label9"_s), u"120分钟"_s);
+        QCOMPARE(label(page, u"Label1"_s), u"单选题"_s);
+        QCOMPARE(label(page, u"DBText8"_s), u"计算机基础"_s);
+        QCOMPARE(label(page, u"DBText10"_s), u"试卷 P1"_s);
+        QCOMPARE(page->findChild<QLabel *>(u"Label31"_s)->font().pointSize(), 14);
+        QVERIFY(page->findChild<QTimer *>(u"Timer1"_s)->isActive());
+
+        // Single choice: C, then A leaves only A.
+        press(page, u"cb4"_s);
+        press(page, u"cb2"_s);
+        QCOMPARE(ticked(page), u"A"_s);
+        press(page, u"Button6"_s); // saves A and moves on, boxes empty
+        QCOMPARE(label(page, u"Label3"_s), u"(本次共计4题,共计2.5分,当前第2题)"_s);
+        QCOMPARE(ticked(page), QString());
+        press(page, u"Button2"_s); // mark the second
+        QCOMPARE(label(page, u"Label14"_s), u"已标记"_s);
+        press(page, u"Button4"_s); // back: the first shows its A
+        QCOMPARE(ticked(page), u"A"_s);
+        QCOMPARE(label(page, u"Label14"_s), u"未标记"_s);
+
+        // The question list: answered rows red, marks shown; choosing a row
+        // saves the shown question first and restores the reached one.
+        press(page, u"Button5"_s);
+        auto *grid = page->findChild<QTableWidget *>(u"DBGrid1"_s);
+        QVERIFY(grid->isVisible());
+        QCOMPARE(grid->item(0, 1)->text(), u"已做题"_s);
+        QCOMPARE(grid->item(0, 1)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(grid->item(1, 2)->text(), u"已标记"_s);
+        grid->setCurrentCell(2, 0);
+        QCOMPARE(label(page, u"Label1"_s), u"多选题"_s);
+        press(page, u"cb3"_s);
+        press(page, u"cb5"_s);
+        grid->setCurrentCell(3, 0); // q2 saved as BD, never as q3's answer
+        press(page, u"SpeedButton1"_s);
+        QVERIFY(!grid->isVisible());
+        QCOMPARE(label(page, u"Label1"_s), u"判断题"_s);
+        QVERIFY(!page->findChild<QCheckBox *>(u"cb4"_s)->isVisible()); // "-" options hidden
+        press(page, u"cb2"_s);
+        press(page, u"cb3"_s); // true/false: B replaces A
+        QCOMPARE(ticked(page), u"B"_s);
+        press(page, u"RadioButton2"_s);
+        QVERIFY(page->findChild<QWidget *>(u"Panel5"_s)->isVisible());
+        QCOMPARE(label(page, u"DBText1"_s), u"错"_s);
+        press(page, u"Button6"_s); // on the last: saves and stays
+        QCOMPARE(label(page, u"Label3"_s), u"(本次共计4题,共计2.5分,当前第4题)"_s);
+        QVERIFY(!page->findChild<QWidget *>(u"Panel5"_s)->isVisible());
+        QCOMPARE(ticked(page), u"B"_s);
+
+        for (int i = 0; i < 65; ++i)
+            page->on_Timer2_timeout();
+        QCOMPARE(label(page, u"Label12"_s), u"1分5秒"_s);
+        road.app.messages.answers = {true, true};
+        QPointer<Tex_page> guard(page);
+        press(page, u"Button1"_s);
+        QCOMPARE(road.app.messages.shown[road.app.messages.shown.size() - 2].text,
+                 exam::submitQuestion(1));
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::submitAgainText));
+        test::flushDeletes();
+        QVERIFY(guard.isNull());
+
+        const QString pageId = road.app.ctx.state.current_page_id;
+        QCOMPARE(road.app.bank.db().scalar(u"select p_answer from test_page where p_id='q2' and page_id=?"_s,
+                                           {pageId}).toString(), u"BD"_s);
+        const platform::RowSet total =
+            road.app.bank.db().query(u"select * from page_total where page_id=?"_s, {pageId});
+        QCOMPARE(total.recordCount(), 1);
+        QCOMPARE(total.text(u"p_true"_s), u"3"_s);
+        QCOMPARE(total.text(u"p_nothing"_s), u"1"_s);
+        QCOMPARE(total.text(u"p_time"_s), u"1分5秒"_s);
+        QCOMPARE(total.text(u"p_type"_s), u"模拟考试"_s);
+        QCOMPARE(total.field(u"p_score"_s).toDouble(), 2.0);
+
+        QVERIFY(road.find<QWidget>(u"GroupBox23"_s)->isVisible());
+        QCOMPARE(road.text(u"Label123"_s), u"计算机基础"_s);
+        QCOMPARE(road.text(u"Label125"_s), u"试卷 P1"_s);
+        QCOMPARE(road.text(u"Label132"_s), u"4 题"_s);
+        QCOMPARE(road.text(u"Label133"_s), u"1分5秒"_s);
+        QCOMPARE(road.text(u"Label141"_s), u"2026/3/14 9:26:53"_s);
+        QCOMPARE(road.text(u"Label134"_s), u"3 题"_s);
+        QCOMPARE(road.text(u"Label135"_s), u"1 题"_s);
+        QCOMPARE(road.text(u"Label136"_s), u"3 题"_s);
+        QCOMPARE(road.text(u"Label137"_s), u"1 题"_s);
+        QCOMPARE(road.text(u"Label84"_s), u"2.5 分"_s);
+        QCOMPARE(road.text(u"Label156"_s), u"2 分"_s);
+        QCOMPARE(road.text(u"Label158"_s), u"80.0%"_s);
+    }
+
+    void decliningTheSubmissionGoesOn()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        press(page, u"cb2"_s);
+        press(page, u"Button6"_s);
+        for (const QList<bool> &answers : {QList<bool>{false}, QList<bool>{true, false}}) {
+            road.app.messages.answers = answers;
+            press(page, u"Button1"_s);
+            QVERIFY(page->isVisible());
+            QCOMPARE(label(page, u"Label3"_s), u"(本次共计4题,共计2.5分,当前第2题)"_s);
+            QVERIFY(page->findChild<QTimer *>(u"Timer1"_s)->isActive());
+            QVERIFY(page->findChild<QTimer *>(u"Timer2"_s)->isActive());
+        }
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::submitAgainText));
+        page->close();
+    }
+
+    void oneSubmissionAtMost()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        QSignalSpy results(page, &Tex_page::submitted);
+        bool again = true;
+        // While a confirmation is open: a second 交卷 and a minute and more
+        // of countdown ticks.
+        road.app.messages.whileShowing = [&] {
+            if (!again)
+                return;
+            again = false;
+            page->on_Button1_clicked();
+            for (int i = 0; i < 200; ++i)
+                page->on_Timer1_timeout();
+        };
+        road.find<QLineEdit>(u"Edit11"_s); // the panel is still there
+        road.app.messages.answers = {true, true};
+        page->on_Button1_clicked();
+        QCOMPARE(results.size(), 1);
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
+        QVERIFY(!road.app.messages.texts().contains(QString::fromUtf16(exam::forcedText)));
+    }
+
+    void theClockSubmitsByForce()
+    {
+        Road road;
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"1"_s);
+        Tex_page *page = road.start();
+        press(page, u"cb2"_s); // q1 right: 0.5 points
+        for (int i = 0; i < 59; ++i)
+            page->on_Timer1_timeout();
+        QVERIFY(page->isVisible());
+        QCOMPARE(label(page, u"Label9"_s), u"1分钟"_s);
+        page->on_Timer1_timeout();
+        test::flushDeletes();
+        QVERIFY(!road.panel()->examWindow());
+        QVERIFY(road.app.messages.texts().contains(QString::fromUtf16(exam::forcedText)));
+        QCOMPARE(road.app.messages.shown.size(), 1); // no confirmation
+        // Stored whole (0.5 to the even 0); shown as the page's figures.
+        QCOMPARE(road.app.bank.db().scalar(u"select p_score from page_total"_s).toDouble(), 0.0);
+        QCOMPARE(road.text(u"Label132"_s), u"4"_s);
+        QCOMPARE(road.text(u"Label134"_s), u"1"_s);
+        QCOMPARE(road.text(u"Label135"_s), u"3"_s);
+        QCOMPARE(road.text(u"Label84"_s), u"2.5 分"_s);
+        QCOMPARE(road.text(u"Label156"_s), u"0.5 分"_s);
+        QCOMPARE(road.text(u"Label158"_s), u"20.0%"_s);
+    }
+
+    void untimedFixedExamAndAlwaysTimedRandomExam()
+    {
+        Road road;
+        road.find<QCheckBox>(u"CheckBox8"_s)->setChecked(false);
+        Tex_page *fixed = road.start();
+        QVERIFY(!fixed->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QVERIFY(fixed->findChild<QTimer *>(u"Timer2"_s)->isActive());
+        fixed->close();
+
+        road.click(u"SpeedButton33"_s);
+        Tex_page *random = road.panel()->examWindow();
+        QVERIFY(random);
+        QCOMPARE(road.text(u"Label99"_s), u"随机试卷"_s);
+        QCOMPARE(road.find<QGroupBox>(u"GroupBox20"_s)->title(), u"随机考试卷"_s);
+        QCOMPARE(road.app.ctx.state.page_title, u"随机考试"_s);
+        QVERIFY(random->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QCOMPARE(label(random, u"Label3"_s), u"(本次共计4题,共计2分,当前第1题)"_s); // 2.5 to the even 2
+        road.app.messages.answers = {true, true};
+        press(random, u"Button1"_s);
+        QCOMPARE(road.text(u"Label123"_s), u"随机课程"_s);
+        QCOMPARE(road.text(u"Label125"_s), u"随机试卷"_s);
+        QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total"_s).toString(), u"随机考试"_s);
+    }
+
+    void aNewExamReplacesTheOpenWindow()
+    {
+        Road road;
+        QPointer<Tex_page> first = road.start();
+        road.app.clock.advance(1);
+        Tex_page *second = road.start();
+        test::flushDeletes();
+        QVERIFY(first.isNull());
+        QCOMPARE(road.panel()->examWindow(), second);
+        QCOMPARE(road.window->findChildren<Tex_page *>().size(), 1);
+        // The new window works on its own page.
+        press(second, u"cb2"_s);
+        press(second, u"Button6"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn=true and page_id='%1'"_s.arg(
+                     road.app.ctx.state.current_page_id)),
+                 1);
+        QCOMPARE(road.rows(u"select count(distinct page_id) from test_page"_s), 2);
+        second->close();
+    }
+
+    void theCalculatorAndTheCandidateBox()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        press(page, u"Button3"_s);
+        auto *calculator = page->findChild<exam::CalculatorDialog *>();
+        QVERIFY(calculator && calculator->isVisible());
+        QVERIFY(!calculator->isModal());
+        QTest::keyClicks(calculator, u"12*3"_s);
+        QTest::keyClick(calculator, Qt::Key_Return);
+        QCOMPARE(calculator->findChild<QLineEdit *>(u"calcDisplay"_s)->text(), u"36"_s);
+        press(page, u"SpeedButton2"_s);
+        QVERIFY(page->findChild<QWidget *>(u"gb88"_s)->isVisible());
+        press(page, u"Button8"_s);
+        QVERIFY(!page->findChild<QWidget *>(u"gb88"_s)->isVisible());
+        press(page, u"Button7"_s); // closes without a result
+        test::flushDeletes();
+        QVERIFY(!road.panel()->examWindow());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 4);
+    }
+};
+
+CORVASSE_TEST_CLASS(ExamRoadTest)
+#include "tst_exam_ui.moc"
