@@ -220,6 +220,26 @@ QWidget *ExamPanel::buildResultsBox()
         grid->addWidget(value, row++, 1);
         this->*r.member = value;
     }
+    // The reviews of the page just submitted.
+    auto *reviews = new QHBoxLayout;
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        void (ExamPanel::*slot)();
+    } buttons[] = {{u"SpeedButton37", u"查看所有答案", &ExamPanel::on_SpeedButton37_clicked},
+                   {u"SpeedButton35", u"查看对题", &ExamPanel::on_SpeedButton35_clicked},
+                   {u"SpeedButton34", u"查看错题", &ExamPanel::on_SpeedButton34_clicked},
+                   {u"SpeedButton38", u"未做题目", &ExamPanel::on_SpeedButton38_clicked},
+                   {u"SpeedButton36", u"重新考试", &ExamPanel::on_SpeedButton36_clicked}};
+    for (const auto &b : buttons) {
+        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), box);
+        button->setProperty("class", u"review"_s);
+        connect(button, &QToolButton::clicked, this, b.slot);
+        reviews->addWidget(button);
+    }
+    reviews->addStretch(1);
+    grid->addLayout(reviews, row++, 0, 1, 2);
     QToolButton *back = ui::makeButton(u"ButtonBackToExamSettings"_s, u"返回考试设置"_s, box);
     connect(back, &QToolButton::clicked, this, [this] { m_right->setCurrentWidget(m_setupBox); });
     grid->addWidget(back, row++, 0, 1, 2, Qt::AlignLeft);
@@ -410,6 +430,8 @@ void ExamPanel::on_SpeedButton33_clicked()
 
 void ExamPanel::showResults(const ExamResult &r)
 {
+    m_resultPage = r.pageId;
+    m_resultTitle = r.pageTitle;
     m_shell.showPanel(this, u"SpeedButton4"_s);
     m_right->setCurrentWidget(m_resultsBox);
     // A forced submission shows the counts as bare numbers.
@@ -427,6 +449,65 @@ void ExamPanel::showResults(const ExamResult &r)
     m_resScore->setText(store::scoreText(r.figures.score) + u" 分"_s);
     m_resAccuracy->setText(examAccuracyText(r.figures.score, r.figures.full));
     m_shell.showMainWindow();
+}
+
+void ExamPanel::openReview(ExamReview review)
+{
+    // The review windows take the duration and text size the panel shows.
+    const int minutes = examMinutes(m_minutes->text()).value_or(m_ctx.settings.e_time_total.toInt());
+    m_shell.guard([&] {
+        m_shell.showBusyBox(u"Panel7"_s);
+        const ExamReviewPlan plan = prepareExamReview(*m_ctx.db, review, m_resultPage);
+        if (review == ExamReview::Retake)
+            m_resultTitle = QString::fromUtf16(retakeTitle);
+        if (!plan.refusal.isEmpty()) {
+            m_shell.hideBusyBoxes();
+            m_ctx.services.messages->inform(plan.refusal, m_ctx.state.app_title);
+            return;
+        }
+        m_ctx.state.current_page_id = m_resultPage;
+        m_ctx.state.page_title = m_resultTitle;
+        m_ctx.state.full_score = int(roundHalfEven(plan.score));
+        ExamOpening opening;
+        opening.pageId = m_resultPage;
+        opening.pageTitle = m_resultTitle;
+        opening.startTime = m_ctx.services.clock->now().toString(startTimeFormat);
+        opening.scoreText = store::scoreText(plan.score);
+        opening.minutes = minutes;
+        opening.timed = false; // no review is timed
+        opening.fontSize = m_fontSize->value();
+        opening.rowCondition = plan.rowCondition;
+        opening.badge = plan.badge;
+        opening.answerPanelShown = plan.answerPanelShown;
+        opening.answersCovered = false;
+        opening.choiceEnabled = plan.choiceEnabled;
+        openWindow(opening);
+    });
+}
+
+void ExamPanel::on_SpeedButton37_clicked()
+{
+    openReview(ExamReview::AllAnswers);
+}
+
+void ExamPanel::on_SpeedButton35_clicked()
+{
+    openReview(ExamReview::RightAnswers);
+}
+
+void ExamPanel::on_SpeedButton34_clicked()
+{
+    openReview(ExamReview::WrongAnswers);
+}
+
+void ExamPanel::on_SpeedButton38_clicked()
+{
+    openReview(ExamReview::Unanswered);
+}
+
+void ExamPanel::on_SpeedButton36_clicked()
+{
+    openReview(ExamReview::Retake);
 }
 
 } // namespace corvasse::exam

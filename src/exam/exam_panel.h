@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
 
 #include <QPointer>
@@ -47,6 +48,11 @@ public slots:
     void on_SpeedButton32_clicked();           // 开始考试
     void on_SpeedButton33_clicked();           // 随机考试
     void showResults(const corvasse::exam::ExamResult &result);
+    void on_SpeedButton37_clicked(); // 查看所有答案
+    void on_SpeedButton35_clicked(); // 查看对题
+    void on_SpeedButton34_clicked(); // 查看错题
+    void on_SpeedButton38_clicked(); // 未做题目
+    void on_SpeedButton36_clicked(); // 重新考试
 
 private:
     QWidget *buildPaperBox();
@@ -55,6 +61,7 @@ private:
     void clearPaperButtons();
     void setSetupCaption(bool random);
     void openWindow(const ExamOpening &opening);
+    void openReview(ExamReview review);
 
     shell::ShellApi &m_shell;
     shell::AppContext &m_ctx;
@@ -89,6 +96,8 @@ private:
     QLabel *m_resScore = nullptr;     // Label156
     QLabel *m_resAccuracy = nullptr;  // Label158
 
+    QString m_resultPage;  // the page the results box shows
+    QString m_resultTitle;
     QPointer<Tex_page> m_window;
 };
 

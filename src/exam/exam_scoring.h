@@ -30,6 +30,8 @@ QString examAccuracyText(double score, double full);
 // What a submission hands to the exam panel's results box.
 struct ExamResult
 {
+    QString pageId;
+    QString pageTitle;
     bool forced = false;
     bool random = false; // a random exam (the page title says 随机考试)
     QString courseName;

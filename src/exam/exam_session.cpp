@@ -9,8 +9,9 @@ const char16_t *const rowTicks[] = {u"p_a", u"p_b", u"p_c", u"p_d", u"p_e", u"p_
 const char16_t *const optionTexts[] = {u"c_p_a", u"c_p_b", u"c_p_c", u"c_p_d", u"c_p_e", u"c_p_f"};
 } // namespace
 
-void ExamSession::open(const QString &pageId)
+void ExamSession::open(const QString &pageId, const QString &rowCondition)
 {
+    const QString subset = rowCondition.isEmpty() ? QString() : u" and d."_s + rowCondition;
     // A row whose question has left the bank still shows, empty.
     const platform::RowSet rows = m_db.query(
         u"select d.p_id, d.p_a, d.p_b, d.p_c, d.p_d, d.p_e, d.p_f, d.p_answer, d.p_do_yn, d.p_mask,"
@@ -19,7 +20,7 @@ void ExamSession::open(const QString &pageId)
         " b.c_name, a.m_name"
         " from test_page d left join ex_page_id c on c.p_id=d.p_id"
         " left join cap_id b on b.c_id=c.c_id left join ma_id a on a.m_id=b.m_id"
-        " where d.page_id=? order by d.rowid"_s,
+        " where d.page_id=?"_s + subset + u" order by d.rowid"_s,
         {pageId});
     m_pageId = pageId;
     m_columns = rows.columns();

@@ -36,8 +36,10 @@ class ExamSession
 public:
     explicit ExamSession(const platform::Database &db) : m_db(db) {}
 
-    // Reads the page and stands on its first row.
-    void open(const QString &pageId);
+    // Reads the page (or the rows of it that rowCondition, one of the
+    // program's own conditions on test_page, selects) and stands on its
+    // first row.
+    void open(const QString &pageId, const QString &rowCondition = {});
 
     QString pageId() const { return m_pageId; }
     int rowCount() const { return int(m_rows.size()); }

@@ -140,7 +140,15 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
         setPointSize(w, opening.fontSize > 0 ? opening.fontSize : 12);
     for (QLabel *option : m_options)
         setPointSize(option, opening.fontSize > 0 ? opening.fontSize : 12);
-    m_session.open(opening.pageId);
+    m_session.open(opening.pageId, opening.rowCondition);
+    // A review uncovers the learner's answers and may show the right ones.
+    if (!opening.badge.isEmpty())
+        m_badge->setPixmap(ui::Skin(m_shell.context().services.programFolder).pixmap(opening.badge));
+    m_cover->setVisible(opening.answersCovered);
+    m_answers->setVisible(!opening.answersCovered);
+    m_choice->setEnabled(opening.choiceEnabled);
+    (opening.answerPanelShown ? m_showAnswer : m_hideAnswer)->setChecked(true);
+    m_answerPanel->setVisible(opening.answerPanelShown);
     // The boxes start empty whatever the first row holds; its stored answer
     // shows only in the learner's-answer field.
     showQuestion();
@@ -230,15 +238,15 @@ QWidget *Tex_page::buildQuestionArea()
     m_explanation = textBox(u"DBMemo2"_s, m_answerPanel);
     m_explanation->setMaximumHeight(80);
     answers->addWidget(m_explanation, 1, 1);
-    auto *mine = new QWidget(m_answerPanel);
-    auto *mineLayout = new QHBoxLayout(mine);
+    m_answers = new QWidget(m_answerPanel);
+    m_answers->setObjectName(u"answers"_s);
+    auto *mineLayout = new QHBoxLayout(m_answers);
     mineLayout->setContentsMargins(0, 0, 0, 0);
-    mineLayout->addWidget(ui::namedLabel(u"Label23"_s, u"【您的答案】"_s, mine));
-    m_learnerAnswer = ui::namedLabel(u"DBText9"_s, QString(), mine);
+    mineLayout->addWidget(ui::namedLabel(u"Label23"_s, u"【您的答案】"_s, m_answers));
+    m_learnerAnswer = ui::namedLabel(u"DBText9"_s, QString(), m_answers);
     mineLayout->addWidget(m_learnerAnswer);
     mineLayout->addStretch(1);
-    mine->hide(); // under the cover during an exam
-    answers->addWidget(mine, 2, 0, 1, 2);
+    answers->addWidget(m_answers, 2, 0, 1, 2);
     QLabel *cover = ui::namedLabel(u"Panel2"_s, u"您的答案在交卷后可以查看。"_s, m_answerPanel);
     cover->setProperty("role", u"muted"_s);
     m_cover = cover;
@@ -252,6 +260,7 @@ QWidget *Tex_page::buildQuestionArea()
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(0, 0, 0, 0);
     QGroupBox *answerChoice = ui::groupBox(u"GroupBox1"_s, QString(), bar);
+    m_choice = answerChoice;
     auto *choiceLayout = new QHBoxLayout(answerChoice);
     choiceLayout->setContentsMargins(8, 2, 8, 2);
     m_hideAnswer = new QRadioButton(u"不显示答案"_s, answerChoice);
@@ -708,11 +717,13 @@ bool Tex_page::submit(bool forced)
     });
     if (!scored)
         return false; // nothing was written; the window stays open
+    result.pageId = m_session.pageId();
+    result.pageTitle = m_pageTitle;
     result.forced = forced;
     result.random = m_pageTitle.contains(u"随机考试"_s);
     result.courseName = m_shown.courseName;
     result.paperName = m_shown.paperName;
-    result.questions = m_session.rowCount();
+    result.questions = result.figures.done + result.figures.notDone; // the whole page
     result.elapsed = m_elapsedText->text();
     result.startTime = m_startTime->text();
     emit submitted(result);

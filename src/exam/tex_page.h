@@ -107,7 +107,9 @@ private:
     QLabel *m_rightAnswer = nullptr;     // DBText1
     QTextBrowser *m_explanation = nullptr; // DBMemo2
     QLabel *m_learnerAnswer = nullptr;   // DBText9
+    QWidget *m_answers = nullptr;        // the learner's answer, under the cover
     QWidget *m_cover = nullptr;          // Panel2
+    QGroupBox *m_choice = nullptr;       // GroupBox1
     QRadioButton *m_hideAnswer = nullptr; // RadioButton1
     QRadioButton *m_showAnswer = nullptr; // RadioButton2
     QLabel *m_course = nullptr;          // DBText8

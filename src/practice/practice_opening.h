@@ -48,6 +48,8 @@ struct PracticeOpening
 // What the practice window hands back when a practice ends.
 struct PracticeResult
 {
+    QString pageId;
+    QString pageTitle;
     QString courseName;
     QString chapterName;
     QString questions; // the window's question count

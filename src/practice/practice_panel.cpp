@@ -5,6 +5,7 @@
 #include "platform/message_box.h"
 #include "store/catalog.h"
 #include "practice/page_builder.h"
+#include "practice/review.h"
 #include "practice/tch_page.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
@@ -253,6 +254,26 @@ QWidget *PracticePanel::buildResultsBox()
         this->*r.member = value;
     }
 
+    // The reviews of the page just ended.
+    auto *reviews = new QHBoxLayout;
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        void (PracticePanel::*slot)();
+    } buttons[] = {{u"SpeedButton13", u"查看错题", &PracticePanel::on_SpeedButton13_clicked},
+                   {u"SpeedButton14", u"查看对题", &PracticePanel::on_SpeedButton14_clicked},
+                   {u"SpeedButton17", u"未做题目", &PracticePanel::on_SpeedButton17_clicked},
+                   {u"SpeedButton16", u"查看所有答案", &PracticePanel::on_SpeedButton16_clicked},
+                   {u"SpeedButton15", u"重新练习", &PracticePanel::on_SpeedButton15_clicked}};
+    for (const auto &b : buttons) {
+        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), box);
+        button->setProperty("class", u"review"_s);
+        connect(button, &QToolButton::clicked, this, b.slot);
+        reviews->addWidget(button);
+    }
+    reviews->addStretch(1);
+    grid->addLayout(reviews, row++, 0, 1, 2);
     auto *again = new QPushButton(u"返回练习设置"_s, box);
     again->setObjectName(u"ButtonBackToSettings"_s);
     connect(again, &QPushButton::clicked, this, [this] { m_right->setCurrentWidget(m_bankBox); });
@@ -424,8 +445,6 @@ void PracticePanel::on_sd1_clicked()
         m_ctx.state.current_page_id = result.pageId;
         m_ctx.state.shuffle_order = result.shuffleOrder;
 
-        if (m_window)
-            m_window->close(); // it asks its own question first
         const int seconds = m_seconds->value();
         PracticeOpening opening;
         opening.pageId = result.pageId;
@@ -438,15 +457,75 @@ void PracticePanel::on_sd1_clicked()
         opening.fontSize = m_fontSize->value();
         opening.viewQuery = pageViewQuery();
         opening.viewParams = {result.pageId};
-        m_window = new Tch_page(m_shell, opening, m_shell.mainWindow());
-        connect(m_window, &Tch_page::practiceEnded, this, &PracticePanel::showResults);
-        m_shell.hideBusyBoxes();
-        m_window->showMaximized();
+        openWindow(opening);
     });
+}
+
+void PracticePanel::openWindow(const PracticeOpening &opening)
+{
+    if (m_window && m_window->isVisible())
+        m_window->close(); // it asks its own question first
+    m_window = new Tch_page(m_shell, opening, m_shell.mainWindow());
+    connect(m_window, &Tch_page::practiceEnded, this, &PracticePanel::showResults);
+    m_shell.hideBusyBoxes();
+    m_window->showMaximized();
+}
+
+void PracticePanel::openReview(PracticeMode mode)
+{
+    // An open window on this page ends first, so that what it saves on the
+    // way out is not written over the review (or the reset) afterwards.
+    if (m_window && m_window->isVisible())
+        m_window->close();
+    m_shell.guard([&] {
+        m_shell.showBusyBox(u"Panel7"_s);
+        const PracticeReview review = prepareReview(*m_ctx.db, mode, m_result.pageId);
+        if (!review.refusal.isEmpty()) {
+            m_shell.hideBusyBoxes();
+            m_ctx.services.messages->inform(review.refusal, u"提示信息"_s);
+            return;
+        }
+        PracticeOpening opening;
+        opening.mode = mode;
+        opening.pageId = m_result.pageId;
+        opening.pageTitle = m_result.pageTitle;
+        opening.countdownText = m_ctx.settings.auto_time;
+        opening.questions = QString::number(review.questions);
+        opening.startTime = m_ctx.services.clock->now().toString(u"HH:mm:ss"_s);
+        opening.viewQuery = review.viewQuery;
+        opening.viewParams = review.viewParams;
+        openWindow(opening);
+    });
+}
+
+void PracticePanel::on_SpeedButton13_clicked()
+{
+    openReview(PracticeMode::WrongAnswers);
+}
+
+void PracticePanel::on_SpeedButton14_clicked()
+{
+    openReview(PracticeMode::RightAnswers);
+}
+
+void PracticePanel::on_SpeedButton17_clicked()
+{
+    openReview(PracticeMode::Unanswered);
+}
+
+void PracticePanel::on_SpeedButton16_clicked()
+{
+    openReview(PracticeMode::AllAnswers);
+}
+
+void PracticePanel::on_SpeedButton15_clicked()
+{
+    openReview(PracticeMode::PracticeAgain);
 }
 
 void PracticePanel::showResults(const PracticeResult &r)
 {
+    m_result = r;
     m_right->setCurrentWidget(m_resultsBox);
     m_resCourse->setText(r.courseName);
     m_resChapter->setText(r.chapterName);

@@ -47,6 +47,11 @@ public slots:
     void on_CheckBox9_toggled(bool checked);
     void on_sd1_clicked();
     void showResults(const PracticeResult &result);
+    void on_SpeedButton13_clicked(); // 查看错题
+    void on_SpeedButton14_clicked(); // 查看对题
+    void on_SpeedButton17_clicked(); // 未做题目
+    void on_SpeedButton16_clicked(); // 查看所有答案
+    void on_SpeedButton15_clicked(); // 重新练习
 
 private:
     QWidget *buildChapterBox();
@@ -54,6 +59,8 @@ private:
     QWidget *buildResultsBox();
     void clearChapterButtons();
     void setCounts(const std::array<int, 3> &counts, int total);
+    void openWindow(const PracticeOpening &opening);
+    void openReview(PracticeMode mode);
 
     shell::ShellApi &m_shell;
     shell::AppContext &m_ctx;
@@ -94,6 +101,7 @@ private:
     QLabel *m_resScore = nullptr;     // Label151
     QLabel *m_resAccuracy = nullptr;  // Label154
 
+    PracticeResult m_result; // of the page the results box shows
     QPointer<Tch_page> m_window;
 };
 

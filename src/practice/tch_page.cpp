@@ -692,8 +692,8 @@ void Tch_page::on_SpeedButton5_clicked()
         if (!ctx.services.messages->confirm(u"确定进行结束练习吗?"_s, u"提示信息"_s))
             return;
         store::writeSummary(*ctx.db, m_pageId, figures, m_elapsedText->text(), m_pageTitle);
-        emit practiceEnded({m_sideCourse->text(), m_sideChapter->text(), m_questions->text(),
-                            m_elapsedText->text(), m_startTime->text(), figures});
+        emit practiceEnded({m_pageId, m_pageTitle, m_sideCourse->text(), m_sideChapter->text(),
+                            m_questions->text(), m_elapsedText->text(), m_startTime->text(), figures});
         m_exitDone = true;
         close();
     });

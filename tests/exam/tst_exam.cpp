@@ -3,6 +3,7 @@
 
 #include "exam/calculator.h"
 #include "exam/exam_builder.h"
+#include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
 #include "exam/exam_session.h"
 #include "exam_fixture.h"
@@ -42,6 +43,32 @@ void fillCourse(const test::FixtureBank &bank, int singles, int multiples, int j
     bank.addCourse(u"M2"_s, u"别的课程"_s);
     bank.addChapter(u"P9"_s, u"别的试卷"_s, u"M2"_s, u"2"_s);
     bank.addQuestion(u"P9"_s, u"other1"_s, u"1"_s, u"A"_s, 0.5);
+}
+
+// Paper P1: q1-q3 single choice (right: A), q4 true/false (right: B), half
+// a point each. The answers given per question: r right, w wrong, - none;
+// q3 is marked.
+QString answeredPage(const test::FixtureBank &bank, const QString &answers = u"rw--"_s)
+{
+    bank.addCourse(u"M1"_s, u"计算机基础"_s);
+    test::fillPaper(bank, u"P1"_s, u"1113"_s);
+    const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
+    exam::ExamSession session(bank.db());
+    session.open(page.pageId);
+    for (int row = 0; row < 4; ++row) {
+        session.moveTo(row);
+        const bool judge = row == 3;
+        const QChar given = answers[row];
+        if (given == u'-')
+            continue;
+        store::Ticks ticks{};
+        // Right is A (single) or B (true/false); wrong is the other one.
+        ticks[(given == u'r') == !judge ? 0 : 1] = true;
+        session.check(ticks);
+    }
+    session.moveTo(2);
+    session.mark();
+    return page.pageId;
 }
 
 } // namespace
@@ -325,6 +352,118 @@ private slots:
         QCOMPARE(rows.field(0).toDouble(), 4.0); // stored whole, halves to even
         QCOMPARE(rows.text(1), u"1小时2分5秒"_s);
         QCOMPARE(rows.text(2), u"随机考试"_s);
+    }
+
+    void reviewsShowTheirRows_data()
+    {
+        QTest::addColumn<int>("review");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<QString>("badge");
+        QTest::addColumn<bool>("answerPanel");
+        QTest::addColumn<bool>("choice");
+        QTest::newRow("all answers") << int(exam::ExamReview::AllAnswers)
+                                     << QStringList{u"q1"_s, u"q2"_s, u"q3"_s, u"q4"_s} << 2.0 << u"a_1.bmp"_s
+                                     << true << false;
+        QTest::newRow("right") << int(exam::ExamReview::RightAnswers) << QStringList{u"q1"_s} << 0.5
+                               << QString() << true << true;
+        QTest::newRow("wrong, unanswered too") << int(exam::ExamReview::WrongAnswers)
+                                               << QStringList{u"q2"_s, u"q3"_s, u"q4"_s} << 1.5 << u"e_2.bmp"_s
+                                               << true << true;
+        QTest::newRow("unanswered") << int(exam::ExamReview::Unanswered) << QStringList{u"q3"_s, u"q4"_s} << 1.0
+                                    << u"n_2.bmp"_s << false << true;
+    }
+    void reviewsShowTheirRows()
+    {
+        QFETCH(int, review);
+        QFETCH(QStringList, ids);
+        QFETCH(double, score);
+        QFETCH(QString, badge);
+        QFETCH(bool, answerPanel);
+        QFETCH(bool, choice);
+        test::FixtureBank bank;
+        const QString page = answeredPage(bank);
+        const exam::ExamReviewPlan plan = exam::prepareExamReview(bank.db(), exam::ExamReview(review), page);
+        QVERIFY(plan.refusal.isEmpty());
+        QCOMPARE(plan.questions, ids.size());
+        QCOMPARE(plan.score, score);
+        QCOMPARE(plan.badge, badge);
+        QCOMPARE(plan.answerPanelShown, answerPanel);
+        QCOMPARE(plan.choiceEnabled, choice);
+        exam::ExamSession session(bank.db());
+        session.open(page, plan.rowCondition);
+        QStringList shown;
+        for (int row = 0; row < session.rowCount(); ++row) {
+            session.moveTo(row);
+            shown.append(session.question().stem.mid(3)); // "题目 q1"
+        }
+        QCOMPARE(shown, ids);
+    }
+
+    void reviewRefusals_data()
+    {
+        QTest::addColumn<QString>("answers"); // per question: r right, w wrong, - unanswered
+        QTest::addColumn<int>("review");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all wrong") << u"ww--"_s << int(exam::ExamReview::RightAnswers)
+                                   << u"对不起!....当前全是错误记录,请点击重新进行考试"_s;
+        QTest::newRow("all right") << u"rrrr"_s << int(exam::ExamReview::WrongAnswers)
+                                   << u"恭喜!....当前无错误记录,无需再次考试了"_s;
+        QTest::newRow("all answered") << u"rwrw"_s << int(exam::ExamReview::Unanswered)
+                                      << u"当前没有未做的记录....."_s;
+    }
+    void reviewRefusals()
+    {
+        QFETCH(QString, answers);
+        QFETCH(int, review);
+        QFETCH(QString, message);
+        test::FixtureBank bank;
+        const QString page = answeredPage(bank, answers);
+        QCOMPARE(exam::prepareExamReview(bank.db(), exam::ExamReview(review), page).refusal, message);
+        // No page yet: every review says so.
+        QCOMPARE(exam::prepareExamReview(bank.db(), exam::ExamReview(review), QString()).refusal,
+                 QString::fromUtf16(exam::noExamText));
+    }
+
+    void retakeResetsTheAnswersAndKeepsTheRest()
+    {
+        test::FixtureBank bank;
+        const QString page = answeredPage(bank);
+        exam::submitPage(bank.db(), page, u"1分"_s, u"模拟考试"_s, false);
+        const exam::ExamReviewPlan plan = exam::prepareExamReview(bank.db(), exam::ExamReview::Retake, page);
+        QCOMPARE(plan.questions, 4);
+        QCOMPARE(plan.badge, u"s_1.bmp"_s);
+        QVERIFY(!plan.answerPanelShown);
+        QCOMPARE(pageColumn(bank, page, u"p_answer"_s), QStringList(4, store::unansweredText));
+        QCOMPARE(pageColumn(bank, page, u"p_do_yn"_s), QStringList(4, u"0"_s));
+        QCOMPARE(pageColumn(bank, page, u"p_a"_s), QStringList(4, u"0"_s));
+        QCOMPARE(pageColumn(bank, page, u"p_mask"_s), (QStringList{u"0"_s, u"0"_s, u"1"_s, u"0"_s}));
+        QCOMPARE(bank.db().scalar(u"select count(*) from page_total"_s).toInt(), 1); // until the next 交卷
+
+        // A reset that fails changes nothing.
+        exam::ExamSession session(bank.db());
+        session.open(page);
+        session.check({true, false, false, false, false, false});
+        bank.db().exec(u"create trigger refuse before update on test_page when new.p_id='q4'"
+                       " begin select raise(abort, 'no'); end"_s);
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, exam::resetExamPage(bank.db(), page));
+        QCOMPARE(pageColumn(bank, page, u"p_answer"_s).first(), u"A"_s);
+    }
+
+    void aLargePageTitleAndAnUnansweredTrueFalseQuestion()
+    {
+        test::FixtureBank bank;
+        bank.addCourse(u"M1"_s, u"计算机基础"_s);
+        test::fillPaper(bank, u"P1"_s, QString(60, u'1') + QString(40, u'2') + QString(60, u'3'));
+        const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
+        const exam::ExamReviewPlan plan = exam::prepareExamReview(bank.db(), exam::ExamReview::AllAnswers, page.pageId);
+        QCOMPARE(exam::progressText(plan.questions, store::scoreText(plan.score), 1),
+                 u"(本次共计160题,共计100分,当前第1题)"_s);
+        exam::ExamSession session(bank.db());
+        session.open(page.pageId, plan.rowCondition);
+        session.moveTo(159);
+        QCOMPARE(session.question().typeName, u"判断题"_s);
+        QCOMPARE(session.question().learnerAnswer, u"错"_s); // "您还未做.." read by the true/false rule
     }
 
     void calculator_data()

@@ -366,6 +366,62 @@ private slots:
         second->close();
     }
 
+    void reviewsReopenTheSubmittedPage()
+    {
+        Road road;
+        road.app.addPictures({u"a_1.bmp"_s});
+        Tex_page *page = road.start();
+        press(page, u"cb2"_s); // q1 right
+        press(page, u"Button6"_s);
+        press(page, u"cb3"_s); // q4 wrong
+        press(page, u"Button2"_s);
+        road.app.messages.answers = {true, true};
+        press(page, u"Button1"_s);
+        const QString pageId = road.app.ctx.state.current_page_id;
+
+        // All answers: every row, the answers uncovered and shown, no clock.
+        road.click(u"SpeedButton37"_s);
+        Tex_page *review = road.panel()->examWindow();
+        QVERIFY(review && review->isVisible());
+        QCOMPARE(label(review, u"Label3"_s), u"(本次共计4题,共计2.5分,当前第1题)"_s);
+        QVERIFY(!review->findChild<QLabel *>(u"Image3"_s)->pixmap().isNull());
+        QVERIFY(review->findChild<QWidget *>(u"Panel5"_s)->isVisible());
+        QVERIFY(review->findChild<QWidget *>(u"answers"_s)->isVisible());
+        QVERIFY(!review->findChild<QWidget *>(u"Panel2"_s)->isVisible());
+        QVERIFY(!review->findChild<QWidget *>(u"GroupBox1"_s)->isEnabled());
+        QVERIFY(!review->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QCOMPARE(label(review, u"DBText9"_s), u"A"_s);
+
+        // Wrong answers (the unanswered too): three rows.
+        road.click(u"SpeedButton34"_s);
+        review = road.panel()->examWindow();
+        QCOMPARE(label(review, u"Label3"_s), u"(本次共计3题,共计2分,当前第1题)"_s);
+        QVERIFY(review->findChild<QWidget *>(u"GroupBox1"_s)->isEnabled());
+
+        // A retake: the rows reset, the mark kept, untimed; its 交卷 rewrites
+        // the page's one result under "重新考试".
+        road.click(u"SpeedButton36"_s);
+        review = road.panel()->examWindow();
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn and page_id='%1'"_s.arg(pageId)), 0);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_mask and page_id='%1'"_s.arg(pageId)), 1);
+        QVERIFY(!review->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QVERIFY(!review->findChild<QWidget *>(u"Panel5"_s)->isVisible());
+        press(review, u"cb2"_s);
+        road.app.messages.answers = {true, true};
+        press(review, u"Button1"_s);
+        const platform::RowSet totals = road.app.bank.db().query(u"select p_type, p_true from page_total"_s);
+        QCOMPARE(totals.recordCount(), 1);
+        QCOMPARE(totals.text(0), u"重新考试"_s);
+        QCOMPARE(totals.text(1), u"1"_s);
+        test::flushDeletes();
+        QCOMPARE(road.window->findChildren<Tex_page *>().size(), 0);
+
+        // All answered now? No: the unanswered review opens; right answers: one.
+        road.click(u"SpeedButton35"_s);
+        QCOMPARE(label(road.panel()->examWindow(), u"Label3"_s), u"(本次共计1题,共计0.5分,当前第1题)"_s);
+        road.panel()->examWindow()->close();
+    }
+
     void theCalculatorAndTheCandidateBox()
     {
         Road road;

@@ -473,6 +473,56 @@ private slots:
         QCOMPARE(app.bank.db().scalar(u"select count(*) from page_total"_s).toInt(), 1);
     }
 
+    void reviewsReopenTheEndedPage()
+    {
+        Road road;
+        road.app.addPictures({u"e_1.bmp"_s});
+        Tch_page *page = road.start(3, 0, 2);
+        pageClick(page, u"da1"_s); // q1 right
+        pageClick(page, u"SpeedButton3"_s);
+        pageClick(page, u"db1"_s); // q3 wrong
+        pageClick(page, u"SpeedButton3"_s);
+        road.app.messages.answers = {true};
+        pageClick(page, u"SpeedButton5"_s);
+        test::flushDeletes();
+
+        // Wrong answers: one question, the answer panel shown, a badge, the
+        // elapsed clock on, no countdown.
+        road.click(u"SpeedButton13"_s);
+        Tch_page *review = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QVERIFY(review && review->isVisible());
+        QCOMPARE(pageLabel(review, u"Label27"_s), u"1"_s);
+        QVERIFY(review->findChild<QWidget *>(u"Panel5"_s)->isVisible());
+        QVERIFY(review->findChild<QWidget *>(u"answers"_s)->isVisible());
+        QVERIFY(!review->findChild<QLabel *>(u"Image1"_s)->pixmap().isNull());
+        QVERIFY(!review->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QVERIFY(review->findChild<QTimer *>(u"Timer2"_s)->isActive());
+        QCOMPARE(pageLabel(review, u"Label24"_s), road.app.ctx.settings.auto_time);
+
+        // All answers: the whole page, 显示答案 disabled, no clock at all.
+        road.app.messages.answers = {true, false}; // the open review closes without ending
+        road.click(u"SpeedButton16"_s);
+        review = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QCOMPARE(pageLabel(review, u"Label27"_s), u"5"_s);
+        QVERIFY(!review->findChild<QToolButton *>(u"SpeedButton9"_s)->isEnabled());
+        QVERIFY(!review->findChild<QTimer *>(u"Timer2"_s)->isActive());
+
+        // Practice again: the page reset, the whole page shown.
+        road.app.messages.answers = {true, false};
+        road.click(u"SpeedButton15"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 0);
+        review = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QCOMPARE(pageLabel(review, u"Label27"_s), u"5"_s);
+
+        // Nothing right any more: 查看对题 says so and opens nothing new.
+        road.app.messages.answers = {};
+        road.click(u"SpeedButton14"_s);
+        QCOMPARE(road.app.messages.shown.last().text, u"对不起!....当前全是错误记录,请点击重新进行练习"_s);
+        QCOMPARE(road.window->findChild<practice::PracticePanel *>()->practiceWindow(), review);
+        road.app.messages.answers = {true, false};
+        review->close();
+    }
+
     void aNewStartClosesTheOpenWindow()
     {
         Road road;

@@ -7,7 +7,9 @@
 #include "support/fake_shell.h"
 #include "support/fixture_bank.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 
 namespace corvasse::test {
 
@@ -18,6 +20,22 @@ struct AppFixture
     AppFixture()
     {
         ctx.services = {&messages, &clock, &online, &display, bank.folder()};
+    }
+
+    // Puts a one-pixel picture of each name into the program folder's skin/.
+    void addPictures(const QStringList &names) const
+    {
+        // A 24-bit BMP of 1x1 pixel: file header, info header, one padded row.
+        static const char bmp[] = "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0"
+                                  "\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"
+                                  "\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0"
+                                  "\x8c\x4e\x1f\0";
+        QDir(bank.folder()).mkpath(QStringLiteral("skin"));
+        for (const QString &name : names) {
+            QFile file(QDir(bank.folder()).filePath(QStringLiteral("skin/") + name));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(bmp, sizeof bmp - 1);
+        }
     }
 
     void writeIni(const QByteArray &text) const
