@@ -17,7 +17,7 @@ struct AppFixture
 {
     AppFixture()
     {
-        ctx.services = {&messages, &clock, &online, &display, bank.folder()};
+        ctx.services = {&messages, &clock, &online, &display, bank.folder(), &shellOpen};
     }
 
     void writeIni(const QByteArray &text) const
@@ -32,6 +32,7 @@ struct AppFixture
     FakeClock clock;
     FakeOnlineTest online;
     FakeDisplay display;
+    FakeShellOpen shellOpen;
     shell::AppContext ctx;
     FakeShell shell{ctx}; // for a window tested without the main window
 };

@@ -11,6 +11,7 @@
 #include "platform/display_qt.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
+#include "platform/shell_open.h"
 #include "shell/app_context.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
@@ -38,6 +39,13 @@ class Offline final : public platform::OnlineTest
 {
 public:
     bool isOnline() const override { return false; }
+};
+
+// Opens nothing: the tour never starts a browser.
+class OpenNothing final : public platform::ShellOpen
+{
+public:
+    bool open(const QUrl &) override { return true; }
 };
 
 // Answers every question with Yes and shows nothing, so the tour runs alone.
@@ -89,7 +97,8 @@ int main(int argc, char *argv[])
     platform::SystemClock clock;
     Offline online;
     shell::AppContext ctx;
-    ctx.services = {&messages, &clock, &online, nullptr, folder};
+    OpenNothing shellOpen;
+    ctx.services = {&messages, &clock, &online, nullptr, folder, &shellOpen};
     ctx.settings.program_frame = u"$8C4E1F"_s;
     ctx.settings.static_bar_color = u"$8C4E1F"_s;
 
