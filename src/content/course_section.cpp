@@ -253,6 +253,7 @@ private:
         for (const CourseChapter &chapter : outline.chapters) {
             auto *node = new QTreeWidgetItem(m_tree, {chapter.name});
             node->setIcon(0, chapterIcon);
+            node->setToolTip(0, chapter.name);
             node->setChildIndicatorPolicy(chapter.items.isEmpty()
                                               ? QTreeWidgetItem::DontShowIndicator
                                               : QTreeWidgetItem::ShowIndicator);
