@@ -18,6 +18,15 @@ foreach(page IN LISTS pages)
     file(COPY_FILE ${SOURCE}/${page} ${APP}/data/${page} ONLY_IF_DIFFERENT)
 endforeach()
 
+# The sample media of the lessons, made at build time.
+if(MEDIA)
+    file(MAKE_DIRECTORY ${APP}/data/media)
+    file(GLOB media RELATIVE ${MEDIA} ${MEDIA}/*)
+    foreach(file IN LISTS media)
+        file(COPY_FILE ${MEDIA}/${file} ${APP}/data/media/${file} ONLY_IF_DIFFERENT)
+    endforeach()
+endif()
+
 file(GLOB skins RELATIVE ${SKIN} ${SKIN}/*)
 foreach(skin IN LISTS skins)
     file(COPY_FILE ${SKIN}/${skin} ${APP}/skin/${skin} ONLY_IF_DIFFERENT)

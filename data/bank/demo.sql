@@ -697,6 +697,7 @@ insert into ks_ad (ks_way, ks_url, ks_type) values ('模拟考场', 'help/h2.htm
 insert into ks_ad (ks_way, ks_url, ks_type) values ('学习进阶', 'help/h3.htm', 1);
 insert into ks_ad (ks_way, ks_url, ks_type) values ('网络课程', 'help/h4.htm', 1);
 insert into ks_ad (ks_way, ks_url, ks_type) values ('常见问题', 'help/h5.htm', 1);
+insert into ks_ad (ks_way, ks_url, ks_type) values ('在线服务', 'http://www.example.com/corvasse/help.htm', 0);
 
 -- 各章讲义
 insert into ks_jy (c_id, ks_url, ks_local) values ('C0101', 'jy/C0101.htm', 1);
@@ -706,20 +707,19 @@ insert into ks_jy (c_id, ks_url, ks_local) values ('C0201', 'http://www.example.
 insert into ks_jy (c_id, ks_url, ks_local) values ('C0202', 'http://www.example.com/corvasse/jy/c0202.htm', 0);
 insert into ks_jy (c_id, ks_url, ks_local) values ('C0203', 'http://www.example.com/corvasse/jy/c0203.htm', 0);
 
--- 网络课程（讲解音频、讲义页面；“0”表示没有）
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0101', '1.1 计算机的发展与分类', 'http://www.example.com/corvasse/media/c0101_1.mp3', 'jy/C0101.htm', 1);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0101', '1.2 数制与信息编码', 'http://www.example.com/corvasse/media/c0101_2.mp3', 'http://www.example.com/corvasse/net/c0101_2.htm', 0);
+-- 网络课程（讲解音频或视频、讲义页面；“0”表示没有）。media/ 下的文件在构建时生成；
+-- 第二门课程的第二章没有课程条目。
+insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0101', '1.1 计算机的发展与分类', 'media/lesson.ogg', 'jy/C0101.htm', 1);
+insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0101', '1.2 数制与信息编码', 'media/lesson.ogg', 'http://www.example.com/corvasse/net/c0101_2.htm', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0101', '1.3 计算机硬件系统', '0', 'jy/C0101.htm', 1);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0102', '2.1 操作系统的功能与分类', 'http://www.example.com/corvasse/media/c0102_1.mp3', 'jy/C0102.htm', 1);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0102', '2.2 文件与文件夹管理', 'http://www.example.com/corvasse/media/c0102_2.mp4', '0', 0);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0103', '3.1 文字处理：排版与页面设置', 'http://www.example.com/corvasse/media/c0103_1.mp3', 'jy/C0103.htm', 1);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0103', '3.2 电子表格：公式与函数', 'http://www.example.com/corvasse/media/c0103_2.mp4', 'http://www.example.com/corvasse/net/c0103_2.htm', 0);
+insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0102', '2.1 操作系统的功能与分类', 'media/lesson.ogg', 'jy/C0102.htm', 1);
+insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0102', '2.2 文件与文件夹管理', 'media/lesson.ogv', 'jy/C0102.htm', 1);
+insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0103', '3.1 文字处理：排版与页面设置', 'media/lesson.ogg', 'jy/C0103.htm', 1);
+insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0103', '3.2 电子表格：公式与函数', 'media/lesson.ogv', 'http://www.example.com/corvasse/net/c0103_2.htm', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0103', '3.3 演示文稿：母版、动画与放映', '0', 'http://www.example.com/corvasse/net/c0103_3.htm', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0201', '1.1 网络的组成与分类', 'http://www.example.com/corvasse/media/c0201_1.mp3', 'http://www.example.com/corvasse/net/c0201_1.htm', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0201', '1.2 网络体系结构与协议', 'http://www.example.com/corvasse/media/c0201_2.mp3', '0', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0201', '1.3 IP地址与子网掩码', '0', 'http://www.example.com/corvasse/net/c0201_3.htm', 0);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0202', '2.1 网页浏览与信息检索', 'http://www.example.com/corvasse/media/c0202_1.mp3', 'http://www.example.com/corvasse/net/c0202_1.htm', 0);
-insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0202', '2.2 电子邮件与文件传输', 'http://www.example.com/corvasse/media/c0202_2.mp4', '0', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0203', '3.1 计算机病毒与防治', 'http://www.example.com/corvasse/media/c0203_1.mp3', 'http://www.example.com/corvasse/net/c0203_1.htm', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0203', '3.2 加密、认证与数字签名', 'http://www.example.com/corvasse/media/c0203_2.mp3', 'http://www.example.com/corvasse/net/c0203_2.htm', 0);
 insert into ks_net (c_id, n_name, n_speaker, n_url, n_file) values ('C0203', '3.3 安全上网的好习惯', '0', 'http://www.example.com/corvasse/net/c0203_3.htm', 0);

@@ -1,7 +1,9 @@
 // The sections of the main window, one line each. A subsystem joins the
 // program with its folder and its line here.
 
+#include "content/course_section.h"
 #include "content/demo_section.h"
+#include "content/guide_section.h"
 #include "content/qa_section.h"
 #include "exam/exam_section.h"
 #include "practice/practice_section.h"
@@ -22,9 +24,9 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(content::makeQaSection(shell));
     sections.push_back(exam::makeExamSection(shell));
     sections.push_back(makeComingSection(shell, u"SpeedButton9"_s, u"Panel8"_s, u" 学习进度 "_s, u"bg8.bmp"_s));
-    sections.push_back(makeComingSection(shell, u"SpeedButton6"_s, u"Panel10"_s, u"考试指南"_s, u"bg5.bmp"_s));
-    sections.push_back(makeComingSection(shell, u"SpeedButton5"_s, u"Panel11"_s, u"网络课程"_s, u"bg6.bmp"_s));
-    sections.push_back(makeComingSection(shell, u"SpeedButton7"_s, u"Panel13"_s, u"帮助中心"_s, u"bg9.bmp"_s));
+    sections.push_back(content::makeGuideSection(shell));
+    sections.push_back(content::makeCourseSection(shell));
+    sections.push_back(content::makeHelpSection(shell));
     return sections;
 }
 

@@ -1,14 +1,19 @@
 #include "content/demo_section.h"
 
+#include "content/courses.h"
+#include "platform/message_box.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
+#include <QAudioOutput>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMediaPlayer>
 #include <QToolButton>
+#include <QVideoWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -44,11 +49,17 @@ public:
         pal.setColor(QPalette::Window, QColor(24, 32, 44));
         screen->setPalette(pal);
         auto *screenLayout = new QVBoxLayout(screen);
-        QLabel *hint = ui::namedLabel(u"Label_screen"_s, u"演示视频将在这里播放"_s, screen);
-        hint->setAlignment(Qt::AlignCenter);
-        hint->setFont(ui::sansFont(15));
-        screenLayout->addWidget(hint);
+        m_hint = ui::namedLabel(u"Label_screen"_s, u"演示视频将在这里播放"_s, screen);
+        m_hint->setAlignment(Qt::AlignCenter);
+        m_hint->setFont(ui::sansFont(15));
+        screenLayout->addWidget(m_hint);
         layout->addWidget(screen, 1);
+        m_screen = screen;
+
+        QObject::connect(m_install, &QToolButton::clicked, m_install,
+                         [this] { m_shell.guard([&] { play(u"1"_s); }); });
+        QObject::connect(m_use, &QToolButton::clicked, m_use,
+                         [this] { m_shell.guard([&] { play(u"3"_s); }); });
     }
 
     QString button() const override { return u"SpeedButton2"_s; }
@@ -60,20 +71,61 @@ public:
         skin.showStretched(m_picture, u"bg16.bmp"_s);
         skin.setGlyph(m_install, u"reg.bmp"_s);
         skin.setGlyph(m_use, u"reg2.bmp"_s);
+        // A demo button works when its video is in data/mpg/.
+        const QString folder = m_shell.context().services.programFolder;
+        for (auto [button, stem] : {std::pair{m_install, u"1"_s}, std::pair{m_use, u"3"_s}}) {
+            const bool present = demoVideo(folder, stem).has_value();
+            button->setEnabled(present);
+            button->setToolTip(present ? u"播放"_s + button->text().trimmed() + u"视频"_s
+                                       : u"本机没有安装演示视频"_s);
+        }
         m_shell.showPanel(m_panel, button());
     }
 
+    // Leaving the panel silences the demo.
+    void leave() override
+    {
+        if (m_player)
+            m_player->stop();
+    }
+
 private:
-    static QToolButton *demoButton(const QString &name, const QString &caption, QWidget *box, int top)
+    void play(const QString &stem)
+    {
+        const std::optional<QUrl> video = demoVideo(m_shell.context().services.programFolder, stem);
+        if (!video)
+            return; // removed since the panel opened
+        if (!m_player) {
+            // Made on first use: the media engine is not needed before.
+            auto *view = new QVideoWidget(m_screen);
+            view->setObjectName(u"mp1_screen"_s);
+            m_screen->layout()->addWidget(view);
+            m_player = new QMediaPlayer(m_panel);
+            m_player->setObjectName(u"mp1"_s);
+            m_player->setAudioOutput(new QAudioOutput(m_player));
+            m_player->setVideoOutput(view);
+            QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_panel,
+                             [this](QMediaPlayer::Error error) {
+                                 if (error != QMediaPlayer::NoError)
+                                     m_shell.context().services.messages->inform(
+                                         QString::fromUtf16(unplayableText),
+                                         QString::fromUtf16(unplayableCaption));
+                             });
+        }
+        m_hint->hide();
+        m_player->setSource(*video);
+        m_player->play();
+    }
+
+    static QToolButton *demoButton(const QString &name, const QString &caption, QWidget *box,
+                                   int top)
     {
         QToolButton *button = ui::makeButton(name, caption, box);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setFont(ui::sansFont(14));
         button->setGeometry(14, top, 190, 36);
         button->setAutoRaise(true);
-        // The demo videos are not shipped with this program: the buttons say so.
-        button->setEnabled(false);
-        button->setToolTip(u"本机没有安装演示视频"_s);
+        button->setEnabled(false); // until open() finds its video
         return button;
     }
 
@@ -82,6 +134,9 @@ private:
     QLabel *m_picture = nullptr;
     QToolButton *m_install = nullptr;
     QToolButton *m_use = nullptr;
+    QWidget *m_screen = nullptr;
+    QLabel *m_hint = nullptr;
+    QMediaPlayer *m_player = nullptr;
 };
 
 } // namespace

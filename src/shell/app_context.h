@@ -14,6 +14,7 @@ class Database;
 class Display;
 class MessageBoxes;
 class OnlineTest;
+class ShellOpen;
 } // namespace corvasse::platform
 
 namespace corvasse::shell {
@@ -46,6 +47,7 @@ struct Services
     platform::OnlineTest *online = nullptr;
     platform::Display *display = nullptr;
     QString programFolder; // main.ini, data/ and skin/ live here
+    platform::ShellOpen *shellOpen = nullptr; // addresses handed to the desktop
 };
 
 // Everything the subsystems share with the main window: settings, state, the

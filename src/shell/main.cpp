@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
+#include "platform/shell_open_qt.h"
 #include "shell/app_context.h"
 #include "shell/settings.h"
 #include "shell/tedu_main.h"
@@ -44,7 +45,9 @@ int main(int argc, char *argv[])
     platform::InterfaceOnlineTest online;
     platform::QtDisplay display;
     shell::AppContext ctx;
-    ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath()};
+    platform::DesktopShellOpen shellOpen;
+    ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath(),
+                    &shellOpen};
     platform::setLogFile(store::logPath(ctx.services.programFolder));
 
     shell::Tflash splash{ui::Skin(ctx.services.programFolder)};

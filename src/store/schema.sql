@@ -134,10 +134,13 @@ create table tmp_id (
   p_score  double
 );
 
--- Login names; the login settings window keeps the first row.
+-- Login names; the login settings window keeps the first row. user_pass
+-- holds a salted hash text that names its method (about 90 characters), so
+-- it is wider than a typed password needs; banks made with the older, 50-wide
+-- declaration hold such texts as well, as the width was never enforced there.
 create table user_logon (
   user_name  varchar(50),
-  user_pass  varchar(50)
+  user_pass  varchar(255) check (length(user_pass) <= 255)
 );
 
 -- Exam guide items: name, page reference (a file under data/ when local,

@@ -2,16 +2,80 @@
 
 #include "platform/database.h"
 #include "platform/profile.h"
+#include "users/password_hash.h"
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
 namespace corvasse::users {
 
+namespace {
+
+// The rows of user_logon that accept the typed entries.
+struct LoginMatches
+{
+    int count = 0;
+    // The rowid of the one match when it holds a plain password.
+    std::optional<qint64> plainRow;
+};
+
+LoginMatches findMatches(const platform::Database &db, const QString &name, const QString &password)
+{
+    LoginMatches found;
+    const platform::RowSet rows =
+        db.query(u"select rowid,user_pass from user_logon where user_name=?"_s, {name});
+    for (const QVariantList &row : rows.rows()) {
+        if (row[1].isNull())
+            continue; // a row without a password accepts nothing, as before
+        const QString stored = row[1].toString();
+        if (isPasswordHash(stored)) {
+            if (verifyPassword(password, stored))
+                ++found.count;
+        } else if (plainPasswordMatches(password, stored)) {
+            ++found.count;
+            found.plainRow = row[0].toLongLong();
+        }
+    }
+    if (found.count != 1)
+        found.plainRow.reset();
+    return found;
+}
+
+// Runs work (which replaces a password) with SQLite's secure delete on, so
+// that the space the old text leaves is overwritten rather than kept in the
+// file; the connection's setting is restored after.
+void replacingPassword(const platform::Database &db, const std::function<void()> &work)
+{
+    const QVariant before = db.scalar(u"pragma secure_delete"_s);
+    db.exec(u"pragma secure_delete=1"_s);
+    try {
+        work();
+    } catch (...) {
+        db.exec(u"pragma secure_delete="_s + QString::number(before.toInt()));
+        throw;
+    }
+    db.exec(u"pragma secure_delete="_s + QString::number(before.toInt()));
+}
+
+} // namespace
+
 bool checkLogin(const platform::Database &db, const QString &name, const QString &password)
 {
-    return db.scalar(u"select count(*) from user_logon where user_name=? and user_pass=?"_s,
-                     {name, password})
-               .toInt() == 1;
+    LoginMatches found = findMatches(db, name, password);
+    if (found.plainRow) {
+        // Check again inside the transaction that replaces the plain password,
+        // so the row rewritten is the row that let the learner in.
+        replacingPassword(db, [&] {
+            db.transaction([&] {
+                found = findMatches(db, name, password);
+                if (found.plainRow)
+                    db.exec(u"update user_logon set user_pass=? where rowid=?"_s,
+                            {hashPassword(password), *found.plainRow});
+            });
+        });
+    }
+    return found.count == 1;
 }
 
 StoredLogin firstLogin(const platform::Database &db)
@@ -20,7 +84,7 @@ StoredLogin firstLogin(const platform::Database &db)
         db.query(u"select top 1 user_name,user_pass from user_logon order by rowid"_s);
     if (rows.isEmpty())
         return {};
-    return {rows.text(0), rows.text(1)};
+    return {rows.text(0), !rows.field(1).isNull()};
 }
 
 bool loginSwitchShownOn(const QString &userLogonSetting)
@@ -29,20 +93,32 @@ bool loginSwitchShownOn(const QString &userLogonSetting)
 }
 
 void applyLoginSettings(const platform::Database &db, const QString &iniPath, bool enabled,
-                        const QString &name, const QString &password)
+                        const QString &name, const std::optional<QString> &newPassword)
 {
-    db.transaction([&] {
-        if (enabled) {
-            const int changed = db.exec(u"update user_logon set user_name=?, user_pass=?"
-                                        " where rowid=(select min(rowid) from user_logon)"_s,
-                                        {name, password});
-            if (changed == 0)
-                db.exec(u"insert into user_logon (user_name, user_pass) values (?, ?)"_s,
-                        {name, password});
-        }
-        // Written whole or not at all; a failure rolls the row back.
-        platform::ProfileFile::write(iniPath, u"config"_s, u"user_logon"_s,
-                                     enabled ? u"T"_s : u"F"_s);
+    replacingPassword(db, [&] {
+        db.transaction([&] {
+            if (enabled) {
+                const platform::RowSet first =
+                    db.query(u"select top 1 rowid,user_pass from user_logon order by rowid"_s);
+                if (first.isEmpty()) {
+                    db.exec(u"insert into user_logon (user_name, user_pass) values (?, ?)"_s,
+                            {name, hashPassword(newPassword.value_or(QString()))});
+                } else {
+                    QVariant pass = first.field(1);
+                    if (pass.isNull())
+                        pass = QVariant(); // kept as NULL, not as an empty text
+                    if (newPassword)
+                        pass = hashPassword(*newPassword);
+                    else if (!pass.isNull() && !isPasswordHash(pass.toString()))
+                        pass = hashPassword(pass.toString()); // a plain one of an older bank
+                    db.exec(u"update user_logon set user_name=?, user_pass=? where rowid=?"_s,
+                            {name, pass, first.field(0)});
+                }
+            }
+            // Written whole or not at all; a failure rolls the row back.
+            platform::ProfileFile::write(iniPath, u"config"_s, u"user_logon"_s,
+                                         enabled ? u"T"_s : u"F"_s);
+        });
     });
 }
 

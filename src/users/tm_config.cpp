@@ -24,8 +24,8 @@ using namespace Qt::StringLiterals;
 namespace corvasse::users {
 
 Tm_config::Tm_config(shell::ShellApi &shell, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint),
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_shell(shell)
 {
     const shell::AppContext &ctx = shell.context();
@@ -49,11 +49,12 @@ Tm_config::Tm_config(shell::ShellApi &shell, QWidget *parent)
     m_switch->setGeometry(36, 38, 200, 26);
 
     m_name = ui::captionedEdit(this, u"Label1"_s, u"用户名:"_s, {56, 76, 60, 26}, u"Edit1"_s,
-                                  {120, 76, 200, 26}, font());
+                               {120, 76, 200, 26}, font());
     m_password = ui::captionedEdit(this, u"Label2"_s, u"密码:"_s, {56, 110, 60, 26}, u"Edit2"_s,
-                                      {120, 110, 200, 26}, font());
+                                   {120, 110, 200, 26}, font());
 
-    auto *warning1 = ui::namedLabel(u"Label3"_s, u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
+    auto *warning1 = ui::namedLabel(
+        u"Label3"_s, u"注意：此设置为了防止别人恶意登陆，扰乱您的正常学习评估，"_s, this);
     auto *warning2 = ui::namedLabel(u"Label4"_s, u"但若密码丢失，则无法找回，请谨慎设置！"_s, this);
     int y = 146;
     for (QLabel *w : {warning1, warning2}) {
@@ -74,7 +75,8 @@ Tm_config::Tm_config(shell::ShellApi &shell, QWidget *parent)
     connect(quit, &QPushButton::clicked, this, &Tm_config::on_Button1_clicked);
 
     // Ticked for any value but "F", as main.ini holds it now.
-    m_switch->setChecked(loginSwitchShownOn(storedLoginSetting(ctx.iniPath(), ctx.settings.user_logon)));
+    m_switch->setChecked(
+        loginSwitchShownOn(storedLoginSetting(ctx.iniPath(), ctx.settings.user_logon)));
     on_CheckBox1_clicked();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -84,15 +86,14 @@ Tm_config::Tm_config(shell::ShellApi &shell, QWidget *parent)
 void Tm_config::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_name->clear();
+    clearPassword(false);
     if (m_switch->isChecked()) {
         m_shell.guard([this] {
             const StoredLogin stored = firstLogin(*m_shell.context().db);
             m_name->setText(stored.name);
-            m_password->setText(stored.password);
+            clearPassword(stored.hasPassword);
         });
-    } else {
-        m_name->clear();
-        m_password->clear();
     }
     on_CheckBox1_clicked();
 }
@@ -117,11 +118,26 @@ void Tm_config::on_Button2_clicked()
 {
     shell::AppContext &ctx = m_shell.context();
     const bool applied = m_shell.guard([&] {
+        // An untouched box under a stored password keeps that password.
+        std::optional<QString> newPassword;
+        if (!m_passwordStored || m_password->isModified())
+            newPassword = m_password->text();
         applyLoginSettings(*ctx.db, ctx.iniPath(), m_switch->isChecked(), m_name->text(),
-                           m_password->text());
+                           newPassword);
+        if (m_switch->isChecked())
+            clearPassword(true);
     });
     if (applied)
         ctx.services.messages->inform(u"            成功修改...             "_s, u"信息提示"_s);
+}
+
+void Tm_config::clearPassword(bool stored)
+{
+    // The stored password is a hash: it is never shown, only announced.
+    m_passwordStored = stored;
+    m_password->clear();
+    m_password->setModified(false);
+    m_password->setPlaceholderText(stored ? u"已设置,不修改请留空"_s : QString());
 }
 
 void Tm_config::on_Button1_clicked()

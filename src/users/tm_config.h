@@ -31,10 +31,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Empties the password box; stored says whether a password is kept in
+    // the bank, which the box then announces and an untouched box keeps.
+    void clearPassword(bool stored);
+
     shell::ShellApi &m_shell;
     QCheckBox *m_switch;
     QLineEdit *m_name;
     QLineEdit *m_password;
+    bool m_passwordStored = false;
 };
 
 } // namespace corvasse::users

@@ -19,7 +19,7 @@ struct AppFixture
 {
     AppFixture()
     {
-        ctx.services = {&messages, &clock, &online, &display, bank.folder()};
+        ctx.services = {&messages, &clock, &online, &display, bank.folder(), &shellOpen};
     }
 
     // Puts a one-pixel picture of each name into the program folder's skin/.
@@ -50,6 +50,7 @@ struct AppFixture
     FakeClock clock;
     FakeOnlineTest online;
     FakeDisplay display;
+    FakeShellOpen shellOpen;
     shell::AppContext ctx;
     FakeShell shell{ctx}; // for a window tested without the main window
 };

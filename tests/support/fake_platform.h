@@ -2,9 +2,11 @@
 
 #include "platform/display.h"
 #include "platform/online_test.h"
+#include "platform/shell_open.h"
 
 #include <QList>
 #include <QSize>
+#include <QUrl>
 
 namespace corvasse::test {
 
@@ -36,6 +38,18 @@ public:
     QSize size;
     bool canSwitch;
     QList<QSize> switches;
+};
+
+// Records the addresses handed to the desktop instead of opening them.
+class FakeShellOpen final : public platform::ShellOpen
+{
+public:
+    bool open(const QUrl &url) override
+    {
+        opened.append(url);
+        return true;
+    }
+    QList<QUrl> opened;
 };
 
 } // namespace corvasse::test

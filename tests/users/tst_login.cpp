@@ -3,6 +3,7 @@
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
 #include "users/login.h"
+#include "users/password_hash.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,14 +13,57 @@ using namespace Qt::StringLiterals;
 using namespace corvasse;
 
 namespace {
-void addUser(const test::FixtureBank &bank, const QString &name, const QString &password)
+// A row as an older version of the program left it: the password in plain.
+void addPlainUser(const test::FixtureBank &bank, const QString &name, const QString &password)
 {
     bank.db().exec(u"insert into user_logon values (?, ?)"_s, {name, password});
+}
+
+void addHashedUser(const test::FixtureBank &bank, const QString &name, const QString &password)
+{
+    bank.db().exec(u"insert into user_logon values (?, ?)"_s,
+                   {name, users::hashPassword(password, 1000)});
 }
 
 int userRows(const test::FixtureBank &bank)
 {
     return bank.db().scalar(u"select count(*) from user_logon"_s).toInt();
+}
+
+QStringList storedPasswords(const test::FixtureBank &bank)
+{
+    QStringList texts;
+    const platform::RowSet rows =
+        bank.db().query(u"select user_pass from user_logon order by rowid"_s);
+    for (const QVariantList &row : rows.rows())
+        texts.append(row[0].toString());
+    return texts;
+}
+
+// Moves everything in the write-ahead log into the bank file and empties the
+// log, as closing the program does.
+void checkpoint(const test::FixtureBank &bank)
+{
+    bank.db().exec(u"pragma wal_checkpoint(TRUNCATE)"_s);
+}
+
+// Every byte the bank keeps on disk: the file and its write-ahead log.
+QByteArray bankBytes(const test::FixtureBank &bank)
+{
+    QByteArray bytes;
+    for (const QString &suffix : {QString(), u"-wal"_s}) {
+        QFile file(bank.path() + suffix);
+        if (file.open(QIODevice::ReadOnly))
+            bytes += file.readAll();
+    }
+    return bytes;
+}
+
+bool bankHolds(const test::FixtureBank &bank, const QString &text)
+{
+    const QByteArray bytes = bankBytes(bank);
+    const QByteArray utf16(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes.contains(text.toUtf8()) || bytes.contains(utf16);
 }
 } // namespace
 
@@ -28,6 +72,49 @@ class LoginTest : public QObject
     Q_OBJECT
 
 private slots:
+    void hashTextsVerifyOnlyTheirPassword()
+    {
+        const QString hash = users::hashPassword(u"密码 pw'1"_s);
+        QVERIFY(hash.startsWith(u"pbkdf2-sha256$%1$"_s.arg(users::passwordHashIterations)));
+        QVERIFY(users::isPasswordHash(hash));
+        QVERIFY(users::verifyPassword(u"密码 pw'1"_s, hash));
+        QVERIFY(!users::verifyPassword(u"密码 pw'2"_s, hash));
+        QVERIFY(!users::verifyPassword(QString(), hash));
+        // A fresh salt every time: equal passwords do not give equal texts.
+        QVERIFY(users::hashPassword(u"密码 pw'1"_s) != hash);
+        // The iteration count is read from the text, so older and newer
+        // settings verify side by side.
+        QVERIFY(users::verifyPassword(u"x"_s, users::hashPassword(u"x"_s, 7)));
+    }
+
+    void malformedHashTextsVerifyNothing_data()
+    {
+        QTest::addColumn<QString>("stored");
+        const QString good = users::hashPassword(u"pw"_s, 10);
+        const QStringList parts = good.split(u'$');
+        QVERIFY(users::verifyPassword(u"pw"_s, good));
+        QTest::newRow("part missing") << QStringList(parts.mid(0, 3)).join(u'$');
+        QTest::newRow("part added") << good + u"$x"_s;
+        QTest::newRow("zero iterations")
+            << QStringList{parts[0], u"0"_s, parts[2], parts[3]}.join(u'$');
+        QTest::newRow("absurd iterations")
+            << QStringList{parts[0], u"2000000000"_s, parts[2], parts[3]}.join(u'$');
+        QTest::newRow("iterations not a number")
+            << QStringList{parts[0], u"ten"_s, parts[2], parts[3]}.join(u'$');
+        QTest::newRow("salt not base64")
+            << QStringList{parts[0], parts[1], u"!!"_s, parts[3]}.join(u'$');
+        QTest::newRow("empty salt")
+            << QStringList{parts[0], parts[1], QString(), parts[3]}.join(u'$');
+        QTest::newRow("key cut short")
+            << QStringList{parts[0], parts[1], parts[2], parts[3].left(20)}.join(u'$');
+        QTest::newRow("other method") << u"pbkdf2-md5$"_s + QStringList(parts.mid(1)).join(u'$');
+    }
+    void malformedHashTextsVerifyNothing()
+    {
+        QFETCH(QString, stored);
+        QVERIFY(!users::verifyPassword(u"pw"_s, stored));
+    }
+
     void checksExactlyOneMatchingRow_data()
     {
         QTest::addColumn<QString>("name");
@@ -37,8 +124,10 @@ private slots:
         QTest::newRow("other password") << u"学员"_s << u"pw"_s << false;
         QTest::newRow("case matters") << u"学员"_s << u"P'W"_s << false;
         QTest::newRow("trailing blank") << u"学员 "_s << u"p'w"_s << false;
+        QTest::newRow("empty password") << u"学员"_s << QString() << false;
         QTest::newRow("quote injection in password") << u"学员"_s << u"' or '1'='1"_s << false;
-        QTest::newRow("quote injection in name") << u"' or 1=1 --"_s << QString() << false;
+        QTest::newRow("quote injection in name") << u"' or 1=1 --"_s << u"p'w"_s << false;
+        QTest::newRow("stored hash typed as password") << u"学员"_s << u"<hash>"_s << false;
         QTest::newRow("unknown user") << u"别人"_s << u"p'w"_s << false;
     }
     void checksExactlyOneMatchingRow()
@@ -47,16 +136,95 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, passes);
         test::FixtureBank bank;
-        addUser(bank, u"学员"_s, u"p'w"_s);
+        const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
+        users::applyLoginSettings(bank.db(), ini, true, u"学员"_s, u"p'w"_s);
+        if (password == u"<hash>"_s)
+            password = storedPasswords(bank).value(0);
         QCOMPARE(users::checkLogin(bank.db(), name, password), passes);
     }
 
-    void twoMatchingRowsAreRefused()
+    void storedPasswordIsAHashNeverTheTypedText()
     {
         test::FixtureBank bank;
-        addUser(bank, u"a"_s, u"b"_s);
-        addUser(bank, u"a"_s, u"b"_s);
-        QVERIFY(!users::checkLogin(bank.db(), u"a"_s, u"b"_s));
+        const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
+        const QString password = u"青山Xq7!独行"_s;
+        users::applyLoginSettings(bank.db(), ini, true, u"学员甲乙"_s, password);
+        checkpoint(bank);
+        users::applyLoginSettings(bank.db(), ini, true, u"学员甲乙"_s, password); // and in the log
+
+        const QString stored = storedPasswords(bank).value(0);
+        QVERIFY(users::isPasswordHash(stored));
+        QVERIFY(users::verifyPassword(password, stored));
+        QVERIFY(bankHolds(bank, u"学员甲乙"_s)); // the search finds what is there...
+        QVERIFY(bankHolds(bank, stored));
+        QVERIFY(!bankHolds(bank, password)); // ...and the password is not
+        QVERIFY(users::checkLogin(bank.db(), u"学员甲乙"_s, password));
+    }
+
+    void plainRowIsAcceptedOnceAndRehashed()
+    {
+        test::FixtureBank bank;
+        addPlainUser(bank, u"老用户"_s, u"旧密码abc"_s);
+        addPlainUser(bank, u"别人"_s, u"other"_s);
+        checkpoint(bank); // a bank of an older version, as it lies on disk
+        QVERIFY(bankHolds(bank, u"旧密码abc"_s));
+
+        QVERIFY(!users::checkLogin(bank.db(), u"老用户"_s, u"旧密码"_s));
+        QCOMPARE(storedPasswords(bank),
+                 (QStringList{u"旧密码abc"_s, u"other"_s})); // a wrong try changes nothing
+
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
+        const QString stored = storedPasswords(bank).value(0);
+        QVERIFY(users::isPasswordHash(stored));
+        QCOMPARE(userRows(bank), 2);
+        // From now on the hash lets the learner in, and nothing else does.
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
+        QCOMPARE(storedPasswords(bank), (QStringList{stored, u"other"_s})); // not hashed again
+        QVERIFY(!users::checkLogin(bank.db(), u"老用户"_s, stored));
+        // The plain text is gone from the file, not only from the row.
+        checkpoint(bank);
+        QVERIFY(!bankHolds(bank, u"旧密码abc"_s));
+    }
+
+    void rowsWithTheSameName_data()
+    {
+        // Rows of one name: "h:" a hashed password, "p:" a plain one.
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("wrong password, two hashes")
+            << QStringList{u"h:x"_s, u"h:y"_s} << u"z"_s << false;
+        QTest::newRow("wrong password, hash and plain")
+            << QStringList{u"h:x"_s, u"p:y"_s} << u"z"_s << false;
+        QTest::newRow("one of two verifies") << QStringList{u"h:x"_s, u"h:y"_s} << u"y"_s << true;
+        QTest::newRow("both verify") << QStringList{u"h:x"_s, u"h:x"_s} << u"x"_s << false;
+        QTest::newRow("hash and plain both match")
+            << QStringList{u"h:x"_s, u"p:x"_s} << u"x"_s << false;
+        QTest::newRow("two plain match") << QStringList{u"p:x"_s, u"p:x"_s} << u"x"_s << false;
+        QTest::newRow("the plain one matches") << QStringList{u"h:x"_s, u"p:y"_s} << u"y"_s << true;
+    }
+    void rowsWithTheSameName()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QString, typed);
+        QFETCH(bool, passes);
+        test::FixtureBank bank;
+        for (const QString &row : rows) {
+            if (row.startsWith(u"h:"_s))
+                addHashedUser(bank, u"a"_s, row.mid(2));
+            else
+                addPlainUser(bank, u"a"_s, row.mid(2));
+        }
+        const QStringList before = storedPasswords(bank);
+        QCOMPARE(users::checkLogin(bank.db(), u"a"_s, typed), passes);
+        // Only a plain password that let the learner in is rewritten.
+        const QStringList after = storedPasswords(bank);
+        for (int i = 0; i < rows.size(); ++i) {
+            const bool rewritten = passes && rows[i] == u"p:"_s + typed;
+            QCOMPARE(after[i] != before[i], rewritten);
+            if (rewritten)
+                QVERIFY(users::verifyPassword(typed, after[i]));
+        }
     }
 
     void switchingOnStoresTheFirstRow()
@@ -68,23 +236,58 @@ private slots:
         QCOMPARE(userRows(bank), 1);
         // Empty name and password are stored and then accepted.
         QVERIFY(users::checkLogin(bank.db(), QString(), QString()));
+        QVERIFY(users::firstLogin(bank.db()).hasPassword);
 
-        addUser(bank, u"second"_s, u"row"_s);
+        addPlainUser(bank, u"second"_s, u"row"_s);
         users::applyLoginSettings(bank.db(), ini, true, u"学员"_s, u"新密码"_s);
         QCOMPARE(userRows(bank), 2);
         QCOMPARE(users::firstLogin(bank.db()).name, u"学员"_s);
-        QCOMPARE(users::firstLogin(bank.db()).password, u"新密码"_s);
+        QVERIFY(users::checkLogin(bank.db(), u"学员"_s, u"新密码"_s));
+        QVERIFY(!users::checkLogin(bank.db(), QString(), QString()));
+
+        // Without a new password the stored hash stays exactly as it was.
+        const QString hash = storedPasswords(bank).value(0);
+        users::applyLoginSettings(bank.db(), ini, true, u"学员乙"_s, std::nullopt);
+        QCOMPARE(storedPasswords(bank).value(0), hash);
+        QVERIFY(users::checkLogin(bank.db(), u"学员乙"_s, u"新密码"_s));
 
         // Switching off keeps the row.
         users::applyLoginSettings(bank.db(), ini, false, u"ignored"_s, u"ignored"_s);
         QCOMPARE(platform::ProfileFile::load(ini).read(u"config"_s, u"user_logon"_s), u"F"_s);
-        QCOMPARE(users::firstLogin(bank.db()).name, u"学员"_s);
+        QCOMPARE(users::firstLogin(bank.db()).name, u"学员乙"_s);
+        QCOMPARE(storedPasswords(bank).value(0), hash);
+    }
+
+    void keepingAPlainPasswordHashesIt()
+    {
+        test::FixtureBank bank;
+        const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
+        addPlainUser(bank, u"老用户"_s, u"旧密码"_s);
+        users::applyLoginSettings(bank.db(), ini, true, u"老用户"_s, std::nullopt);
+        QVERIFY(users::isPasswordHash(storedPasswords(bank).value(0)));
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码"_s));
+
+        // No row yet and nothing typed: the empty password, as before.
+        test::FixtureBank empty;
+        users::applyLoginSettings(empty.db(), ini, true, u"新"_s, std::nullopt);
+        QVERIFY(users::checkLogin(empty.db(), u"新"_s, QString()));
+    }
+
+    void rowWithoutPasswordAcceptsNothing()
+    {
+        test::FixtureBank bank;
+        const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
+        bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, QVariant()});
+        QVERIFY(!users::firstLogin(bank.db()).hasPassword);
+        QVERIFY(!users::checkLogin(bank.db(), u"学员"_s, QString()));
+        users::applyLoginSettings(bank.db(), ini, true, u"学员"_s, std::nullopt);
+        QVERIFY(bank.db().scalar(u"select user_pass from user_logon"_s).isNull());
     }
 
     void unwritableSettingsFileFailsWithoutSwitching()
     {
         test::FixtureBank bank;
-        addUser(bank, u"老用户"_s, u"旧密码"_s);
+        addPlainUser(bank, u"老用户"_s, u"旧密码"_s);
         const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
         QFile file(ini);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -96,8 +299,9 @@ private slots:
         QCOMPARE(platform::ProfileFile::load(ini).read(u"config"_s, u"user_logon"_s), u"F"_s);
         // Neither half happened: the stored login is the old one.
         QCOMPARE(userRows(bank), 1);
-        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码"_s));
+        QCOMPARE(storedPasswords(bank), QStringList{u"旧密码"_s});
         QVERIFY(!users::checkLogin(bank.db(), u"a"_s, u"b"_s));
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码"_s));
     }
 
     void switchShownOnForAnythingButF_data()

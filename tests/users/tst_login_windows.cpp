@@ -3,6 +3,7 @@
 #include "support/app_fixture.h"
 #include "support/test_main.h"
 #include "users/login.h"
+#include "users/password_hash.h"
 #include "users/tm_config.h"
 #include "users/tuser_lo.h"
 
@@ -72,7 +73,8 @@ private slots:
         QTest::keyClick(&login, Qt::Key_Escape); // Escape asks the same question
         QVERIFY(!login.isVisible());
         QCOMPARE(login.result(), int(QDialog::Rejected));
-        QCOMPARE(app.messages.texts(), (QStringList{u"确定退出程序吗..."_s, u"确定退出程序吗..."_s}));
+        QCOMPARE(app.messages.texts(),
+                 (QStringList{u"确定退出程序吗..."_s, u"确定退出程序吗..."_s}));
     }
 
     void settingsWindowAppliesTheSwitchAndTheRow()
@@ -97,15 +99,19 @@ private slots:
         window->findChild<QPushButton *>(u"Button2"_s)->click();
         QCOMPARE(app.messages.shown.last().text, u"            成功修改...             "_s);
         QCOMPARE(app.messages.shown.last().caption, u"信息提示"_s);
-        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s), u"T"_s);
+        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s),
+                 u"T"_s);
         QVERIFY(users::checkLogin(*app.ctx.db, u"学员"_s, u"pa'ss"_s));
+        QVERIFY(users::isPasswordHash(
+            app.ctx.db->scalar(u"select user_pass from user_logon"_s).toString()));
         QCOMPARE(app.ctx.settings.user_logon, u"F"_s); // takes effect at the next start
 
         tick->click(); // off: boxes disabled, their text stays
         QVERIFY(!name->isEnabled());
         QCOMPARE(name->text(), u"学员"_s);
         window->findChild<QPushButton *>(u"Button2"_s)->click();
-        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s), u"F"_s);
+        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s),
+                 u"F"_s);
         QVERIFY(users::checkLogin(*app.ctx.db, u"学员"_s, u"pa'ss"_s));
 
         window->findChild<QPushButton *>(u"Button1"_s)->click();
@@ -113,18 +119,51 @@ private slots:
         QVERIFY(window.isNull()); // destroyed when closed
     }
 
-    void settingsWindowShowsTheStoredRowWhenOn()
+    void settingsWindowNeverShowsNorRehashesTheStoredPassword()
     {
         test::AppFixture app;
         openBank(app);
-        app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"老用户"_s, u"旧密码"_s});
+        app.writeIni("[config]\r\nuser_logon=T\r\n");
+        users::applyLoginSettings(*app.ctx.db, app.ctx.iniPath(), true, u"老用户"_s, u"旧密码"_s);
+        const auto stored = [&] {
+            return app.ctx.db->scalar(u"select user_pass from user_logon"_s).toString();
+        };
+        const QString hash = stored();
         app.ctx.settings.user_logon = u"t"_s; // anything but "F" shows the switch on
         users::Tm_config window(app.shell);
         window.show();
+        auto *name = window.findChild<QLineEdit *>(u"Edit1"_s);
+        auto *password = window.findChild<QLineEdit *>(u"Edit2"_s);
+        auto *apply = window.findChild<QPushButton *>(u"Button2"_s);
         QVERIFY(window.findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked());
-        QCOMPARE(window.findChild<QLineEdit *>(u"Edit1"_s)->text(), u"老用户"_s);
-        QCOMPARE(window.findChild<QLineEdit *>(u"Edit2"_s)->text(), u"旧密码"_s);
-        QVERIFY(window.findChild<QLineEdit *>(u"Edit1"_s)->isEnabled());
+        QCOMPARE(name->text(), u"老用户"_s);
+        QVERIFY(name->isEnabled() && password->isEnabled());
+        // The box shows neither the password nor its hash; it says one is set.
+        QVERIFY(password->text().isEmpty());
+        QVERIFY(!password->placeholderText().isEmpty());
+
+        // 应用 with the box untouched keeps the stored hash as it is.
+        name->setText(u"新名字"_s);
+        apply->click();
+        QCOMPARE(app.messages.shown.last().text, u"            成功修改...             "_s);
+        QCOMPARE(stored(), hash);
+        QVERIFY(users::checkLogin(*app.ctx.db, u"新名字"_s, u"旧密码"_s));
+
+        // A typed password replaces it, and the box is emptied again.
+        QTest::keyClicks(password, u"secret9"_s);
+        apply->click();
+        QVERIFY(password->text().isEmpty());
+        QVERIFY(users::checkLogin(*app.ctx.db, u"新名字"_s, u"secret9"_s));
+        QVERIFY(!users::checkLogin(*app.ctx.db, u"新名字"_s, u"旧密码"_s));
+        const QString second = stored();
+        apply->click();
+        QCOMPARE(stored(), second);
+
+        // Typing and then emptying the box asks for an empty password.
+        QTest::keyClick(password, Qt::Key_A);
+        QTest::keyClick(password, Qt::Key_Backspace);
+        apply->click();
+        QVERIFY(users::checkLogin(*app.ctx.db, u"新名字"_s, QString()));
     }
 
     void settingsWindowShowsWhatMainIniHoldsNow()
@@ -141,7 +180,8 @@ private slots:
         QVERIFY(!window.findChild<QCheckBox *>(u"CheckBox1"_s)->isChecked());
         QVERIFY(!window.findChild<QLineEdit *>(u"Edit1"_s)->isEnabled());
         window.findChild<QPushButton *>(u"Button2"_s)->click();
-        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s), u"F"_s);
+        QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s),
+                 u"F"_s);
     }
 
     void failedWriteShowsNoSuccess()

@@ -11,6 +11,7 @@
 #include "platform/display_qt.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
+#include "platform/shell_open.h"
 #include "shell/app_context.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
@@ -29,17 +30,29 @@
 #include <QTableWidget>
 #include <QDir>
 #include <QScreen>
+#include <QEventLoop>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QWebEngineView>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
 
 namespace {
-class Offline final : public platform::OnlineTest
+// Offline, except where the tour needs the network-course panel.
+class Switchable final : public platform::OnlineTest
 {
 public:
-    bool isOnline() const override { return false; }
+    bool isOnline() const override { return online; }
+    bool online = false;
+};
+
+// Opens nothing: the tour never starts a browser.
+class OpenNothing final : public platform::ShellOpen
+{
+public:
+    bool open(const QUrl &) override { return true; }
 };
 
 // Answers every question with Yes and shows nothing, so the tour runs alone.
@@ -68,6 +81,19 @@ void settle()
         QApplication::processEvents();
 }
 
+// Lets a web view finish loading its page (or gives up after a while).
+void waitLoaded(QWebEngineView *view)
+{
+    if (!view)
+        return;
+    QEventLoop loop;
+    QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(8000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QTimer::singleShot(500, &loop, &QEventLoop::quit); // and paint it
+    loop.exec();
+}
+
 void save(QWidget *widget, const QString &out, const QString &name)
 {
     settle();
@@ -89,9 +115,10 @@ int main(int argc, char *argv[])
 
     YesToAll messages;
     platform::SystemClock clock;
-    Offline online;
+    Switchable online;
     shell::AppContext ctx;
-    ctx.services = {&messages, &clock, &online, nullptr, folder};
+    OpenNothing shellOpen;
+    ctx.services = {&messages, &clock, &online, nullptr, folder, &shellOpen};
     ctx.settings.program_frame = u"$8C4E1F"_s;
     ctx.settings.static_bar_color = u"$8C4E1F"_s;
 
@@ -113,6 +140,34 @@ int main(int argc, char *argv[])
         window.findChild<QToolButton *>(button)->click();
         save(&window, out, window.currentPanel());
     }
+    // The content panels with a page open: a guide item, the help centre,
+    // and a course lesson playing its video beside its lecture page.
+    window.findChild<QToolButton *>(u"SpeedButton6"_s)->click();
+    window.findChild<QToolButton *>(u"ks_dg1"_s)->click();
+    waitLoaded(window.findChild<QWebEngineView *>(u"wb3"_s));
+    save(&window, out, u"Panel10-page"_s);
+    window.findChild<QToolButton *>(u"SpeedButton7"_s)->click();
+    waitLoaded(window.findChild<QWebEngineView *>(u"wb6"_s));
+    save(&window, out, u"Panel13-page"_s);
+    online.online = true;
+    window.findChild<QToolButton *>(u"SpeedButton5"_s)->click();
+    waitLoaded(window.findChild<QWebEngineView *>(u"wb4"_s));
+    save(&window, out, u"Panel11-tree"_s);
+    if (auto *tv = window.findChild<QTreeWidget *>(u"tv"_s)) {
+        const QList<QTreeWidgetItem *> lessons = tv->findItems(u"2.2"_s, Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (!lessons.isEmpty()) {
+            tv->setCurrentItem(lessons.first());
+            emit tv->itemClicked(lessons.first(), 0);
+            waitLoaded(window.findChild<QWebEngineView *>(u"wb4"_s));
+            QEventLoop loop; // a second of the video
+            QTimer::singleShot(1200, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+    save(&window, out, u"Panel11-lesson"_s);
+    online.online = false;
+    window.findChild<QToolButton *>(u"SpeedButton2"_s)->click();
+
     window.showBusyBox(u"Panel7"_s);
     save(&window, out, u"busy"_s);
     window.hideBusyBoxes();

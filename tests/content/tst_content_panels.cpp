@@ -1,0 +1,384 @@
+// The guide, help, course and demo panels driven through their named
+// controls, with pages served by a web server on 127.0.0.1.
+
+#include "content/course_section.h"
+#include "content/demo_section.h"
+#include "content/guide_section.h"
+#include "platform/database.h"
+#include "support/app_fixture.h"
+#include "support/http_server.h"
+#include "support/test_main.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMediaPlayer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+namespace {
+
+// A section with its panel, as the main window holds them; the panel goes
+// first, as its buttons call into the section.
+struct Opened
+{
+    std::unique_ptr<shell::Section> section;
+    std::unique_ptr<QWidget> panel;
+
+    Opened(std::unique_ptr<shell::Section> s) : section(std::move(s)), panel(section->panel())
+    {
+        panel->resize(1000, 700);
+        panel->show();
+    }
+    ~Opened() { panel.reset(); }
+
+    template <typename T> T *find(const QString &name) const
+    {
+        T *found = panel->findChild<T *>(name);
+        if (!found)
+            qWarning("no %s", qPrintable(name));
+        return found;
+    }
+};
+
+void openBank(test::AppFixture &app)
+{
+    app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
+}
+
+void writePage(const test::AppFixture &app, const QString &name, const QString &title)
+{
+    const QString path = QDir(app.bank.folder()).filePath(u"data/"_s + name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write((u"<html><head><meta charset=\"utf-8\"><title>"_s + title +
+                    u"</title></head><body>"_s + title + u"</body></html>"_s)
+                       .toUtf8());
+}
+
+QUrl dataUrl(const test::AppFixture &app, const QString &name)
+{
+    return QUrl::fromLocalFile(QDir(app.bank.folder()).filePath(u"data/"_s + name));
+}
+
+QByteArray htmlTitled(const QString &title)
+{
+    return (u"<html><head><title>"_s + title + u"</title></head><body>x</body></html>"_s).toUtf8();
+}
+
+// Waits until the view has loaded a page and gives its title.
+QString loadedTitle(QWebEngineView *view)
+{
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    if (!loaded.wait(20000))
+        return u"(no page loaded)"_s;
+    return view->title();
+}
+
+// A playable sound of a tenth of a second (PCM WAV), made by the test.
+void writeWav(const QString &path)
+{
+    const int rate = 8000;
+    const int samples = rate / 10;
+    QByteArray data(samples * 2, '\0');
+    QByteArray wav;
+    auto u32 = [&](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            wav.append(char((v >> (8 * i)) & 0xff));
+    };
+    auto u16 = [&](quint16 v) {
+        wav.append(char(v & 0xff));
+        wav.append(char(v >> 8));
+    };
+    wav.append("RIFF");
+    u32(36 + quint32(data.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(data.size()));
+    wav.append(data);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(wav);
+}
+
+} // namespace
+
+class ContentPanelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void guideButtonsAreRebuiltAndOpenTheirPages()
+    {
+        test::AppFixture app;
+        openBank(app);
+        test::HttpServer server;
+        server.addPage(u"/news.htm"_s, htmlTitled(u"Remote news"_s));
+        writePage(app, u"ks_dg.htm"_s, u"Guide home"_s);
+        writePage(app, u"dg/quote.htm"_s, u"Quoted item"_s);
+        writePage(app, u"dg/long.htm"_s, u"Long item"_s);
+        const QString longName = u"一二三四五六七八九十甲乙丙丁戊"_s;
+        app.ctx.db->exec(u"insert into ks_dg values (?, ?, 1), (?, ?, 1), (?, ?, 0), (?, ?, 1)"_s,
+                         {longName, u"dg/long.htm"_s, u"It's 须知"_s, u"dg/quote.htm"_s,
+                          u"在线动态"_s, server.url(u"/news.htm"_s).toString(), u"It"_s,
+                          u"dg/missing.htm"_s});
+        Opened guide(content::makeGuideSection(app.shell));
+        QVERIFY(!guide.panel->findChild<QWebEngineView *>(u"wb3"_s)); // made when first shown
+
+        guide.section->open();
+        guide.section->open(); // the old buttons are freed
+        QCOMPARE(app.shell.buttons.last(), u"SpeedButton6"_s);
+        QList<QToolButton *> items;
+        for (QToolButton *b : guide.panel->findChildren<QToolButton *>()) {
+            if (b->objectName().startsWith(u"ks_dg"_s))
+                items.append(b);
+        }
+        QCOMPARE(items.size(), 4);
+        auto *first = guide.find<QToolButton>(u"ks_dg0"_s);
+        QCOMPARE(first->text(), u"一二三四五六七八九十甲乙 "_s);
+        QCOMPARE(first->toolTip(), longName);
+        QCOMPARE(first->geometry(), QRect(7, 35, 220, 35));
+        QCOMPARE(guide.find<QToolButton>(u"ks_dg3"_s)->y(), 3 * 45 + 35);
+
+        auto *wb3 = guide.find<QWebEngineView>(u"wb3"_s);
+        QVERIFY(wb3);
+        QCOMPARE(loadedTitle(wb3), u"Guide home"_s);
+
+        // Offline: local items open, the web item says why it does not.
+        app.online.online = false;
+        first->click();
+        QCOMPARE(loadedTitle(wb3), u"Long item"_s);
+        guide.find<QToolButton>(u"ks_dg1"_s)->click(); // a name with a quote
+        QCOMPARE(loadedTitle(wb3), u"Quoted item"_s);
+        guide.find<QToolButton>(u"ks_dg2"_s)->click();
+        QCOMPARE(app.messages.shown.size(), 1);
+        QCOMPARE(app.messages.shown[0].text,
+                 u"当前计算机尚未联网中,无法进行即时显示相关信息...."_s);
+        QCOMPARE(app.messages.shown[0].caption, u"信息提醒"_s);
+        QCOMPARE(wb3->url(), dataUrl(app, u"dg/quote.htm"_s));
+        QVERIFY(app.shell.busyBox.isEmpty());
+
+        // Online: the web page is loaded from the server.
+        app.online.online = true;
+        guide.find<QToolButton>(u"ks_dg2"_s)->click();
+        QCOMPARE(loadedTitle(wb3), u"Remote news"_s);
+        QCOMPARE(server.requested, QStringList{u"/news.htm"_s});
+
+        // A row removed since the opening: nothing new, no navigation.
+        app.ctx.db->exec(u"delete from ks_dg where ks_name=?"_s, {longName});
+        first->click();
+        QCOMPARE(wb3->url(), server.url(u"/news.htm"_s));
+        QCOMPARE(app.messages.shown.size(), 1);
+    }
+
+    void helpCentrePlacesTheUpgradeButtonBelowItsItems()
+    {
+        test::AppFixture app;
+        openBank(app);
+        test::HttpServer server;
+        server.addPage(u"/help.htm"_s, htmlTitled(u"Web help"_s));
+        writePage(app, u"help.htm"_s, u"Help home"_s);
+        Opened help(content::makeHelpSection(app.shell));
+        help.section->open();
+        auto *upgrade = help.find<QToolButton>(u"SpeedButton45"_s);
+        QCOMPARE(upgrade->y(), 78);
+        QCOMPARE(upgrade->text(), u"  手工升级题库"_s);
+        QVERIFY(help.panel->findChild<QWidget *>(u"gb99"_s)->isAncestorOf(upgrade));
+        upgrade->click(); // not a dead button: it says what is missing
+        QCOMPARE(app.messages.shown.size(), 1);
+        app.messages.shown.clear();
+
+        app.ctx.db->exec(u"insert into ks_ad values (?, ?, 0), (?, ?, 1)"_s,
+                         {u"网页帮助"_s, server.url(u"/help.htm"_s).toString(), u"It's 本地"_s,
+                          u"help/h1.htm"_s});
+        writePage(app, u"help/h1.htm"_s, u"Local help"_s);
+        help.section->open();
+        QCOMPARE(upgrade->y(), 2 * 45 + 78);
+        QCOMPARE(help.find<QToolButton>(u"help1"_s)->text(), u"   It's 本地"_s);
+        QCOMPARE(help.find<QToolButton>(u"help1"_s)->geometry(), QRect(32, 45 + 33, 145, 33));
+        auto *wb6 = help.find<QWebEngineView>(u"wb6"_s);
+        QCOMPARE(loadedTitle(wb6), u"Help home"_s);
+
+        app.online.online = false; // help pages make no online test
+        help.find<QToolButton>(u"help0"_s)->click();
+        QCOMPARE(loadedTitle(wb6), u"Web help"_s);
+        help.find<QToolButton>(u"help1"_s)->click();
+        QCOMPARE(loadedTitle(wb6), u"Local help"_s);
+        QVERIFY(app.messages.shown.isEmpty());
+    }
+
+    void coursesNeedTheNetwork()
+    {
+        test::AppFixture app;
+        openBank(app);
+        app.bank.addCourse(u"M1"_s, u"课程"_s);
+        app.online.online = false;
+        Opened courses(content::makeCourseSection(app.shell));
+        courses.section->open();
+        QCOMPARE(app.messages.texts(),
+                 QStringList{u"当前未联网,请先确定可以联网后再重新偿试....."_s});
+        QCOMPARE(app.messages.shown[0].caption, u"网络连接问题"_s);
+        QVERIFY(app.shell.buttons.isEmpty()); // the panel is not shown
+    }
+
+    void courseTreePackagesAndLessons()
+    {
+        test::AppFixture app;
+        openBank(app);
+        test::HttpServer server;
+        server.addPage(u"/lesson.htm"_s, htmlTitled(u"Web lesson"_s));
+        writePage(app, u"ks_jy.htm"_s, u"Lecture home"_s);
+        writePage(app, u"jy/C1.htm"_s, u"Chapter one"_s);
+        writeWav(QDir(app.bank.folder()).filePath(u"data/media/tone.wav"_s));
+        QFile bad(QDir(app.bank.folder()).filePath(u"data/media/bad.ogg"_s));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(4096, 'x'));
+        bad.close();
+
+        app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
+        app.bank.addCourse(u"M2"_s, u"网络"_s);
+        app.ctx.db->exec(u"update ma_id set m_speaker='0', m_down=? where m_id='M1'"_s,
+                         {u"http://127.0.0.1:9/notes.zip"_s});
+        app.ctx.db->exec(u"update ma_id set m_speaker=?, m_down='0' where m_id='M2'"_s,
+                         {u"http://127.0.0.1:9/audio.zip"_s});
+        app.bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
+        app.bank.addChapter(u"C2"_s, u"第二章"_s, u"M1"_s);
+        app.bank.addChapter(u"D1"_s, u"网络一章"_s, u"M2"_s);
+        const auto lesson = [&](const QString &cId, const QString &name, const QString &speaker,
+                                const QString &url, bool file) {
+            app.ctx.db->exec(u"insert into ks_net values (?, ?, ?, ?, ?)"_s,
+                             {cId, name, speaker, url, file});
+        };
+        lesson(u"C1"_s, u"1.1 无媒体"_s, u"0"_s, u"0"_s, false);
+        lesson(u"C1"_s, u"1.2 本地讲义"_s, u"media/tone.wav"_s, u"jy/C1.htm"_s, true);
+        lesson(u"C1"_s, u"1.3 坏媒体"_s, u"media/bad.ogg"_s,
+               server.url(u"/lesson.htm"_s).toString(), false);
+        lesson(u"D1"_s, u"网络课"_s, u"0"_s, u"0"_s, false);
+
+        Opened courses(content::makeCourseSection(app.shell));
+        courses.section->open();
+        QCOMPARE(app.ctx.state.course_ids, (QStringList{u"M1"_s, u"M2"_s}));
+        auto *list = courses.find<QComboBox>(u"ComboBox3"_s);
+        QCOMPARE(list->count(), 2);
+        auto *audio = courses.find<QToolButton>(u"SpeedButton50"_s);
+        auto *notes = courses.find<QToolButton>(u"SpeedButton51"_s);
+        QVERIFY(!audio->isEnabled());
+        QVERIFY(notes->isEnabled());
+        QCOMPARE(notes->toolTip(), u"下载所有计算机基础讲义打包文件"_s);
+        notes->click();
+        QCOMPARE(app.shellOpen.opened, QList<QUrl>{QUrl(u"http://127.0.0.1:9/notes.zip"_s)});
+
+        auto *tv = courses.find<QTreeWidget>(u"tv"_s);
+        QCOMPARE(tv->topLevelItemCount(), 2);
+        QTreeWidgetItem *chapter = tv->topLevelItem(0);
+        QCOMPARE(chapter->childCount(), 3);
+        QVERIFY(chapter->isExpanded());
+        QCOMPARE(tv->topLevelItem(1)->childCount(), 0); // a childless chapter
+        QCOMPARE(tv->topLevelItem(1)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
+        auto *wb4 = courses.find<QWebEngineView>(u"wb4"_s);
+        QCOMPARE(loadedTitle(wb4), u"Lecture home"_s);
+        auto *player = courses.find<QWidget>(u"Panel19"_s);
+
+        // A chapter opens nothing.
+        const QUrl before = wb4->url();
+        emit tv->itemClicked(tv->topLevelItem(1), 0);
+        QCOMPARE(wb4->url(), before);
+
+        // A lesson with a sound and a local page, offline.
+        app.online.online = false;
+        emit tv->itemClicked(chapter->child(1), 0);
+        QVERIFY(player->isVisible());
+        auto *mp2 = courses.find<QMediaPlayer>(u"mp2"_s);
+        QVERIFY(mp2);
+        QCOMPARE(mp2->source(), dataUrl(app, u"media/tone.wav"_s));
+        QCOMPARE(mp2->playbackState(), QMediaPlayer::PlayingState);
+        QCOMPARE(loadedTitle(wb4), u"Chapter one"_s);
+
+        // Another course stops the player and rebuilds the tree.
+        list->setCurrentIndex(1);
+        emit list->activated(1);
+        QCOMPARE(mp2->playbackState(), QMediaPlayer::StoppedState);
+        QCOMPARE(tv->topLevelItemCount(), 1);
+        QCOMPARE(tv->topLevelItem(0)->child(0)->text(0), u"网络课"_s);
+        QVERIFY(audio->isEnabled());
+        QVERIFY(!notes->isEnabled());
+        QCOMPARE(audio->toolTip(), u"下载所有网络音视频文件"_s);
+
+        // Neither media nor page: the player is hidden, the default page shown.
+        emit tv->itemClicked(tv->topLevelItem(0)->child(0), 0);
+        QVERIFY(!player->isVisible());
+        QCOMPARE(wb4->url(), dataUrl(app, u"ks_jy.htm"_s));
+
+        // A source the player cannot play: the message, and still its page.
+        list->setCurrentIndex(0);
+        emit list->activated(0);
+        QSignalSpy failed(mp2, &QMediaPlayer::errorOccurred);
+        emit tv->itemClicked(tv->topLevelItem(0)->child(2), 0);
+        QCOMPARE(loadedTitle(wb4), u"Web lesson"_s);
+        if (!app.messages.texts().contains(u"当前格式无法播放..."_s))
+            QVERIFY(failed.wait(20000));
+        QCOMPARE(app.messages.shown.last().text, u"当前格式无法播放..."_s);
+        QCOMPARE(app.messages.shown.last().caption, u"媒体格式错误"_s);
+
+        // Leaving the panel silences the player.
+        emit tv->itemClicked(tv->topLevelItem(0)->child(1), 0);
+        QCOMPARE(mp2->playbackState(), QMediaPlayer::PlayingState);
+        courses.section->leave();
+        QCOMPARE(mp2->playbackState(), QMediaPlayer::StoppedState);
+    }
+
+    void noCourseEndsTheProgram()
+    {
+        test::AppFixture app;
+        openBank(app);
+        Opened courses(content::makeCourseSection(app.shell));
+        courses.section->open();
+        QCOMPARE(app.messages.texts(),
+                 QStringList{u"当前课程记录为零,无法进行讲义开列,即将退出...."_s});
+        QCOMPARE(app.messages.shown[0].caption, u"错误信息"_s);
+    }
+
+    void demoButtonsPlayTheVideosThatAreThere()
+    {
+        test::AppFixture app;
+        openBank(app);
+        Opened demo(content::makeDemoSection(app.shell));
+        demo.section->open();
+        auto *install = demo.find<QToolButton>(u"SpeedButton47"_s);
+        auto *use = demo.find<QToolButton>(u"SpeedButton49"_s);
+        QVERIFY(!install->isEnabled());
+        QCOMPARE(install->toolTip(), u"本机没有安装演示视频"_s);
+
+        writeWav(QDir(app.bank.folder()).filePath(u"data/mpg/1.wav"_s));
+        demo.section->open();
+        QVERIFY(install->isEnabled());
+        QVERIFY(!use->isEnabled());
+        install->click();
+        auto *mp1 = demo.find<QMediaPlayer>(u"mp1"_s);
+        QVERIFY(mp1);
+        QCOMPARE(mp1->source(), dataUrl(app, u"mpg/1.wav"_s));
+        QCOMPARE(mp1->playbackState(), QMediaPlayer::PlayingState);
+        demo.section->leave();
+        QCOMPARE(mp1->playbackState(), QMediaPlayer::StoppedState);
+    }
+};
+
+CORVASSE_TEST_CLASS(ContentPanelsTest)
+#include "tst_content_panels.moc"
