@@ -5,6 +5,16 @@
 //   corvasse-bank synthetic OUT [--courses N] [--chapters N] [--papers N]
 //                               [--questions N] [--pages N] [--page-size N] [--seed N]
 //       a large generated bank with answer history, for benchmarks
+//   corvasse-bank import FILE [--bank BANK] [--skip-bad]
+//       adds the questions of a CSV or JSON file to the bank (see the
+//       README for the format); a file with bad rows changes nothing unless
+//       --skip-bad is given, and every bad row is listed with its line
+//   corvasse-bank export FILE [--bank BANK] [--course NAME]
+//       writes the questions (of one course) as CSV, or JSON for a .json FILE
+//   corvasse-bank wrong-answers FILE [--bank BANK]
+//   corvasse-bank history FILE [--bank BANK]
+//       the learner's wrong-answer book and history as CSV
+//       (BANK is data/sys.htm of the current folder when not given)
 //   corvasse-bank has-records FILE
 //       exit status 0 when the bank holds a record of the learner (a
 //       test_page or page_total row), 1 when it holds none, 2 when it cannot
@@ -18,6 +28,7 @@
 
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/bank_io.h"
 #include "store/schema.h"
 
 #include <QCommandLineParser>
@@ -25,6 +36,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -184,12 +196,55 @@ int hasRecords(const QString &path)
     }
 }
 
+void writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw platform::DbError(u"cannot write %1: %2"_s.arg(path, file.errorString()));
+}
+
+// The import and export commands; -1 when mode is none of them.
+int transfer(const QString &mode, const QString &file, const QString &bankPath, bool skipBad,
+             const QString &course)
+{
+    static const QStringList modes = {u"import"_s, u"export"_s, u"wrong-answers"_s, u"history"_s};
+    if (!modes.contains(mode))
+        return -1;
+    platform::Database db = platform::Database::open(bankPath);
+    if (mode == u"export"_s) {
+        writeWhole(file, store::exportQuestions(db, store::formatOf(file), course));
+    } else if (mode == u"wrong-answers"_s) {
+        writeWhole(file, store::exportWrongAnswers(db));
+    } else if (mode == u"history"_s) {
+        writeWhole(file, store::exportHistory(db));
+    } else {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            throw platform::DbError(u"cannot read %1: %2"_s.arg(file, in.errorString()));
+        const store::ParsedFile parsed = store::parseQuestionFile(in.readAll(), file);
+        if (!parsed.error.isEmpty())
+            throw platform::DbError(parsed.error);
+        for (const store::RowProblem &problem : parsed.problems)
+            err() << file << ":" << problem.line << ": " << problem.reason << Qt::endl;
+        if (!parsed.problems.isEmpty() && !skipBad) {
+            err() << "nothing imported: " << parsed.problems.size()
+                  << " bad rows (--skip-bad imports the others)" << Qt::endl;
+            return 1;
+        }
+        const store::ImportSummary done = store::importQuestions(db, parsed.records);
+        QTextStream(stdout) << "courses added " << done.coursesAdded << ", chapters added "
+                            << done.chaptersAdded << ", questions added " << done.questionsAdded
+                            << ", updated " << done.questionsUpdated << Qt::endl;
+    }
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Makes a question bank from the schema."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic or has-records"_s);
+    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic, has-records, import, export, wrong-answers or history"_s);
     parser.addPositionalArgument(u"out"_s, u"the bank file to write (has-records: to read)"_s);
     parser.addPositionalArgument(u"sql"_s, u"demo: the SQL files that fill the bank"_s);
     const QCommandLineOption courses(u"courses"_s, u"courses"_s, u"N"_s, u"5"_s);
@@ -202,7 +257,10 @@ int run(const QStringList &args)
     const QCommandLineOption pageSize(u"page-size"_s, u"questions per answer page"_s, u"N"_s,
                                       u"30"_s);
     const QCommandLineOption seed(u"seed"_s, u"random seed"_s, u"N"_s, u"1"_s);
-    parser.addOptions({courses, chapters, papers, questions, pages, pageSize, seed});
+    const QCommandLineOption bank(u"bank"_s, u"import, export: the bank"_s, u"BANK"_s, u"data/sys.htm"_s);
+    const QCommandLineOption skipBad(u"skip-bad"_s, u"import: leave out the bad rows"_s);
+    const QCommandLineOption course(u"course"_s, u"export: only this course"_s, u"NAME"_s);
+    parser.addOptions({courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course});
     parser.process(args);
 
     const QStringList positional = parser.positionalArguments();
@@ -212,6 +270,9 @@ int run(const QStringList &args)
     const QString out = positional[1];
     if (mode == u"has-records"_s)
         return hasRecords(out);
+    if (const int status = transfer(mode, out, parser.value(bank), parser.isSet(skipBad), parser.value(course));
+        status >= 0)
+        return status;
     if (mode != u"demo"_s && mode != u"synthetic"_s)
         parser.showHelp(2);
     if (QFile::exists(out + u"-wal"_s))

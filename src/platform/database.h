@@ -64,7 +64,10 @@ public:
     QString text(int column) const { return field(column).toString(); }
     QString text(const QString &name) const { return field(name).toString(); }
 
-    const QList<QVariantList> &rows() const { return m_rows; }
+    const QList<QVariantList> &rows() const & { return m_rows; }
+    // The rows of a temporary set are moved out, so that a loop over
+    // db.query(...).rows() reads rows that still exist.
+    QList<QVariantList> rows() && { return std::move(m_rows); }
 
 private:
     QStringList m_columns;

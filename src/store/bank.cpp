@@ -58,6 +58,12 @@ QString displayAnswer(const QString &typeCode, const QString &stored)
     return stored == u"A"_s ? u"对"_s : u"错"_s;
 }
 
+QString pageDateText(const QString &pageId)
+{
+    const QDateTime at = QDateTime::fromString(pageId, u"yyyyMMddHHmmss"_s);
+    return at.isValid() ? at.toString(u"yyyy-MM-dd HH:mm"_s) : pageId;
+}
+
 QString answerFromTicks(const Ticks &ticked)
 {
     QString answer;

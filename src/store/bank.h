@@ -21,6 +21,9 @@ QString connectionString(const QString &programFolder, const QString &password);
 // An answer page's id: the local time of its creation as "yyyymmddhhnnss".
 // Text order equals time order.
 QString pageId(const QDateTime &localTime);
+// A page id as a date and time, "yyyy-mm-dd hh:nn"; the id itself when it
+// is not of that form.
+QString pageDateText(const QString &pageId);
 
 // The text of an answer not yet given.
 inline const QString unansweredText = QStringLiteral("您还未做..");
