@@ -1,5 +1,6 @@
 #include "content/guide_section.h"
 
+#include "content/bank_transfer.h"
 #include "content/item_column.h"
 #include "content/pages.h"
 #include "content/web_host.h"
@@ -113,18 +114,15 @@ public:
         m_panel->layout()->addWidget(m_page);
         qobject_cast<QHBoxLayout *>(m_panel->layout())->setStretch(1, 1);
 
-        m_upgrade = ui::makeButton(u"SpeedButton45"_s, u"  手工升级题库"_s, m_list->content());
-        m_upgrade->setAutoRaise(true);
-        m_upgrade->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        m_upgrade->setFont(ui::sansFont(14));
-        m_upgrade->setProperty("role", u"contentItem"_s);
-        m_upgrade->setGeometry(32, 78, 145, 33);
-        QObject::connect(m_upgrade, &QToolButton::clicked, m_upgrade, [this] {
+        // The tools below the help items.
+        m_upgrade = addTool(u"SpeedButton45"_s, u"  手工升级题库"_s, [this] {
             // The manual update needs the updater program, which this
             // installation does not have yet.
             m_shell.context().services.messages->inform(
                 u"本机没有安装题库升级程序,暂时无法手工升级题库。"_s, u"信息提示"_s);
         });
+        addTool(u"SpeedButton_import"_s, u"  导入题库"_s, [this] { importQuestionFile(m_shell, m_panel); });
+        addTool(u"SpeedButton_export"_s, u"  导出题库"_s, [this] { exportQuestionFile(m_shell, m_panel); });
     }
 
     QString button() const override { return u"SpeedButton7"_s; }
@@ -137,7 +135,8 @@ public:
         m_shell.showPanel(m_panel, button());
         const ui::Skin skin(folder);
         skin.showStretched(m_list->background(), u"bg16.bmp"_s);
-        skin.setGlyph(m_upgrade, u"001_31.bmp"_s);
+        for (QToolButton *tool : std::as_const(m_tools))
+            skin.setGlyph(tool, u"001_31.bmp"_s);
         m_page->navigate(dataPage(folder, u"help.htm"_s));
 
         const QStringList names = helpNames(*ctx.db);
@@ -152,11 +151,25 @@ public:
             QObject::connect(item, &QToolButton::clicked, item,
                              [this, item] { m_shell.guard([&] { openItem(itemName(item)); }); });
         }
-        m_upgrade->move(32, int(names.size()) * 45 + 78);
+        for (int t = 0; t < m_tools.size(); ++t)
+            m_tools[t]->move(32, int(names.size() + t) * 45 + 78);
         m_list->fitContent();
     }
 
 private:
+    QToolButton *addTool(const QString &name, const QString &caption, std::function<void()> action)
+    {
+        QToolButton *tool = ui::makeButton(name, caption, m_list->content());
+        tool->setAutoRaise(true);
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool->setFont(ui::sansFont(14));
+        tool->setProperty("role", u"contentItem"_s);
+        tool->setGeometry(32, 78 + int(m_tools.size()) * 45, 145, 33);
+        QObject::connect(tool, &QToolButton::clicked, tool, std::move(action));
+        m_tools.append(tool);
+        return tool;
+    }
+
     void openItem(const QString &name)
     {
         shell::AppContext &ctx = m_shell.context();
@@ -174,6 +187,7 @@ private:
     ItemColumn *m_list;
     WebHost *m_page;
     QToolButton *m_upgrade;
+    QList<QToolButton *> m_tools; // SpeedButton45 and the other tools, below the items
 };
 
 } // namespace

@@ -17,6 +17,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QLabel>
 #include <QWebEngineView>
 
 #include <memory>
@@ -222,6 +228,53 @@ private slots:
         help.find<QToolButton>(u"help1"_s)->click();
         QCOMPARE(loadedTitle(wb6), u"Local help"_s);
         QVERIFY(app.messages.shown.isEmpty());
+    }
+
+    void questionFilesInAndOutOfTheHelpCentre()
+    {
+        test::AppFixture app;
+        openBank(app);
+        QTemporaryDir files;
+        const QString in = files.filePath(u"新题.csv"_s);
+        QFile csv(in);
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.write("course,chapter,kind,type,stem,a,b,c,d,e,f,answer,explanation,score\n"
+                  "计算机,第一章,练习,单选,好题,甲,乙,,,,,A,,0.5\n"
+                  "计算机,第一章,练习,单选,坏题,甲,乙,,,,,C,,0.5\n");
+        csv.close();
+        Opened help(content::makeHelpSection(app.shell));
+        help.section->open();
+        QCOMPARE(help.find<QToolButton>(u"SpeedButton_import"_s)->y(), 78 + 45);
+
+        QString target = in;
+        QString summary;
+        int problems = -1;
+        bool goAtFirst = true;
+        app.messages.onDialog = [&](QDialog &dialog) {
+            if (auto *chooser = qobject_cast<QFileDialog *>(&dialog)) {
+                chooser->selectFile(target);
+                dialog.accept(); // the file dialog's own accept, through its base
+                return dialog.result();
+            }
+            summary = dialog.findChild<QLabel *>(u"importSummary"_s)->text();
+            problems = dialog.findChild<QTableWidget *>(u"importProblems"_s)->rowCount();
+            goAtFirst = dialog.findChild<QPushButton *>(u"importGo"_s)->isEnabled();
+            dialog.findChild<QCheckBox *>(u"importSkipBad"_s)->setChecked(true);
+            dialog.findChild<QPushButton *>(u"importGo"_s)->click();
+            return dialog.result();
+        };
+        help.find<QToolButton>(u"SpeedButton_import"_s)->click();
+        QCOMPARE(problems, 1);
+        QVERIFY(summary.contains(u"1 行有错误"_s));
+        QVERIFY(!goAtFirst); // bad rows are left out only when the learner says so
+        QVERIFY(app.messages.shown.last().text.startsWith(u"导入完成"_s));
+        QCOMPARE(app.ctx.db->scalar(u"select count(*) from ex_page_id"_s).toInt(), 1);
+
+        target = files.filePath(u"导出.json"_s);
+        help.find<QToolButton>(u"SpeedButton_export"_s)->click();
+        QFile out(target);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(out.readAll()).contains(u"好题"_s));
     }
 
     void coursesNeedTheNetwork()

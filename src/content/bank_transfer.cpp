@@ -1,0 +1,150 @@
+#include "content/bank_transfer.h"
+
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "shell/app_context.h"
+#include "shell/shell_api.h"
+#include "store/bank_io.h"
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::content {
+
+namespace {
+
+const QString caption = u"信息提示"_s;
+
+// The file the learner chooses, or empty.
+QString chooseFile(shell::ShellApi &shell, QWidget *parent, bool saving)
+{
+    QFileDialog dialog(parent, saving ? u"导出题库"_s : u"导入题库"_s);
+    dialog.setObjectName(u"TransferFile"_s);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({u"题库文件 (*.csv *.json *.txt)"_s, u"所有文件 (*)"_s});
+    if (saving) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(u"csv"_s);
+        dialog.selectFile(u"题库.csv"_s);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (shell.context().services.messages->exec(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+// Shows what the file holds and its bad rows; true when the learner imports.
+bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedFile &parsed)
+{
+    QDialog preview(parent);
+    preview.setObjectName(u"ImportPreview"_s);
+    preview.setWindowTitle(u"导入预览"_s);
+    preview.resize(560, 420);
+    auto *layout = new QVBoxLayout(&preview);
+    QLabel *summary = ui::namedLabel(
+        u"importSummary"_s,
+        parsed.problems.isEmpty()
+            ? u"共有 %1 道题目可以导入。"_s.arg(parsed.records.size())
+            : u"共有 %1 道题目可以导入, %2 行有错误(见下表),修改文件后再导入,或跳过这些行。"_s
+                  .arg(parsed.records.size())
+                  .arg(parsed.problems.size()),
+        &preview);
+    summary->setWordWrap(true);
+    layout->addWidget(summary);
+    auto *problems = new QTableWidget(int(parsed.problems.size()), 2, &preview);
+    problems->setObjectName(u"importProblems"_s);
+    problems->setHorizontalHeaderLabels({u"行"_s, u"原因"_s});
+    problems->verticalHeader()->hide();
+    problems->horizontalHeader()->setStretchLastSection(true);
+    problems->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < parsed.problems.size(); ++row) {
+        problems->setItem(row, 0, new QTableWidgetItem(QString::number(parsed.problems[row].line)));
+        problems->setItem(row, 1, new QTableWidgetItem(parsed.problems[row].reason));
+    }
+    problems->setVisible(!parsed.problems.isEmpty());
+    layout->addWidget(problems, 1);
+    auto *skip = new QCheckBox(u"跳过有错误的行,导入其余的题目"_s, &preview);
+    skip->setObjectName(u"importSkipBad"_s);
+    skip->setVisible(!parsed.problems.isEmpty());
+    layout->addWidget(skip);
+    auto *buttons = new QDialogButtonBox(&preview);
+    QPushButton *go = buttons->addButton(u"导入"_s, QDialogButtonBox::AcceptRole);
+    go->setObjectName(u"importGo"_s);
+    buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole)->setObjectName(u"importCancel"_s);
+    // A file with bad rows imports only when the learner leaves them out.
+    go->setEnabled(!parsed.records.isEmpty() && parsed.problems.isEmpty());
+    QObject::connect(skip, &QCheckBox::toggled, go,
+                     [go, &parsed](bool on) { go->setEnabled(on && !parsed.records.isEmpty()); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
+    layout->addWidget(buttons);
+    return shell.context().services.messages->exec(preview) == QDialog::Accepted;
+}
+
+} // namespace
+
+void importQuestionFile(shell::ShellApi &shell, QWidget *parent)
+{
+    const QString path = chooseFile(shell, parent, false);
+    if (path.isEmpty())
+        return;
+    shell::AppContext &ctx = shell.context();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ctx.services.messages->showError(u"无法读取文件 %1: %2"_s.arg(path, file.errorString()));
+        return;
+    }
+    const store::ParsedFile parsed = store::parseQuestionFile(file.readAll(), path);
+    if (!parsed.error.isEmpty()) {
+        ctx.services.messages->showError(parsed.error);
+        return;
+    }
+    if (!confirmImport(shell, parent, parsed))
+        return;
+    QProgressDialog progress(u"正在导入题目..."_s, QString(), 0, int(parsed.records.size()), parent);
+    progress.setObjectName(u"importProgress"_s);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    store::ImportSummary done;
+    const bool imported = shell.guard([&] {
+        done = store::importQuestions(*ctx.db, parsed.records, [&](int count) { progress.setValue(count); });
+    });
+    progress.reset();
+    if (imported)
+        ctx.services.messages->inform(u"导入完成: 新增课程 %1 门, 章节或试卷 %2 个, 题目 %3 道; 更新题目 %4 道。"_s
+                                          .arg(done.coursesAdded)
+                                          .arg(done.chaptersAdded)
+                                          .arg(done.questionsAdded)
+                                          .arg(done.questionsUpdated),
+                                      caption);
+}
+
+void exportQuestionFile(shell::ShellApi &shell, QWidget *parent)
+{
+    const QString path = chooseFile(shell, parent, true);
+    if (path.isEmpty())
+        return;
+    shell::AppContext &ctx = shell.context();
+    shell.guard([&] {
+        const QByteArray bytes = store::exportQuestions(*ctx.db, store::formatOf(path));
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw platform::Error(u"无法写入文件 %1"_s.arg(path), file.errorString());
+        ctx.services.messages->inform(u"题库已导出到 %1"_s.arg(path), caption);
+    });
+}
+
+} // namespace corvasse::content
