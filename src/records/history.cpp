@@ -76,23 +76,20 @@ QString accuracyText(const QVariant &right, const QVariant &wrong)
     return QString::number(qint64(t) * 100 / all) + u'%';
 }
 
-double curveAccuracy(int right, int notDone, int done)
-{
-    const int all = notDone + done;
-    if (all == 0)
-        return 0.0;
-    return right * 100.0 / all;
-}
-
 QList<QPointF> curvePoints(const platform::Database &db)
 {
-    const platform::RowSet rows =
-        db.query(u"select p_true, p_nothing, p_doing from page_total order by page_id DESC"_s);
+    // The accuracy is worked out by the engine, so a long history comes back
+    // as one number a row. Counts are stored as texts; the arithmetic reads
+    // them as numbers, a null or a text that is no number as 0.
+    const platform::RowSet rows = db.query(
+        u"select case when coalesce(p_nothing+0, 0) + coalesce(p_doing+0, 0) = 0 then 0"
+        " else coalesce(p_true+0, 0) * 100.0 / (coalesce(p_nothing+0, 0) + coalesce(p_doing+0, 0)) end"
+        " from page_total order by page_id DESC"_s);
     QList<QPointF> points;
     points.reserve(rows.recordCount());
     int n = 0;
     for (const QVariantList &r : rows.rows())
-        points.append(QPointF(++n, curveAccuracy(countOf(r[0]), countOf(r[1]), countOf(r[2]))));
+        points.append(QPointF(++n, r[0].toDouble()));
     return points;
 }
 

@@ -53,12 +53,10 @@ QString pageDateText(const QString &pageId);
 // "未完成" for a page of no questions; empty when right is null.
 QString accuracyText(const QVariant &right, const QVariant &wrong);
 
-// A point of the learning curve: right answers in per cent of all questions
-// (not done + done), fraction kept; 0 for a page of no questions.
-double curveAccuracy(int right, int notDone, int done);
-
 // The learning curve of every finished page from one query: point 1 is the
-// newest page, point n the oldest; x ascending.
+// newest page, point n the oldest; x ascending. A point is the right answers
+// in per cent of all questions of its page (not done + done), fraction kept;
+// a page of no questions is at 0.
 QList<QPointF> curvePoints(const platform::Database &db);
 
 // The course and chapter of a page: those of its first question.

@@ -112,6 +112,14 @@ QString HistoryModel::pageId(int row) const
     return r ? r->pageId : QString();
 }
 
+int HistoryModel::cachedRows() const
+{
+    int rows = 0;
+    for (const QList<HistoryRow> &block : m_blocks)
+        rows += int(block.size());
+    return rows;
+}
+
 int HistoryModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_history.count();

@@ -42,6 +42,8 @@ public:
     void loadRows(int first, int last);
     // The page_id of a row (empty while its block is not read).
     QString pageId(int row) const;
+    // How many rows are held in memory now.
+    int cachedRows() const;
 
     static QString title(int column);
     static int width(int column);

@@ -4,13 +4,12 @@
 #include "ui/style.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
 
-#include <algorithm>
 #include <cmath>
-#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -33,13 +32,46 @@ double niceStep(int count)
     return 10 * power;
 }
 
+// The points that draw the same line at a width of columns pixels: of the
+// points falling into one pixel column, the lowest and the highest, in their
+// order. Up to one a column, the points are kept as they are.
+QList<QPointF> perColumn(const QList<QPointF> &points, double xMin, double xSpan, int columns)
+{
+    if (columns <= 0 || xSpan <= 0 || points.size() <= qsizetype(columns))
+        return points;
+    QList<QPointF> out;
+    out.reserve(2 * qsizetype(columns) + 4);
+    qsizetype low = 0, high = 0; // indexes of the current column's extremes
+    int column = 0;
+    const auto flush = [&] {
+        out.append(points[qMin(low, high)]);
+        if (low != high)
+            out.append(points[qMax(low, high)]);
+    };
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const int c = int(std::floor((points[i].x() - xMin) / xSpan * columns));
+        if (i == 0 || c != column) {
+            if (i > 0)
+                flush();
+            column = c;
+            low = high = i;
+            continue;
+        }
+        if (points[i].y() < points[low].y())
+            low = i;
+        if (points[i].y() > points[high].y())
+            high = i;
+    }
+    flush();
+    return out;
+}
+
 } // namespace
 
 // The depth of the line: one quadrilateral per segment between the line and
 // its copy moved back by the depth, each shaded by how squarely it faces the
 // viewer. It lies between the grid and the line, so the line is its front
-// edge. Thousands of points are reduced to the lowest and highest per pixel
-// column first: what is drawn grows with the chart's width, not the history.
+// edge.
 class DepthRibbon : public QGraphicsItem
 {
 public:
@@ -65,37 +97,38 @@ public:
         if (line.size() < 2)
             return;
         const QPointF back(ribbonDepth, -ribbonDepth);
-        painter->setRenderHint(QPainter::Antialiasing, true);
+        const double backLength = std::hypot(back.x(), back.y());
+        // Faces narrower than a few pixels (a long history) are filled
+        // without smoothing: there are many, and smoothing shows no more.
+        const double spanX = line.last().x() - line.first().x();
+        painter->setRenderHint(QPainter::Antialiasing, spanX >= 3.0 * double(line.size()));
+        painter->setPen(Qt::NoPen);
         for (qsizetype i = 1; i < line.size(); ++i) {
             const QPointF a = line[i - 1], b = line[i];
             const QPointF along = b - a;
             const double length = std::hypot(along.x(), along.y());
+            if (length == 0)
+                continue;
             // How squarely the face meets the eye: 1 when the segment is
             // across the depth, 0 when it runs along it (seen edge-on).
             const double facing =
-                length > 0 ? std::abs(along.x() * back.y() - along.y() * back.x())
-                                 / (length * std::hypot(back.x(), back.y()))
-                           : 0.0;
-            const QColor shade(255, int(150 + 80 * facing), int(150 + 80 * facing));
+                std::abs(along.x() * back.y() - along.y() * back.x()) / (length * backLength);
+            const int light = int(150 + 80 * facing);
+            painter->setBrush(QColor(255, light, light));
             const QPointF quad[] = {a, b, b + back, a + back};
-            painter->setPen(QPen(shade, 1));
-            painter->setBrush(shade);
             painter->drawPolygon(quad, 4);
         }
         // The back edge, a shade darker than the faces.
-        QList<QPointF> backEdge;
-        backEdge.reserve(line.size());
-        for (const QPointF &p : line)
-            backEdge.append(p + back);
+        QPolygonF backEdge(line);
+        backEdge.translate(back);
+        painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(QPen(QColor(220, 110, 110), 1));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPolyline(backEdge.constData(), int(backEdge.size()));
+        painter->drawPolyline(backEdge);
     }
 
 private:
-    // The series in pixels, reduced to the first, lowest, highest and last
-    // point of each pixel column, in their order along the line: the same
-    // picture as every point drawn.
+    // The series (already at most a few points a pixel column) in pixels.
     QList<QPointF> pixelLine() const
     {
         const QRectF area = m_chart->plotArea();
@@ -105,47 +138,10 @@ private:
         const double sx = area.width() / spanX, sy = area.height() / spanY;
         const QList<QPointF> points = m_series->points();
         QList<QPointF> out;
-        out.reserve(qMin<qsizetype>(points.size(), qsizetype(area.width()) * 4 + 4));
-
-        struct Kept
-        {
-            qsizetype index;
-            QPointF at;
-        };
-        Kept first{}, low{}, high{}, last{};
-        int column = 0;
-        bool open = false;
-        const auto flush = [&] {
-            Kept kept[] = {first, low, high, last};
-            std::sort(std::begin(kept), std::end(kept),
-                      [](const Kept &a, const Kept &b) { return a.index < b.index; });
-            qsizetype previous = -1;
-            for (const Kept &k : kept) {
-                if (k.index != previous)
-                    out.append(k.at);
-                previous = k.index;
-            }
-        };
-        for (qsizetype i = 0; i < points.size(); ++i) {
-            const QPointF px(area.left() + (points[i].x() - m_x->min()) * sx,
-                             area.bottom() - (points[i].y() - m_y->min()) * sy);
-            const int c = int(std::floor(px.x()));
-            if (!open || c != column) {
-                if (open)
-                    flush();
-                open = true;
-                column = c;
-                first = low = high = last = {i, px};
-                continue;
-            }
-            last = {i, px};
-            if (px.y() < low.at.y())
-                low = last;
-            if (px.y() > high.at.y())
-                high = last;
-        }
-        if (open)
-            flush();
+        out.reserve(points.size());
+        for (const QPointF &p : points)
+            out.append(QPointF(area.left() + (p.x() - m_x->min()) * sx,
+                               area.bottom() - (p.y() - m_y->min()) * sy));
         return out;
     }
 
@@ -164,7 +160,9 @@ LearningCurve::LearningCurve(QWidget *parent)
     setObjectName(u"Chart1"_s);
     setAccessibleName(u"学习曲线"_s);
     setRenderHint(QPainter::Antialiasing, true);
+    setFrameShape(QFrame::NoFrame);
     QChart *c = chart();
+    c->layout()->setContentsMargins(0, 0, 0, 0); // the cream reaches the edges
     c->setBackgroundBrush(ui::palette::cream);
     c->setBackgroundRoundness(0);
     c->setPlotAreaBackgroundVisible(false); // the back wall is clear
@@ -200,13 +198,14 @@ LearningCurve::LearningCurve(QWidget *parent)
     m_series->attachAxis(m_axisY);
 
     m_ribbon = new DepthRibbon(c, m_series, m_axisX, m_axisY);
-    connect(c, &QChart::plotAreaChanged, this, [this] { m_ribbon->refresh(); });
+    connect(c, &QChart::plotAreaChanged, this, &LearningCurve::plotAreaChanged);
     setPoints({});
     setThreeD(true);
 }
 
 void LearningCurve::setPoints(const QList<QPointF> &points)
 {
+    m_points = points;
     const int n = int(points.size());
     if (n <= 10) {
         m_axisX->setTickAnchor(1);
@@ -216,18 +215,42 @@ void LearningCurve::setPoints(const QList<QPointF> &points)
         m_axisX->setTickInterval(niceStep(n));
     }
     m_axisX->setRange(1, qMax(n, 2));
-    m_series->replace(points);
+    showPoints();
+}
+
+void LearningCurve::showPoints()
+{
+    // A long history is handed to the series as the points that draw it at
+    // the plot's width, so drawing grows with the chart, not the history.
+    const int width = int(chart()->plotArea().width());
+    m_columns = width > 0 ? width : 800; // before the first layout
+    m_series->replace(perColumn(m_points, m_axisX->min(), m_axisX->max() - m_axisX->min(), m_columns));
     m_ribbon->refresh();
+}
+
+void LearningCurve::plotAreaChanged()
+{
+    const int width = int(chart()->plotArea().width());
+    const qsizetype n = m_points.size();
+    if (width != m_columns && (n > qsizetype(width) || n > qsizetype(m_columns)))
+        showPoints();
+    else
+        m_ribbon->refresh();
 }
 
 int LearningCurve::pointCount() const
 {
-    return int(m_series->count());
+    return int(m_points.size());
 }
 
 QList<QPointF> LearningCurve::points() const
 {
-    return m_series->points();
+    return m_points;
+}
+
+int LearningCurve::drawnPointCount() const
+{
+    return int(m_series->count());
 }
 
 void LearningCurve::setThreeD(bool on)

@@ -28,6 +28,10 @@ public:
     void clearPoints() { setPoints({}); }
     int pointCount() const;
     QList<QPointF> points() const;
+    // The points Series1 holds: all of them, or for more points than the
+    // plot has pixel columns, the lowest and highest of each column, which
+    // draw the same line.
+    int drawnPointCount() const;
 
     void setThreeD(bool on);
     bool isThreeD() const;
@@ -43,6 +47,11 @@ public:
     QValueAxis *axisY() const { return m_axisY; } // the accuracy, "正确率%"
 
 private:
+    void showPoints();
+    void plotAreaChanged();
+
+    QList<QPointF> m_points;
+    int m_columns = 0; // the plot's width the series was reduced for
     QLineSeries *m_series;
     QValueAxis *m_axisX;
     QValueAxis *m_axisY;

@@ -34,9 +34,12 @@ const QString noRecordsText = u"当前没有学习记录，无需本次操作...
 const QString confirmClearText = u"确定需要清除学习记录吗?"_s;
 const QString captionText = u"提示信息"_s;
 
-// The accuracy column is drawn by the program: its text 25 pixels from the
-// cell's left edge and 2 from its top, over the cell's background.
-class AccuracyDelegate final : public QStyledItemDelegate
+// The grid's cells, drawn directly: the cell's background (the selection,
+// or the cream of every other column), then its text. The accuracy column's
+// text sits 25 pixels from the cell's left edge and 2 from its top; the
+// others are placed as the model aligns them. Drawing plainly keeps a
+// screen of rows cheap, however long the history.
+class CellDelegate final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -44,21 +47,24 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        opt.text.clear();
-        const QWidget *widget = opt.widget;
-        QStyle *style = widget ? widget->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const bool selected = option.state & QStyle::State_Selected;
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(QPalette::Highlight));
+        else if (background.isValid())
+            painter->fillRect(option.rect, background.value<QBrush>());
+        const QString text = index.data().toString();
         if (text.isEmpty())
             return;
         painter->save();
-        const bool selected = opt.state & QStyle::State_Selected;
-        painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->setFont(opt.font);
-        painter->drawText(opt.rect.adjusted(25, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        if (index.column() == HistoryModel::Accuracy) {
+            painter->drawText(option.rect.adjusted(25, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
+        } else {
+            const int align = index.data(Qt::TextAlignmentRole).toInt();
+            painter->drawText(option.rect.adjusted(4, 0, -4, 0), align, text);
+        }
         painter->restore();
     }
 };
@@ -85,9 +91,12 @@ QWidget *RecordsPanel::buildSideBox()
 {
     QGroupBox *box = ui::groupBox(u"GroupBox7"_s, u" 学习进度 "_s, this);
     box->setFixedWidth(176);
+    // The picture fills the box below its title; the buttons lie on it.
+    auto *fill = new QVBoxLayout(box);
+    fill->setContentsMargins(1, 30, 1, 1);
     m_sidePicture = ui::namedLabel(u"Image16"_s, QString(), box);
-    m_sidePicture->setGeometry(1, 14, 174, 2000);
-    m_sidePicture->lower();
+    m_sidePicture->setMinimumSize(1, 1);
+    fill->addWidget(m_sidePicture);
     const struct
     {
         const char16_t *name;
@@ -103,12 +112,12 @@ QWidget *RecordsPanel::buildSideBox()
         {u"SpeedButton39", u"清除记录", u"删除所有练习和考试的记录", &RecordsPanel::m_clearButton,
          &RecordsPanel::on_SpeedButton39_clicked},
     };
-    int top = 40;
+    int top = 20;
     for (const auto &b : buttons) {
-        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), box);
+        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), m_sidePicture);
         button->setToolTip(QString::fromUtf16(b.hint));
         button->setFont(ui::sansFont(15));
-        button->setGeometry(18, top, 140, 38);
+        button->setGeometry(17, top, 140, 38);
         top += 52;
         connect(button, &QToolButton::clicked, this, b.slot);
         this->*b.member = button;
@@ -167,7 +176,7 @@ QGroupBox *RecordsPanel::buildHistoryBox()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setShowGrid(true);
     m_grid->setWordWrap(false);
-    m_grid->setItemDelegateForColumn(HistoryModel::Accuracy, new AccuracyDelegate(m_grid));
+    m_grid->setItemDelegate(new CellDelegate(m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setDefaultSectionSize(24);
