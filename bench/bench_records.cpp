@@ -157,8 +157,8 @@ int main(int argc, char *argv[])
                  {newest, block, lastBlock});
         records::pagePlace(db, oldest);
     });
-    // The spec's history statement, every row and column: what a grid
-    // reading the whole history would stand on.
+    // The whole history, every row and column, in one statement: what a
+    // grid reading all of it at once would stand on.
     const double wholeHistory = median([&] {
         db.query(u"select * from page_total order by page_id DESC"_s);
     });
