@@ -24,8 +24,9 @@ test: build
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVASSE_BENCH=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target corvasse_bench
+	@cmake --build build-bench -j $(JOBS) --target corvasse_bench corvasse_bench_records
 	./build-bench/bench/corvasse_bench
+	./build-bench/bench/corvasse_bench_records
 
 clean:
 	rm -rf $(BUILD) build-bench

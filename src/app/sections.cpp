@@ -7,11 +7,10 @@
 #include "content/qa_section.h"
 #include "exam/exam_section.h"
 #include "practice/practice_section.h"
-#include "shell/coming_section.h"
+#include "records/records_section.h"
 #include "shell/section.h"
 #include "users/users_section.h"
 
-using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
 
@@ -23,7 +22,7 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(practice::makePracticeSection(shell));
     sections.push_back(content::makeQaSection(shell));
     sections.push_back(exam::makeExamSection(shell));
-    sections.push_back(makeComingSection(shell, u"SpeedButton9"_s, u"Panel8"_s, u" 学习进度 "_s, u"bg8.bmp"_s));
+    sections.push_back(records::makeRecordsSection(shell));
     sections.push_back(content::makeGuideSection(shell));
     sections.push_back(content::makeCourseSection(shell));
     sections.push_back(content::makeHelpSection(shell));

@@ -53,6 +53,12 @@ PictureBand::PictureBand(const QPixmap &picture, Qt::Edge anchor, QWidget *paren
 {
 }
 
+void PictureBand::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
 void PictureBand::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())

@@ -36,6 +36,8 @@ class PictureBand : public QWidget
 
 public:
     PictureBand(const QPixmap &picture, Qt::Edge anchor, QWidget *parent = nullptr);
+    // Shows another picture (a null one leaves the band blank).
+    void setPicture(const QPixmap &picture);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

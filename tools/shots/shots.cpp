@@ -4,7 +4,8 @@
 //
 // Opens the main window on the program folder's bank and settings (offline,
 // no login), then grabs the splash, every panel, the busy boxes and the two
-// login windows into OUT_FOLDER as PNG files.
+// login windows into OUT_FOLDER as PNG files. The learning-progress shots
+// want a bank with history, such as the demo bank with sample_history.sql.
 
 #include "platform/clock.h"
 #include "platform/database.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QDir>
 #include <QScreen>
@@ -140,6 +142,17 @@ int main(int argc, char *argv[])
         window.findChild<QToolButton *>(button)->click();
         save(&window, out, window.currentPanel());
     }
+    // Learning progress over the bank's history: the curve with depth and
+    // flat, and the grid with a page selected.
+    window.findChild<QToolButton *>(u"SpeedButton9"_s)->click();
+    save(&window, out, u"Panel8-curve-3d"_s);
+    auto *threeD = window.findChild<QCheckBox *>(u"CheckBox3"_s);
+    threeD->setChecked(false);
+    save(&window, out, u"Panel8-curve-flat"_s);
+    threeD->setChecked(true);
+    window.findChild<QToolButton *>(u"SpeedButton19"_s)->click();
+    window.findChild<QTableView *>(u"DBGrid1"_s)->selectRow(3);
+    save(&window, out, u"Panel8-grid"_s);
     // The content panels with a page open: a guide item, the help centre,
     // and a course lesson playing its video beside its lecture page.
     window.findChild<QToolButton *>(u"SpeedButton6"_s)->click();

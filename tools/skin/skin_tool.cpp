@@ -1043,8 +1043,9 @@ QImage curveBox()
 
 QImage chartTile()
 {
-    return picture(64, 64, QColor(252, 253, 255), [](QPainter &p) {
-        const QColor minor(236, 241, 248), major(222, 230, 242);
+    // Cream squared paper behind the learning curve.
+    return picture(64, 64, QColor(255, 250, 234), [](QPainter &p) {
+        const QColor minor(248, 240, 216), major(241, 230, 200);
         for (int i = 0; i < 64; i += 16) {
             p.fillRect(QRect(i, 0, 1, 64), i == 0 ? major : minor);
             p.fillRect(QRect(0, i, 64, 1), i == 0 ? major : minor);

@@ -1,0 +1,209 @@
+// The learning-progress panel over a long history, beside the bare
+// statements each step needs, as ratios measured in the same run. The bank:
+// the bank tool's synthetic bank of 20,000 answer pages. Each step is timed
+// as the learner waits for it: the handler and the painting of what it
+// changed. The window must not stand still for more than 100 ms in any step.
+//
+//   corvasse_bench_records [PAGES]
+
+#include "platform/clock.h"
+#include "platform/database.h"
+#include "platform/message_box.h"
+#include "platform/online_test.h"
+#include "records/history.h"
+#include "records/history_model.h"
+#include "shell/app_context.h"
+#include "shell/tedu_main.h"
+#include "store/bank.h"
+#include "ui/style.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+
+namespace {
+
+class Offline final : public platform::OnlineTest
+{
+public:
+    bool isOnline() const override { return false; }
+};
+
+class NoBoxes final : public platform::MessageBoxes
+{
+protected:
+    void showMessage(const QString &text, const QString &, Icon) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    }
+    bool askQuestion(const QString &, const QString &) override { return false; }
+    int runDialog(QDialog &) override { return 0; }
+};
+
+constexpr int runs = 15;
+
+// The median of runs of work, in milliseconds; setup runs before each, untimed.
+double median(const std::function<void()> &work, const std::function<void()> &setup = {})
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double slowest(const std::function<void()> &work, const std::function<void()> &setup = {})
+{
+    double worst = 0;
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        worst = std::max(worst, double(timer.nsecsElapsed()) / 1e6);
+    }
+    return worst;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::installStyle();
+    QTextStream out(stdout);
+    const QString pages = QApplication::arguments().value(1, u"20000"_s);
+
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(u"data"_s);
+    QDir(folder.path()).mkpath(u"skin"_s);
+    const QDir skin(QString::fromUtf8(CORVASSE_SKIN_DIR));
+    for (const QString &file : skin.entryList(QDir::Files))
+        QFile::copy(skin.filePath(file), QDir(folder.path()).filePath(u"skin/"_s + file));
+    const QString bank = store::bankPath(folder.path());
+    QProcess tool;
+    tool.start(QString::fromUtf8(CORVASSE_BANK_TOOL),
+               {u"synthetic"_s, bank, u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s,
+                u"--questions"_s, u"200"_s, u"--pages"_s, pages});
+    if (!tool.waitForFinished(600000) || tool.exitCode() != 0) {
+        out << "the bank tool failed\n";
+        return 1;
+    }
+
+    NoBoxes messages;
+    platform::SystemClock clock;
+    Offline online;
+    shell::AppContext ctx;
+    ctx.services = {&messages, &clock, &online, nullptr, folder.path()};
+    shell::Tedu_main window(ctx);
+    if (!window.startUp())
+        return 1;
+    window.resize(1024, 768);
+    window.show();
+    QApplication::processEvents();
+    const platform::Database &db = *ctx.db;
+
+    auto button = [&](const char16_t *name) { return window.findChild<QToolButton *>(QString::fromUtf16(name)); };
+    button(u"SpeedButton9")->click(); // the first opening builds what stays
+    QWidget *panel = window.panel(u"Panel8"_s);
+    auto *grid = panel->findChild<QTableView *>(u"DBGrid1"_s);
+    QScrollBar *bar = grid->verticalScrollBar();
+    const int count = db.scalar(u"select count(*) from page_total"_s).toInt();
+    const QString newest = db.scalar(u"select max(page_id) from page_total"_s).toString();
+    const QString oldest = db.scalar(u"select min(page_id) from page_total"_s).toString();
+    const int block = records::HistoryModel::blockSize;
+    const int lastBlock = (count - 1) / block * block;
+
+    // What each step asks of the bank, run bare.
+    const double openSql = median([&] {
+        db.query(u"select count(*), max(page_id) from page_total"_s);
+        db.query(u"select p_true, p_nothing, p_doing from page_total order by page_id DESC"_s);
+        db.query(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
+                 " from page_total where page_id<=? order by page_id DESC limit ? offset ?"_s,
+                 {newest, block, 0});
+        records::pagePlace(db, newest);
+    });
+    const double gridSql = median([&] {
+        db.query(u"select count(*), max(page_id) from page_total"_s);
+        db.query(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
+                 " from page_total where page_id<=? order by page_id DESC limit ? offset ?"_s,
+                 {newest, block, 0});
+        records::pagePlace(db, newest);
+    });
+    const double endSql = median([&] {
+        db.query(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
+                 " from page_total where page_id<=? order by page_id DESC limit ? offset ?"_s,
+                 {newest, block, lastBlock});
+        records::pagePlace(db, oldest);
+    });
+    // The whole history, every row and column, in one statement: what a
+    // grid reading all of it at once would stand on.
+    const double wholeHistory = median([&] {
+        db.query(u"select * from page_total order by page_id DESC"_s);
+    });
+
+    // The steps as the learner meets them: the handler, then the painting
+    // of what it changed (the pending updates, as the event loop runs them).
+    const auto settle = [] { QApplication::processEvents(); };
+    const auto open = [&] {
+        button(u"SpeedButton9")->click();
+        settle();
+    };
+    const auto toGrid = [&] {
+        button(u"SpeedButton19")->click();
+        settle();
+    };
+    const auto toEnd = [&] {
+        bar->setValue(bar->maximum());
+        grid->selectRow(count - 1);
+        settle();
+    };
+    // Before each: the curve in front, opened again (which empties the
+    // grid's cache of rows), and for the scrolling the grid in front.
+    const auto freshCurve = [&] {
+        button(u"SpeedButton18")->click();
+        settle();
+    };
+    const auto freshGrid = [&] {
+        freshCurve();
+        toGrid();
+    };
+    const double openUi = median(open, settle);
+    const double gridUi = median(toGrid, freshCurve);
+    const double endUi = median(toEnd, freshGrid);
+    const double stall = std::max({slowest(open, settle), slowest(toGrid, freshCurve), slowest(toEnd, freshGrid)});
+
+    out << "learning progress over " << count << " pages (median of " << runs << " runs, ms)\n";
+    out << "step                  panel   its SQL  ratio (at most 2)   ratio to the whole history statement\n";
+    const auto row = [&](const char *step, double ui, double sql) {
+        out << QString::asprintf("%-20s %7.2f %9.2f %7.2f %23.2f\n", step, ui, sql, ui / sql, ui / wholeHistory);
+    };
+    row("open the panel", openUi, openSql);
+    row("switch to the grid", gridUi, gridSql);
+    row("scroll to the end", endUi, endSql);
+    out << QString::asprintf("the whole history statement (every row and column): %.2f ms\n", wholeHistory);
+    out << QString::asprintf("longest stand-still of the window: %.1f ms (at most 100): %.2f of the limit\n",
+                             stall, stall / 100.0);
+    return 0;
+}

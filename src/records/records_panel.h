@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QModelIndex;
+class QStackedLayout;
+class QTableView;
+class QToolButton;
+
+namespace corvasse::shell {
+class ShellApi;
+struct AppContext;
+} // namespace corvasse::shell
+
+namespace corvasse::ui {
+class PictureBand;
+}
+
+namespace corvasse::records {
+
+class HistoryModel;
+class LearningCurve;
+
+// The learning-progress panel (Panel8): the buttons on the left, and in
+// front either the learning curve (GroupBox8) or the history grid with the
+// course and chapter of the selected page (GroupBox9).
+class RecordsPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RecordsPanel(shell::ShellApi &shell, QWidget *parent = nullptr);
+
+    // What the navigation button does: the panel's pictures, an empty curve,
+    // then the learning curve as its button shows it.
+    void open();
+
+    LearningCurve *curve() const { return m_curve; }
+    QTableView *grid() const { return m_grid; }
+    HistoryModel *model() const { return m_model; }
+
+public slots:
+    void on_SpeedButton18_clicked(); // 学习曲线
+    void on_SpeedButton19_clicked(); // 历史记录
+    void on_SpeedButton39_clicked(); // 清除记录
+    void on_CheckBox3_toggled(bool checked);
+
+private:
+    QWidget *buildSideBox();
+    QGroupBox *buildCurveBox();
+    QGroupBox *buildHistoryBox();
+    // Opens the history again: the grid from its newest page, the curve of
+    // every page, the course of the first row.
+    void reopenHistory();
+    void fillCurve();
+    void showPlace(const QModelIndex &current);
+    void loadVisibleRows();
+
+    shell::ShellApi &m_shell;
+    shell::AppContext &m_ctx;
+
+    QLabel *m_sidePicture = nullptr;     // Image16
+    QToolButton *m_curveButton = nullptr;   // SpeedButton18
+    QToolButton *m_historyButton = nullptr; // SpeedButton19
+    QToolButton *m_clearButton = nullptr;   // SpeedButton39
+    QStackedLayout *m_stack = nullptr;
+    QGroupBox *m_curveBox = nullptr;     // GroupBox8
+    QGroupBox *m_historyBox = nullptr;   // GroupBox9
+    ui::PictureBand *m_strip = nullptr; // Image17
+    QCheckBox *m_threeD = nullptr;       // CheckBox3
+    LearningCurve *m_curve = nullptr;    // Chart1
+    QTableView *m_grid = nullptr;        // DBGrid1
+    HistoryModel *m_model = nullptr;
+    QLabel *m_course = nullptr;          // DBText1
+    QLabel *m_chapter = nullptr;         // DBText2
+};
+
+} // namespace corvasse::records

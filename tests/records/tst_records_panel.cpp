@@ -1,0 +1,350 @@
+// The learning-progress panel driven through its named controls in the main
+// window: the curve, the history grid, the course of the selected page and
+// the clearing of the records.
+
+#include "platform/database.h"
+#include "records/history_model.h"
+#include "records/learning_curve.h"
+#include "records/records_panel.h"
+#include "records_fixture.h"
+#include "shell/tedu_main.h"
+#include "support/app_fixture.h"
+#include "support/test_main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QValueAxis>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using records::HistoryModel;
+
+namespace {
+
+struct Panel
+{
+    explicit Panel(const std::function<void(const test::FixtureBank &)> &fill = {})
+    {
+        test::addCourses(app.bank);
+        if (fill)
+            fill(app.bank);
+        window = std::make_unique<shell::Tedu_main>(app.ctx);
+        window->startUp();
+        window->resize(1024, 768);
+        window->show();
+        click(u"SpeedButton9"_s);
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *w = window->findChild<T *>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void click(const QString &button) const { find<QToolButton>(button)->click(); }
+    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
+    records::LearningCurve *curve() const { return find<records::LearningCurve>(u"Chart1"_s); }
+    QTableView *grid() const { return find<QTableView>(u"DBGrid1"_s); }
+    QString cell(int row, int column) const
+    {
+        return grid()->model()->index(row, column).data().toString();
+    }
+    QWidget *inFront() const
+    {
+        return find<QGroupBox>(u"GroupBox8"_s)->isVisible() ? find<QWidget>(u"GroupBox8"_s)
+                                                            : find<QWidget>(u"GroupBox9"_s);
+    }
+    int rows(const QString &table) const
+    {
+        return app.bank.db().scalar(u"select count(*) from "_s + table).toInt();
+    }
+
+    test::AppFixture app;
+    std::unique_ptr<shell::Tedu_main> window;
+};
+
+// Three finished pages: a practice of 2 right of 3 on 5 January 2010 at
+// 09:30:07 (the newest), a page of no questions, and an exam (the oldest).
+void threePages(const test::FixtureBank &bank)
+{
+    test::addTotal(bank, u"20100105093007"_s, 2, 1, 0, 3, u"章节练习"_s, 1.5);
+    bank.addAnswer(u"20100105093007"_s, u"q1"_s, u"A"_s, true, true, 0.5);
+    bank.addAnswer(u"20100105093007"_s, u"q2"_s, u"B"_s, true, false, 0.5);
+    test::addTotal(bank, u"20100104080000"_s, 0, 0, 0, 0);
+    test::addTotal(bank, u"20100103080000"_s, 1, 0, 0, 1, u"模拟考试"_s, 0.5);
+    bank.addAnswer(u"20100103080000"_s, u"q3"_s, u"A"_s, true, true, 0.5);
+}
+
+// How much of the chart is the ribbon's pink, in pixels.
+int ribbonPixels(QWidget *chart)
+{
+    const QImage image = chart->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 245 && c.green() > 140 && c.green() < 235 && qAbs(c.green() - c.blue()) < 6)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class RecordsPanelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noRecords()
+    {
+        Panel panel;
+        QCOMPARE(panel.window->currentPanel(), u"Panel8"_s);
+        QCOMPARE(panel.inFront()->objectName(), u"GroupBox8"_s);
+        QCOMPARE(panel.curve()->pointCount(), 0);
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.grid()->model()->rowCount(), 0);
+        QCOMPARE(panel.text(u"DBText1"_s), QString());
+
+        panel.click(u"SpeedButton39"_s);
+        QCOMPARE(panel.app.messages.shown.size(), 1);
+        QCOMPARE(panel.app.messages.shown[0].text, u"当前没有学习记录，无需本次操作..."_s);
+        QVERIFY(!panel.app.messages.shown[0].question);
+    }
+
+    void curveOfThePages()
+    {
+        Panel panel(threePages);
+        auto *curve = panel.curve();
+        QCOMPARE(curve->axisY()->titleText(), u"正确率%"_s);
+        QCOMPARE(curve->axisX()->titleText(), u"次数"_s);
+        QCOMPARE(curve->series()->name(), u"正确率"_s);
+        QCOMPARE(curve->series()->pen().color(), QColor(Qt::red));
+        QVERIFY(!curve->series()->pointsVisible());
+        const QList<QPointF> points = curve->points();
+        QCOMPARE(points.size(), 3);
+        QCOMPARE(points[0].x(), 1.0); // the newest page
+        QCOMPARE(qRound(points[0].y() * 100), 6667);
+        QCOMPARE(points[1], QPointF(2, 0)); // no questions: at 0
+        QCOMPARE(points[2], QPointF(3, 100));
+        QCOMPARE(curve->axisX()->min(), 1.0);
+        QCOMPARE(curve->axisX()->max(), 3.0);
+
+        panel.click(u"SpeedButton18"_s);
+        QCOMPARE(curve->pointCount(), 3);
+        QCOMPARE(curve->points(), points);
+        QVERIFY(panel.app.ctx.state.current_page_id.isEmpty()); // only read, never chosen
+    }
+
+    void gridOfThePages()
+    {
+        Panel panel(threePages);
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.inFront()->objectName(), u"GroupBox9"_s);
+        QTableView *grid = panel.grid();
+        QCOMPARE(grid->model()->rowCount(), 3);
+        const QStringList titles = {u"成绩日期"_s, u"正确题目数"_s, u"错误题目数"_s, u"未完成数量"_s,
+                                    u"已完成数量"_s, u"耗用时间"_s, u"成绩得分"_s, u"正确率"_s, u"成绩所属"_s};
+        const QList<int> widths = {120, 88, 82, 92, 80, 80, 60, 60, 78};
+        for (int c = 0; c < 9; ++c) {
+            QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
+            QCOMPARE(grid->columnWidth(c), widths[c]);
+        }
+        const QStringList newest = {u"10-01-05 09:30"_s, u"2"_s, u"1"_s, u"0"_s, u"3"_s,
+                                    u"1分5秒"_s, u"1.5"_s, u"66%"_s, u"章节练习"_s};
+        for (int c = 0; c < 9; ++c)
+            QCOMPARE(panel.cell(0, c), newest[c]);
+        QCOMPARE(panel.cell(1, HistoryModel::Accuracy), u"未完成"_s);
+        QCOMPARE(panel.cell(2, HistoryModel::Accuracy), u"100%"_s);
+        QCOMPARE(panel.cell(2, HistoryModel::Kind), u"模拟考试"_s);
+
+        // All but the date centred; every other column cream.
+        const QAbstractItemModel *model = grid->model();
+        QCOMPARE(model->index(0, 0).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+                 int(Qt::AlignLeft));
+        QCOMPARE(model->index(0, 4).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+        QVERIFY(!model->index(0, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 248, 225));
+    }
+
+    void selectedRowShowsItsCourse()
+    {
+        Panel panel(threePages);
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.grid()->currentIndex().row(), 0);
+        QCOMPARE(panel.text(u"DBText1"_s), u"计算机基础"_s);
+        QCOMPARE(panel.text(u"DBText2"_s), u"第一章"_s);
+
+        panel.grid()->selectRow(2);
+        QCOMPARE(panel.text(u"DBText1"_s), u"数据库"_s);
+        QCOMPARE(panel.text(u"DBText2"_s), u"试卷一"_s);
+        // A page without question rows has no course to show.
+        panel.grid()->selectRow(1);
+        QCOMPARE(panel.text(u"DBText1"_s), QString());
+        QCOMPARE(panel.text(u"DBText2"_s), QString());
+
+        // The history button goes back to the newest page.
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.grid()->currentIndex().row(), 0);
+        QCOMPARE(panel.text(u"DBText1"_s), u"计算机基础"_s);
+    }
+
+    void threeDGivesTheLineDepth()
+    {
+        Panel panel(threePages);
+        auto *box = panel.find<QCheckBox>(u"CheckBox3"_s);
+        auto *curve = panel.curve();
+        QVERIFY(box->isChecked());
+        QVERIFY(curve->isThreeD());
+        QVERIFY(ribbonPixels(curve) > 500);
+
+        box->click();
+        QVERIFY(!curve->isThreeD());
+        QCOMPARE(ribbonPixels(curve), 0);
+
+        // Its caption toggles it too.
+        QTest::mouseClick(panel.find<QLabel>(u"Label150"_s), Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QVERIFY(curve->isThreeD());
+    }
+
+    void longCurveIsDrawnFromAFewPointsAPixel()
+    {
+        records::LearningCurve curve;
+        curve.resize(640, 400);
+        curve.show();
+        QList<QPointF> points;
+        for (int x = 1; x <= 20000; ++x)
+            points.append(QPointF(x, x == 12345 ? 100.0 : (x % 7) * 10.0 + 5));
+        curve.setPoints(points);
+        QApplication::processEvents();
+        QCOMPARE(curve.pointCount(), 20000);
+        QCOMPARE(curve.points(), points);
+        const int width = int(curve.chart()->plotArea().width());
+        QVERIFY(width > 300);
+        QVERIFY(curve.drawnPointCount() <= 2 * width + 2);
+        // The line spans the whole history and keeps its extremes: the one
+        // 100 and the lows of 5.
+        const QList<QPointF> drawn = curve.series()->points();
+        const double column = 20000.0 / width;
+        QVERIFY(drawn.first().x() <= 1 + column);
+        QVERIFY(drawn.last().x() >= 20000 - column);
+        QVERIFY(drawn.contains(QPointF(12345, 100)));
+        QVERIFY(std::is_sorted(drawn.cbegin(), drawn.cend(),
+                               [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); }));
+        QCOMPARE(std::min_element(drawn.cbegin(), drawn.cend(),
+                                  [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); })->y(), 5.0);
+
+        // Wider, it is worked out again for the new width.
+        const int before = curve.drawnPointCount();
+        curve.resize(1200, 400);
+        QApplication::processEvents();
+        const int wider = int(curve.chart()->plotArea().width());
+        QVERIFY(wider > width);
+        QVERIFY(curve.drawnPointCount() > before);
+        QVERIFY(curve.drawnPointCount() <= 2 * wider + 2);
+        QVERIFY(curve.series()->points().contains(QPointF(12345, 100)));
+
+        // A short history is drawn point for point.
+        curve.setPoints({QPointF(1, 50), QPointF(2, 60), QPointF(3, 70)});
+        QCOMPARE(curve.drawnPointCount(), 3);
+    }
+
+    void clearingAnsweredNoKeepsEverything()
+    {
+        Panel panel(threePages);
+        panel.app.messages.answers = {false};
+        panel.click(u"SpeedButton39"_s);
+        QCOMPARE(panel.app.messages.shown.size(), 1);
+        QCOMPARE(panel.app.messages.shown[0].text, u"确定需要清除学习记录吗?"_s);
+        QVERIFY(panel.app.messages.shown[0].question);
+        QCOMPARE(panel.rows(u"page_total"_s), 3);
+        QCOMPARE(panel.rows(u"test_page"_s), 3);
+        QCOMPARE(panel.curve()->pointCount(), 3);
+        QCOMPARE(panel.inFront()->objectName(), u"GroupBox8"_s);
+    }
+
+    void clearingAnsweredYesEmptiesGridAndCurve()
+    {
+        Panel panel(threePages);
+        panel.app.messages.answers = {true};
+        panel.click(u"SpeedButton39"_s);
+        QCOMPARE(panel.rows(u"page_total"_s), 0);
+        QCOMPARE(panel.rows(u"test_page"_s), 0);
+        QCOMPARE(panel.rows(u"ex_page_id"_s), 3);
+        QCOMPARE(panel.inFront()->objectName(), u"GroupBox9"_s);
+        QCOMPARE(panel.grid()->model()->rowCount(), 0);
+        QCOMPARE(panel.curve()->pointCount(), 0);
+        QCOMPARE(panel.text(u"DBText1"_s), QString());
+
+        // Nothing left: the second clearing says so.
+        panel.click(u"SpeedButton39"_s);
+        QCOMPARE(panel.app.messages.shown.last().text, u"当前没有学习记录，无需本次操作..."_s);
+    }
+
+    void clearingThatFailsKeepsTheRecordsShown()
+    {
+        Panel panel(threePages);
+        panel.app.bank.db().exec(u"create trigger refuse before delete on test_page"
+                                 " begin select raise(abort, 'refused'); end"_s);
+        panel.click(u"SpeedButton39"_s);
+        QCOMPARE(panel.app.messages.shown.size(), 2);
+        QCOMPARE(panel.app.messages.shown[1].caption, u"错误信息"_s);
+        QCOMPARE(panel.rows(u"page_total"_s), 3);
+        QCOMPARE(panel.rows(u"test_page"_s), 3);
+        QCOMPARE(panel.grid()->model()->rowCount(), 3);
+        QCOMPARE(panel.curve()->pointCount(), 3);
+    }
+
+    void longHistoryReadsOnlyTheRowsInView()
+    {
+        const int pages = 1000;
+        Panel panel([](const test::FixtureBank &bank) {
+            QList<platform::Params> totals;
+            for (int p = 0; p < pages; ++p) {
+                const QDateTime at(QDate(2010, 1, 1), QTime(8, 0));
+                totals.append({at.addSecs(qint64(p) * 60).toString(u"yyyyMMddHHmmss"_s), u"1"_s,
+                               u"1"_s, u"0"_s, u"2"_s, u"1分"_s, u"章节练习"_s, 0.5});
+            }
+            bank.db().transaction([&] {
+                bank.db().execMany(u"insert into page_total values (?, ?, ?, ?, ?, ?, ?, ?)"_s, totals);
+            });
+        });
+        QCOMPARE(panel.curve()->pointCount(), pages);
+        panel.click(u"SpeedButton19"_s);
+        auto *model = panel.find<QTableView>(u"DBGrid1"_s)->model();
+        auto *history = qobject_cast<HistoryModel *>(model);
+        QVERIFY(history);
+        QCOMPARE(model->rowCount(), pages);
+        QCOMPARE(history->cachedRows(), HistoryModel::blockSize);
+
+        QScrollBar *bar = panel.grid()->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        const int last = panel.grid()->rowAt(panel.grid()->viewport()->height() - 1);
+        QCOMPARE(last, pages - 1);
+        QCOMPARE(panel.cell(pages - 1, HistoryModel::Date), u"10-01-01 08:00"_s); // the oldest
+        QVERIFY(history->cachedRows() <= 2 * HistoryModel::blockSize);
+
+        // Wherever the view goes, only a few blocks stay in memory.
+        for (int row = 0; row < pages; row += 97) {
+            panel.grid()->scrollTo(model->index(row, 0));
+            QVERIFY(!panel.cell(row, HistoryModel::Date).isEmpty());
+        }
+        QVERIFY(history->cachedRows() <= HistoryModel::cachedBlocks * HistoryModel::blockSize);
+    }
+};
+
+CORVASSE_TEST_CLASS(RecordsPanelTest)
+#include "tst_records_panel.moc"
