@@ -12,6 +12,8 @@ namespace corvasse::platform {
 class Clock;
 class Database;
 class Display;
+class HttpClient;
+class Launcher;
 class MessageBoxes;
 class OnlineTest;
 } // namespace corvasse::platform
@@ -46,6 +48,8 @@ struct Services
     platform::OnlineTest *online = nullptr;
     platform::Display *display = nullptr;
     QString programFolder; // main.ini, data/ and skin/ live here
+    platform::Launcher *launcher = nullptr; // opens addresses, starts the updater
+    platform::HttpClient *http = nullptr;   // the one HTTP client, with its transfer progress
 };
 
 // Everything the subsystems share with the main window: settings, state, the

@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 #include "platform/display_qt.h"
+#include "platform/http_client.h"
 #include "platform/instance_lock.h"
+#include "platform/launcher_qt.h"
 #include "platform/log.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
@@ -43,8 +45,11 @@ int main(int argc, char *argv[])
     platform::SystemClock clock;
     platform::InterfaceOnlineTest online;
     platform::QtDisplay display;
+    platform::DesktopLauncher launcher;
+    platform::HttpClient http;
     shell::AppContext ctx;
-    ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath()};
+    ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath(),
+                    &launcher, &http};
     platform::setLogFile(store::logPath(ctx.services.programFolder));
 
     shell::Tflash splash{ui::Skin(ctx.services.programFolder)};
