@@ -121,7 +121,8 @@ void HttpClient::download(const QUrl &url, const QString &path, QObject *context
                     result.detail = u"no answer within %1 ms"_s.arg(timeout.count());
                 } else if (reply->error() != QNetworkReply::NoError) {
                     result.detail = reply->errorString();
-                } else if (result.status < 200 || result.status > 299) {
+                } else if (reply->url().scheme().startsWith(u"http"_s) &&
+                           (result.status < 200 || result.status > 299)) {
                     result.detail = u"HTTP status %1"_s.arg(result.status);
                 } else if (length.isValid() && length.toLongLong() != *received) {
                     result.detail = u"cut off after %1 of %2 bytes"_s.arg(*received).arg(length.toLongLong());

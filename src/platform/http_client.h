@@ -42,8 +42,9 @@ public:
 
     // GETs url into the file at path (its folder is made when missing). The
     // file is written whole or not at all: a refused, failed, cut or timed
-    // out transfer, or an answer other than 2xx, leaves whatever was at path
-    // untouched. Redirects are followed. done runs once, later, unless
+    // out transfer, or an HTTP answer other than 2xx, leaves whatever was at
+    // path untouched. Redirects are followed. A file: address (an update area
+    // on a shared folder) is copied the same way. done runs once, later, unless
     // context is gone by then.
     void download(const QUrl &url, const QString &path, QObject *context,
                   std::function<void(const HttpResult &)> done);

@@ -146,6 +146,22 @@ private slots:
         QVERIFY(!QFile::exists(target));
     }
 
+    void fileAddressIsCopiedToo()
+    {
+        QTemporaryDir dir;
+        QFile list(dir.filePath(u"area/up.txt"_s));
+        QDir().mkpath(dir.filePath(u"area"_s));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("2012-03-06\n");
+        list.close();
+        platform::HttpClient client;
+        const QString area = QUrl::fromLocalFile(dir.filePath(u"area/"_s)).toString();
+        QVERIFY(download(client, area + u"up.txt"_s, dir.filePath(u"up.txt"_s)).ok);
+        QCOMPARE(contents(dir.filePath(u"up.txt"_s)), QByteArray("2012-03-06\n"));
+        QVERIFY(!download(client, area + u"missing.txt"_s, dir.filePath(u"missing.txt"_s)).ok);
+        QVERIFY(!QFile::exists(dir.filePath(u"missing.txt"_s)));
+    }
+
     void refusedConnectionFails()
     {
         QTcpServer closed;
