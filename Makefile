@@ -4,7 +4,7 @@
 BUILD  ?= build
 JOBS   ?= $(shell nproc)
 
-.PHONY: run test build deps configure bench clean
+.PHONY: run test build deps configure bench clean online-demo
 
 deps:
 	@sh tools/install-deps.sh
@@ -21,6 +21,10 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The update check and the notice pop-up against a server on 127.0.0.1.
+online-demo: build
+	python3 tools/online_demo.py $(BUILD)
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVASSE_BENCH=ON >/dev/null

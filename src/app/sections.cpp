@@ -6,6 +6,7 @@
 #include "content/guide_section.h"
 #include "content/qa_section.h"
 #include "exam/exam_section.h"
+#include "online/online_section.h"
 #include "practice/practice_section.h"
 #include "records/records_section.h"
 #include "shell/section.h"
@@ -26,6 +27,7 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(content::makeGuideSection(shell));
     sections.push_back(content::makeCourseSection(shell));
     sections.push_back(content::makeHelpSection(shell));
+    sections.push_back(online::makeOnlineSection(shell));
     return sections;
 }
 

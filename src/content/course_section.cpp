@@ -4,7 +4,8 @@
 #include "content/web_host.h"
 #include "platform/message_box.h"
 #include "platform/online_test.h"
-#include "platform/shell_open.h"
+#include "platform/http_client.h"
+#include "platform/launcher.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
@@ -202,6 +203,19 @@ private:
         m_progress->setFixedWidth(200);
         m_progress->hide();
         stripLayout->addWidget(m_progress);
+        // The program's downloads show their progress here.
+        if (platform::HttpClient *http = m_shell.context().services.http) {
+            QObject::connect(http, &platform::HttpClient::transferBegan, m_progress, [this](qint64) {
+                m_progress->setValue(0);
+                m_progress->show();
+            });
+            QObject::connect(http, &platform::HttpClient::transferProgressed, m_progress,
+                             [this](qint64 got, qint64 total) {
+                                 if (total > 0)
+                                     m_progress->setValue(int(got * 100 / total));
+                             });
+            QObject::connect(http, &platform::HttpClient::transferEnded, m_progress, &QWidget::hide);
+        }
         QObject::connect(m_audio, &QToolButton::clicked, m_audio,
                          [this] { openPackage(m_audioPackage); });
         QObject::connect(m_notes, &QToolButton::clicked, m_notes,
@@ -295,7 +309,7 @@ private:
         if (!package.enabled)
             return;
         shell::AppContext &ctx = m_shell.context();
-        if (!ctx.services.shellOpen->open(QUrl(package.address, QUrl::TolerantMode)))
+        if (!ctx.services.launcher->openAddress(package.address))
             ctx.services.messages->inform(u"无法打开下载地址: "_s + package.address, u"信息提醒"_s);
     }
 

@@ -4,6 +4,7 @@
 #include "content/item_column.h"
 #include "content/pages.h"
 #include "content/web_host.h"
+#include "online/updater.h"
 #include "platform/message_box.h"
 #include "platform/online_test.h"
 #include "shell/app_context.h"
@@ -115,12 +116,8 @@ public:
         qobject_cast<QHBoxLayout *>(m_panel->layout())->setStretch(1, 1);
 
         // The tools below the help items.
-        m_upgrade = addTool(u"SpeedButton45"_s, u"  手工升级题库"_s, [this] {
-            // The manual update needs the updater program, which this
-            // installation does not have yet.
-            m_shell.context().services.messages->inform(
-                u"本机没有安装题库升级程序,暂时无法手工升级题库。"_s, u"信息提示"_s);
-        });
+        m_upgrade = addTool(u"SpeedButton45"_s, u"  手工升级题库"_s,
+                            [this] { m_shell.guard([this] { online::startUpdater(m_shell); }); });
         addTool(u"SpeedButton_import"_s, u"  导入题库"_s, [this] { importQuestionFile(m_shell, m_panel); });
         addTool(u"SpeedButton_export"_s, u"  导出题库"_s, [this] { exportQuestionFile(m_shell, m_panel); });
     }

@@ -28,6 +28,12 @@ public:
         const Showing showing(*this);
         return askQuestion(text, caption);
     }
+    // An OK/Cancel question; true only for OK.
+    bool confirmOk(const QString &text, const QString &caption)
+    {
+        const Showing showing(*this);
+        return askOkCancel(text, caption);
+    }
     // Runs a modal window (the login) and gives its result, as QDialog::exec.
     int exec(QDialog &dialog)
     {
@@ -42,6 +48,10 @@ public:
 protected:
     virtual void showMessage(const QString &text, const QString &caption, Icon icon) = 0;
     virtual bool askQuestion(const QString &text, const QString &caption) = 0;
+    virtual bool askOkCancel(const QString &text, const QString &caption)
+    {
+        return askQuestion(text, caption);
+    }
     virtual int runDialog(QDialog &dialog) = 0;
 
 private:

@@ -37,6 +37,13 @@ bool QtMessageBoxes::askQuestion(const QString &text, const QString &caption)
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtMessageBoxes::askOkCancel(const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    m_parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
 int QtMessageBoxes::runDialog(QDialog &dialog)
 {
     return dialog.exec();

@@ -16,6 +16,7 @@ public:
 protected:
     void showMessage(const QString &text, const QString &caption, Icon icon) override;
     bool askQuestion(const QString &text, const QString &caption) override;
+    bool askOkCancel(const QString &text, const QString &caption) override;
     int runDialog(QDialog &dialog) override;
 
 private:

@@ -12,9 +12,10 @@ namespace corvasse::platform {
 class Clock;
 class Database;
 class Display;
+class HttpClient;
+class Launcher;
 class MessageBoxes;
 class OnlineTest;
-class ShellOpen;
 } // namespace corvasse::platform
 
 namespace corvasse::shell {
@@ -47,7 +48,8 @@ struct Services
     platform::OnlineTest *online = nullptr;
     platform::Display *display = nullptr;
     QString programFolder; // main.ini, data/ and skin/ live here
-    platform::ShellOpen *shellOpen = nullptr; // addresses handed to the desktop
+    platform::Launcher *launcher = nullptr; // opens addresses, starts the updater
+    platform::HttpClient *http = nullptr;   // the one HTTP client, with its transfer progress
 };
 
 // Everything the subsystems share with the main window: settings, state, the

@@ -1,10 +1,11 @@
 #include "platform/clock.h"
 #include "platform/display_qt.h"
+#include "platform/http_client.h"
 #include "platform/instance_lock.h"
+#include "platform/launcher_qt.h"
 #include "platform/log.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
-#include "platform/shell_open_qt.h"
 #include "shell/app_context.h"
 #include "shell/settings.h"
 #include "shell/tedu_main.h"
@@ -44,10 +45,11 @@ int main(int argc, char *argv[])
     platform::SystemClock clock;
     platform::InterfaceOnlineTest online;
     platform::QtDisplay display;
+    platform::DesktopLauncher launcher;
+    platform::HttpClient http;
     shell::AppContext ctx;
-    platform::DesktopShellOpen shellOpen;
     ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath(),
-                    &shellOpen};
+                    &launcher, &http};
     platform::setLogFile(store::logPath(ctx.services.programFolder));
 
     shell::Tflash splash{ui::Skin(ctx.services.programFolder)};

@@ -28,6 +28,9 @@ public:
     virtual QWidget *mainWindow() = 0;
     // Brings the main window back in front of the secondary windows.
     virtual void showMainWindow() = 0;
+    // Sets the text of a panel of the status bar: 0 the network state, 2 the
+    // update state.
+    virtual void showStatus(int panel, const QString &text) = 0;
 
     // Runs an event handler of any window. A failure (the platform's error
     // or any other exception) ends the handler: the busy boxes are hidden,

@@ -400,6 +400,11 @@ void Tedu_main::showMainWindow()
     activateWindow();
 }
 
+void Tedu_main::showStatus(int panel, const QString &text)
+{
+    m_sb1->setPanelText(panel, text);
+}
+
 // --- the show handler ----------------------------------------------------------
 
 bool Tedu_main::startUp()
@@ -469,6 +474,9 @@ void Tedu_main::on_Timer2_timeout()
 
 void Tedu_main::navigate(const QString &button)
 {
+    // A section without a button of its own (the online services) answers to none.
+    if (button.isEmpty())
+        return;
     for (const auto &section : m_sections) {
         if (section->button() == button) {
             guard([&] { section->open(); });

@@ -54,6 +54,7 @@ public:
     void showWelcomePage(const QString &url, const QString &button) override;
     QWidget *mainWindow() override { return this; }
     void showMainWindow() override;
+    void showStatus(int panel, const QString &text) override;
 
 signals:
     // A section has set up and brought its panel to the front.

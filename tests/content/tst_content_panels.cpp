@@ -336,7 +336,7 @@ private slots:
         QVERIFY(notes->isEnabled());
         QCOMPARE(notes->toolTip(), u"下载所有计算机基础讲义打包文件"_s);
         notes->click();
-        QCOMPARE(app.shellOpen.opened, QList<QUrl>{QUrl(u"http://127.0.0.1:9/notes.zip"_s)});
+        QCOMPARE(app.launcher.opened, QStringList{u"http://127.0.0.1:9/notes.zip"_s});
 
         auto *tv = courses.find<QTreeWidget>(u"tv"_s);
         QCOMPARE(tv->topLevelItemCount(), 2);

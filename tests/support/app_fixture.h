@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/http_client.h"
 #include "shell/app_context.h"
 #include "support/fake_clock.h"
+#include "support/fake_launcher.h"
 #include "support/fake_message_boxes.h"
 #include "support/fake_platform.h"
 #include "support/fake_shell.h"
@@ -19,7 +21,7 @@ struct AppFixture
 {
     AppFixture()
     {
-        ctx.services = {&messages, &clock, &online, &display, bank.folder(), &shellOpen};
+        ctx.services = {&messages, &clock, &online, &display, bank.folder(), &launcher, &http};
     }
 
     // Puts a one-pixel picture of each name into the program folder's skin/.
@@ -50,7 +52,8 @@ struct AppFixture
     FakeClock clock;
     FakeOnlineTest online;
     FakeDisplay display;
-    FakeShellOpen shellOpen;
+    FakeLauncher launcher;
+    platform::HttpClient http; // real: tests talk to a server of their own on 127.0.0.1
     shell::AppContext ctx;
     FakeShell shell{ctx}; // for a window tested without the main window
 };

@@ -22,6 +22,7 @@ public:
         QString text;
         QString caption;
         bool question = false;
+        bool okCancel = false; // asked with OK and Cancel rather than Yes and No
     };
 
     QStringList texts() const
@@ -42,13 +43,20 @@ public:
 protected:
     void showMessage(const QString &text, const QString &caption, Icon) override
     {
-        shown.append({text, caption, false});
+        shown.append({text, caption, false, false});
         if (whileShowing)
             whileShowing();
     }
     bool askQuestion(const QString &text, const QString &caption) override
     {
-        shown.append({text, caption, true});
+        shown.append({text, caption, true, false});
+        if (whileShowing)
+            whileShowing();
+        return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
+    }
+    bool askOkCancel(const QString &text, const QString &caption) override
+    {
+        shown.append({text, caption, true, true});
         if (whileShowing)
             whileShowing();
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();

@@ -2,11 +2,9 @@
 
 #include "platform/display.h"
 #include "platform/online_test.h"
-#include "platform/shell_open.h"
 
 #include <QList>
 #include <QSize>
-#include <QUrl>
 
 namespace corvasse::test {
 
@@ -41,15 +39,4 @@ public:
 };
 
 // Records the addresses handed to the desktop instead of opening them.
-class FakeShellOpen final : public platform::ShellOpen
-{
-public:
-    bool open(const QUrl &url) override
-    {
-        opened.append(url);
-        return true;
-    }
-    QList<QUrl> opened;
-};
-
 } // namespace corvasse::test

@@ -3,6 +3,7 @@
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 
+#include <QMap>
 #include <QStringList>
 
 namespace corvasse::test {
@@ -26,10 +27,17 @@ public:
     }
     QWidget *mainWindow() override { return nullptr; }
     void showMainWindow() override {}
+    void showStatus(int panel, const QString &text) override { statuses[panel].append(text); }
+    // The last text of a status panel, empty when none was set.
+    QString status(int panel) const
+    {
+        return statuses.value(panel).isEmpty() ? QString() : statuses.value(panel).last();
+    }
 
     QString busyBox;     // the box in front, empty when none
     QStringList buttons; // navigation buttons lit, in order
     QStringList pages;   // addresses shown on the welcome panel
+    QMap<int, QStringList> statuses; // every text of each status panel, in order
 
 private:
     shell::AppContext &m_ctx;

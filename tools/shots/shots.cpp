@@ -4,15 +4,20 @@
 //
 // Opens the main window on the program folder's bank and settings (offline,
 // no login), then grabs the splash, every panel, the busy boxes and the two
-// login windows into OUT_FOLDER as PNG files. The learning-progress shots
+// login windows into OUT_FOLDER as PNG files; last the update check (against
+// an update list in a file: folder) with its question, and the notice pop-up
+// rising at the lower right corner of the screen. The learning-progress shots
 // want a bank with history, such as the demo bank with sample_history.sql.
 
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/display_qt.h"
+#include "platform/http_client.h"
+#include "platform/launcher.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
-#include "platform/shell_open.h"
+#include "online/online_services.h"
+#include "online/tad_page.h"
 #include "shell/app_context.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
@@ -31,6 +36,12 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QDir>
+#include <QEventLoop>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QScreen>
 #include <QEventLoop>
 #include <QTimer>
@@ -51,12 +62,6 @@ public:
 };
 
 // Opens nothing: the tour never starts a browser.
-class OpenNothing final : public platform::ShellOpen
-{
-public:
-    bool open(const QUrl &) override { return true; }
-};
-
 // Answers every question with Yes and shows nothing, so the tour runs alone.
 class YesToAll final : public platform::MessageBoxes
 {
@@ -65,6 +70,14 @@ protected:
     void showMessage(const QString &, const QString &, Icon) override {}
     bool askQuestion(const QString &, const QString &) override { return true; }
     int runDialog(QDialog &) override { return QDialog::Accepted; }
+};
+
+// Starts nothing: the tour only looks.
+class NoLaunch final : public platform::Launcher
+{
+public:
+    bool openAddress(const QString &) override { return true; }
+    bool startProgram(const QString &, const QStringList &) override { return true; }
 };
 
 // The view row of the practice window whose question id or type matches.
@@ -107,6 +120,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ui::installStyle();
+    // Standard buttons in Chinese, as the program shows them.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
     const QStringList args = QApplication::arguments();
     if (args.size() < 3)
         return 2;
@@ -119,8 +137,10 @@ int main(int argc, char *argv[])
     platform::SystemClock clock;
     Switchable online;
     shell::AppContext ctx;
-    OpenNothing shellOpen;
-    ctx.services = {&messages, &clock, &online, nullptr, folder, &shellOpen};
+    platform::QtDisplay display;
+    NoLaunch launcher;
+    platform::HttpClient http;
+    ctx.services = {&messages, &clock, &online, &display, folder, &launcher, &http};
     ctx.settings.program_frame = u"$8C4E1F"_s;
     ctx.settings.static_bar_color = u"$8C4E1F"_s;
 
@@ -272,5 +292,67 @@ int main(int argc, char *argv[])
     auto *config = new users::Tm_config(window, &window);
     config->show();
     save(config, out, u"Tm_config"_s);
+    config->close();
+
+    // The update check: the status bar while it runs, the question when the
+    // list is newer (grabbed, then cancelled), and the status bar after it.
+    window.findChild<QToolButton *>(u"SpeedButton3"_s)->click();
+    QTemporaryDir area;
+    QFile list(QDir(area.path()).filePath(u"up.txt"_s));
+    if (list.open(QIODevice::WriteOnly))
+        list.write("2099-01-01\n");
+    list.close();
+    ctx.settings.ftp_url = QUrl::fromLocalFile(area.path() + u'/').toString();
+    ctx.settings.update_before_time = u"2025-01-01"_s;
+    window.showStatus(0, u"已联网...."_s);
+    window.showStatus(2, u"正在检查更新状态...."_s);
+    save(&window, out, u"status-checking"_s);
+    platform::QtMessageBoxes asking(&window);
+    ctx.services.messages = &asking;
+    auto *services = window.findChild<online::OnlineServices *>();
+    QTimer::singleShot(500, [&out] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            save(box, out, u"update-question"_s);
+            if (auto *question = qobject_cast<QMessageBox *>(box))
+                question->button(QMessageBox::Cancel)->click();
+        }
+    });
+    QEventLoop checking;
+    QObject::connect(services, &online::OnlineServices::updateCheckEnded, &checking, &QEventLoop::quit);
+    services->checkForUpdate();
+    checking.exec();
+    ctx.services.messages = &messages;
+    save(&window, out, u"status-after-check"_s);
+    // The longest text of a check that finds nothing newer.
+    if (list.open(QIODevice::WriteOnly))
+        list.write("2025-01-01\n");
+    list.close();
+    QObject::connect(services, &online::OnlineServices::updateCheckEnded, &checking, &QEventLoop::quit);
+    services->checkForUpdate();
+    checking.exec();
+    save(&window, out, u"status-up-to-date"_s);
+
+    // The notice pop-up half-way up and risen, seen on the whole screen.
+    services->showNotice({u"新版题库已发布，共收录全部课程的最新题目，欢迎升级。点击下面的按钮查看详细内容。"_s,
+                          u"http://127.0.0.1/notice.htm"_s});
+    online::Tad_page *popup = services->popup();
+    popup->findChild<QTimer *>(u"Timer2"_s)->stop(); // the tour moves it itself
+    popup->findChild<QTimer *>(u"Timer1"_s)->stop();
+    popup->on_Timer1_timeout();
+    auto grabScreen = [&out, popup](const QString &name) {
+        // Let the X server expose and the pop-up repaint what it moved into.
+        popup->repaint();
+        QEventLoop pause;
+        QTimer::singleShot(300, &pause, &QEventLoop::quit);
+        pause.exec();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(out).filePath(name + u".png"_s));
+    };
+    for (int step = 0; step < 30; ++step)
+        popup->on_Timer2_timeout();
+    grabScreen(u"popup-rising"_s);
+    for (int step = 0; step < 40; ++step)
+        popup->on_Timer2_timeout();
+    grabScreen(u"popup-risen"_s);
+    save(popup, out, u"Tad_page"_s);
     return 0;
 }

@@ -866,6 +866,7 @@ QImage sidePanel()
     });
 }
 
+// The information pop-up's text area, stretched behind the notice.
 QImage popupPanel()
 {
     return picture(320, 200, kWhite, [](QPainter &p) {
@@ -883,37 +884,15 @@ QImage popupPanel()
     });
 }
 
-QImage popupIcon()
+// The information pop-up's bottom strip, behind its button.
+QImage popupStrip()
 {
-    return picture(64, 64, kCream, [](QPainter &p) {
-        const QPointF c(32, 32);
-        glow(p, c, 32, withAlpha(QColor(52, 110, 190), 50));
-        QLinearGradient disc(0, 6, 0, 58);
-        disc.setColorAt(0, kNavTop);
-        disc.setColorAt(1, kDeep);
+    return picture(258, 32, kWhite, [](QPainter &p) {
+        fillVertical(p, QRectF(0, 0, 258, 32), kWhite, QColor(236, 243, 252));
+        p.fillRect(QRectF(0, 0, 258, 1), palette::border);
         p.setPen(Qt::NoPen);
-        p.setBrush(disc);
-        p.drawEllipse(c, 26, 26);
-        p.setBrush(withAlpha(kWhite, 26));
-        p.drawChord(QRectF(6, 6, 52, 52), 20 * 16, 140 * 16);
-
-        QPainterPath bell;
-        bell.moveTo(19.5, 40.5);
-        bell.lineTo(44.5, 40.5);
-        bell.cubicTo(41.5, 37.5, 41, 34.5, 41, 29);
-        bell.cubicTo(41, 22.5, 37, 18.5, 32, 18.5);
-        bell.cubicTo(27, 18.5, 23, 22.5, 23, 29);
-        bell.cubicTo(23, 34.5, 22.5, 37.5, 19.5, 40.5);
-        bell.closeSubpath();
-        p.setPen(line(kWhite, 1.5));
-        p.setBrush(kWhite);
-        p.drawPath(bell);
-        p.setPen(Qt::NoPen);
-        p.drawEllipse(QPointF(32, 17), 2.4, 2.4);
-        p.drawEllipse(QPointF(32, 44.5), 3.4, 3.4);
-        p.setPen(QPen(kWhite, 2));
-        p.setBrush(kOrange);
-        p.drawEllipse(QPointF(42, 20), 5, 5);
+        p.setBrush(withAlpha(kOrange, 200));
+        p.drawEllipse(QPointF(62, 16), 4, 4);
     });
 }
 
@@ -1518,8 +1497,8 @@ std::vector<Picture> pictures()
         {u"bg.bmp"_s, welcomePanel},
         {u"bg11.bmp"_s, splash},
         {u"bg16.bmp"_s, sidePanel},
-        {u"bg16-2.bmp"_s, popupPanel},
-        {u"pop.bmp"_s, popupIcon},
+        {u"bg16-2.bmp"_s, popupStrip},
+        {u"pop.bmp"_s, popupPanel},
         {u"bg13.bmp"_s, examWindow},
         {u"bg15.bmp"_s, wrongBox},
         {u"bg18.bmp"_s, searchBox},

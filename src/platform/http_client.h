@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+class QNetworkAccessManager;
+
+namespace corvasse::platform {
+
+// How a request ended. detail says what went wrong, for the log.
+struct HttpResult
+{
+    bool ok = false;
+    int status = 0; // the HTTP status of the last answer; 0 when none came
+    QString detail;
+};
+
+// The program's HTTP client. Requests run while the window goes on: the
+// caller is told at the end through a function, and every request ends
+// within the timeout, also when the server accepts and never answers.
+//
+// The transfer signals let a progress bar follow a download: began when the
+// answer's headers have come (expected is the announced length, -1 when the
+// server does not say), progressed as the body comes in, ended once the
+// download is over, whatever its outcome. Every began is followed by one ended.
+class HttpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultTimeout{10'000};
+
+    explicit HttpClient(QObject *parent = nullptr);
+    ~HttpClient() override;
+
+    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
+    std::chrono::milliseconds timeout() const { return m_timeout; }
+
+    // GETs url into the file at path (its folder is made when missing). The
+    // file is written whole or not at all: a refused, failed, cut or timed
+    // out transfer, or an HTTP answer other than 2xx, leaves whatever was at
+    // path untouched. Redirects are followed. A file: address (an update area
+    // on a shared folder) is copied the same way. done runs once, later, unless
+    // context is gone by then.
+    void download(const QUrl &url, const QString &path, QObject *context,
+                  std::function<void(const HttpResult &)> done);
+
+    // Whether the address answers 200 or 302 at once: redirects are not
+    // followed, nothing is taken from a cache and the body is not read.
+    void checkAddress(const QUrl &url, QObject *context, std::function<void(bool)> done);
+
+signals:
+    void transferBegan(qint64 expected);
+    void transferProgressed(qint64 received, qint64 expected);
+    void transferEnded();
+
+private:
+    QNetworkAccessManager *m_network;
+    std::chrono::milliseconds m_timeout = defaultTimeout;
+};
+
+} // namespace corvasse::platform

@@ -1,0 +1,233 @@
+// The HTTP client against a server of the test's own on 127.0.0.1: whole or
+// nothing downloads, redirects, timeouts, the address check and the
+// transfer signals.
+
+#include "platform/http_client.h"
+#include "support/canned_http_server.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using Delivery = test::CannedHttpServer::Answer::Delivery;
+
+Q_DECLARE_METATYPE(corvasse::test::CannedHttpServer::Answer)
+Q_DECLARE_METATYPE(Delivery)
+
+namespace {
+
+// Where a request's end is announced, so a test can wait for it.
+class Outcome : public QObject
+{
+    Q_OBJECT
+
+public:
+    platform::HttpResult result;
+    bool answers = false;
+
+signals:
+    void arrived();
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class HttpClientTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Downloads path of the server into target and waits for the end.
+    platform::HttpResult download(platform::HttpClient &client, const QString &url, const QString &target)
+    {
+        Outcome outcome;
+        QSignalSpy arrived(&outcome, &Outcome::arrived);
+        client.download(QUrl(url), target, &outcome, [&outcome](const platform::HttpResult &r) {
+            outcome.result = r;
+            emit outcome.arrived();
+        });
+        [&] { QVERIFY(arrived.wait(5000)); }();
+        return outcome.result;
+    }
+
+    bool check(platform::HttpClient &client, const QString &url)
+    {
+        Outcome outcome;
+        QSignalSpy arrived(&outcome, &Outcome::arrived);
+        client.checkAddress(QUrl(url), &outcome, [&outcome](bool answers) {
+            outcome.answers = answers;
+            emit outcome.arrived();
+        });
+        [&] { QVERIFY(arrived.wait(5000)); }();
+        return outcome.answers;
+    }
+
+private slots:
+    void downloadIsWholeOrNothing_data()
+    {
+        QTest::addColumn<test::CannedHttpServer::Answer>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("after"); // what the file holds afterwards
+        const QByteArray list = "2012-03-06\nthe rest of the list\n";
+        QTest::newRow("whole") << test::CannedHttpServer::Answer{200, list, {}, Delivery::Whole} << true << list;
+        QTest::newRow("404 keeps the old file")
+            << test::CannedHttpServer::Answer{404, "not found", {}, Delivery::Whole} << false << QByteArray("old");
+        QTest::newRow("500 keeps the old file")
+            << test::CannedHttpServer::Answer{500, "broken", {}, Delivery::Whole} << false << QByteArray("old");
+        QTest::newRow("cut body keeps the old file")
+            << test::CannedHttpServer::Answer{200, list, {}, Delivery::Cut} << false << QByteArray("old");
+        QTest::newRow("silent server times out, old file kept")
+            << test::CannedHttpServer::Answer{200, list, {}, Delivery::Silent} << false << QByteArray("old");
+        QTest::newRow("302 is followed")
+            << test::CannedHttpServer::Answer{302, {}, "/moved.txt", Delivery::Whole} << true
+            << QByteArray("moved here\n");
+    }
+    void downloadIsWholeOrNothing()
+    {
+        QFETCH(test::CannedHttpServer::Answer, answer);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, after);
+        test::CannedHttpServer server;
+        server.answer(u"/up.txt"_s, answer);
+        server.answer(u"/moved.txt"_s, 200, "moved here\n");
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"update/up.txt"_s); // the folder is made
+        QDir().mkpath(dir.filePath(u"update"_s));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+
+        platform::HttpClient client;
+        client.setTimeout(std::chrono::milliseconds(300));
+        const platform::HttpResult result = download(client, server.base() + u"up.txt"_s, target);
+        QCOMPARE(result.ok, ok);
+        QCOMPARE(result.detail.isEmpty(), ok);
+        QCOMPARE(contents(target), after);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(dir.filePath(u"update"_s)).entryList(QDir::Files), QStringList{u"up.txt"_s});
+    }
+
+    void downloadSendsTheHeadersAndMakesTheFolder()
+    {
+        test::CannedHttpServer server;
+        server.answer(u"/up.txt"_s, 200, "2012-03-06\n");
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"update/up.txt"_s);
+        platform::HttpClient client;
+        QVERIFY(download(client, server.base() + u"up.txt"_s, target).ok);
+        QCOMPARE(contents(target), QByteArray("2012-03-06\n"));
+        QCOMPARE(server.requests, QStringList{u"GET /up.txt"_s});
+        const QByteArray head = server.heads.value(0).toLower();
+        QVERIFY(head.contains("\r\naccept: text/html, */*\r\n"));
+        QVERIFY(head.contains("\r\nuser-agent: mozilla/3.0 (compatible; indy library)\r\n"));
+    }
+
+    void failedFirstDownloadWritesNoFile()
+    {
+        test::CannedHttpServer server;
+        QTemporaryDir dir;
+        const QString target = dir.filePath(u"up.txt"_s);
+        platform::HttpClient client;
+        const platform::HttpResult result = download(client, server.base() + u"up.txt"_s, target);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.status, 404);
+        QVERIFY(!QFile::exists(target));
+    }
+
+    void fileAddressIsCopiedToo()
+    {
+        QTemporaryDir dir;
+        QFile list(dir.filePath(u"area/up.txt"_s));
+        QDir().mkpath(dir.filePath(u"area"_s));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("2012-03-06\n");
+        list.close();
+        platform::HttpClient client;
+        const QString area = QUrl::fromLocalFile(dir.filePath(u"area/"_s)).toString();
+        QVERIFY(download(client, area + u"up.txt"_s, dir.filePath(u"up.txt"_s)).ok);
+        QCOMPARE(contents(dir.filePath(u"up.txt"_s)), QByteArray("2012-03-06\n"));
+        QVERIFY(!download(client, area + u"missing.txt"_s, dir.filePath(u"missing.txt"_s)).ok);
+        QVERIFY(!QFile::exists(dir.filePath(u"missing.txt"_s)));
+    }
+
+    void refusedConnectionFails()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QTemporaryDir dir;
+        platform::HttpClient client;
+        QVERIFY(!download(client, u"http://127.0.0.1:%1/up.txt"_s.arg(port), dir.filePath(u"up.txt"_s)).ok);
+        QVERIFY(!check(client, u"http://127.0.0.1:%1/alter.ini"_s.arg(port)));
+        QVERIFY(!download(client, u"no"_s, dir.filePath(u"up.txt"_s)).ok);
+    }
+
+    void transferSignalsPairUp_data()
+    {
+        QTest::addColumn<Delivery>("delivery");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("whole") << Delivery::Whole << true;
+        QTest::newRow("cut") << Delivery::Cut << false;
+    }
+    void transferSignalsPairUp()
+    {
+        QFETCH(Delivery, delivery);
+        QFETCH(bool, ok);
+        const QByteArray body(5000, 'x');
+        test::CannedHttpServer server;
+        server.answer(u"/f"_s, test::CannedHttpServer::Answer{200, body, {}, delivery});
+        QTemporaryDir dir;
+        platform::HttpClient client;
+        QSignalSpy began(&client, &platform::HttpClient::transferBegan);
+        QSignalSpy progressed(&client, &platform::HttpClient::transferProgressed);
+        QSignalSpy ended(&client, &platform::HttpClient::transferEnded);
+        QCOMPARE(download(client, server.base() + u"f"_s, dir.filePath(u"f"_s)).ok, ok);
+        QCOMPARE(began.size(), 1);
+        QCOMPARE(began.at(0).at(0).toLongLong(), qint64(body.size()));
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!progressed.isEmpty());
+        if (ok)
+            QCOMPARE(progressed.last().at(0).toLongLong(), qint64(body.size()));
+    }
+
+    void addressCheck_data()
+    {
+        QTest::addColumn<test::CannedHttpServer::Answer>("answer");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("200") << test::CannedHttpServer::Answer{200, "[main]\n", {}, Delivery::Whole} << true;
+        QTest::newRow("302, not followed")
+            << test::CannedHttpServer::Answer{302, {}, "/elsewhere", Delivery::Whole} << true;
+        QTest::newRow("301") << test::CannedHttpServer::Answer{301, {}, "/elsewhere", Delivery::Whole} << false;
+        QTest::newRow("404") << test::CannedHttpServer::Answer{404, "no", {}, Delivery::Whole} << false;
+        QTest::newRow("silent") << test::CannedHttpServer::Answer{200, {}, {}, Delivery::Silent} << false;
+    }
+    void addressCheck()
+    {
+        QFETCH(test::CannedHttpServer::Answer, answer);
+        QFETCH(bool, answers);
+        test::CannedHttpServer server;
+        server.answer(u"/alter.ini"_s, answer);
+        server.answer(u"/elsewhere"_s, 200, "x");
+        platform::HttpClient client;
+        client.setTimeout(std::chrono::milliseconds(300));
+        QCOMPARE(check(client, server.base() + u"alter.ini"_s), answers);
+        QCOMPARE(server.requests, QStringList{u"GET /alter.ini"_s}); // no redirect followed
+        QVERIFY(server.heads.value(0).toLower().contains("\r\nuser-agent: ineturl:/1.0\r\n"));
+    }
+};
+
+CORVASSE_TEST_CLASS(HttpClientTest)
+#include "tst_http_client.moc"
