@@ -7,7 +7,9 @@
 #include "practice/page_builder.h"
 #include "practice/practice_session.h"
 #include "practice/scoring.h"
+#include "store/bank_io.h"
 #include "store/page_records.h"
+#include "store/schema.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -86,11 +88,70 @@ private slots:
         }
     }
 
+    // Importing 100,000 questions beside bare bound inserts of the same rows
+    // in one transaction, each into a fresh bank.
+    void baselineInsert100kQuestions()
+    {
+        const platform::Database db = freshBank(u"insert"_s);
+        QList<platform::Params> rows;
+        for (const store::QuestionRecord &r : importRecords())
+            rows.append(platform::Params{u"C1"_s, QString(u"Q"_s + QString::number(r.line)), r.type, r.stem, r.options[0],
+                         r.options[1], r.options[2], r.options[3], u"-"_s, u"-"_s, r.answer,
+                         r.explanation, r.score});
+        QBENCHMARK_ONCE {
+            db.transaction([&] {
+                db.execMany(u"insert into ex_page_id (c_id, p_id, p_type, p_subject_name, p_a, p_b, p_c,"
+                            " p_d, p_e, p_f, p_anwser, p_anwser_memo, p_score)"
+                            " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                            rows);
+            });
+        }
+    }
+
+    void import100kQuestions()
+    {
+        const platform::Database db = freshBank(u"import"_s);
+        const QList<store::QuestionRecord> records = importRecords();
+        QBENCHMARK_ONCE {
+            store::importQuestions(db, records);
+        }
+    }
+
 private:
+    platform::Database freshBank(const QString &name)
+    {
+        // Qt Test may call a benchmark function more than once: a new file each time.
+        platform::Database db = platform::Database::create(
+            m_dir.filePath(u"%1-%2.htm"_s.arg(name).arg(++m_freshBanks)));
+        db.execScript(store::schemaSql());
+        return db;
+    }
+
+    static QList<store::QuestionRecord> importRecords()
+    {
+        QList<store::QuestionRecord> records;
+        for (int i = 0; i < 100000; ++i) {
+            store::QuestionRecord r;
+            r.line = i + 2;
+            r.course = u"课程"_s + QString::number(i / 10000);
+            r.chapter = u"章节"_s + QString::number(i / 500);
+            r.kind = u"1"_s;
+            r.type = u"1"_s;
+            r.stem = u"第%1题: 下列说法中正确的是哪一项?"_s.arg(i);
+            r.options = {u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s, QString(), QString()};
+            r.answer = u"A"_s;
+            r.explanation = u"解析"_s;
+            r.score = 0.5;
+            records.append(r);
+        }
+        return records;
+    }
+
     QTemporaryDir m_dir;
     QString m_path;
     QString m_page;
     qint64 m_builtPages = 0;
+    int m_freshBanks = 0;
     std::unique_ptr<platform::Database> m_db;
 };
 

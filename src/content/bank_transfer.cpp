@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "shell/app_context.h"
+#include "shell/file_choice.h"
 #include "shell/shell_api.h"
 #include "store/bank_io.h"
 #include "ui/controls.h"
@@ -11,11 +12,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -26,25 +25,7 @@ namespace corvasse::content {
 namespace {
 
 const QString caption = u"信息提示"_s;
-
-// The file the learner chooses, or empty.
-QString chooseFile(shell::ShellApi &shell, QWidget *parent, bool saving)
-{
-    QFileDialog dialog(parent, saving ? u"导出题库"_s : u"导入题库"_s);
-    dialog.setObjectName(u"TransferFile"_s);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({u"题库文件 (*.csv *.json *.txt)"_s, u"所有文件 (*)"_s});
-    if (saving) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(u"csv"_s);
-        dialog.selectFile(u"题库.csv"_s);
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (shell.context().services.messages->exec(dialog) != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
-}
+const QString fileFilter = u"题库文件 (*.csv *.json *.txt)"_s;
 
 // Shows what the file holds and its bad rows; true when the learner imports.
 bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedFile &parsed)
@@ -98,7 +79,7 @@ bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedF
 
 void importQuestionFile(shell::ShellApi &shell, QWidget *parent)
 {
-    const QString path = chooseFile(shell, parent, false);
+    const QString path = shell::chooseFile(shell, parent, u"导入题库"_s, {fileFilter});
     if (path.isEmpty())
         return;
     shell::AppContext &ctx = shell.context();
@@ -134,15 +115,12 @@ void importQuestionFile(shell::ShellApi &shell, QWidget *parent)
 
 void exportQuestionFile(shell::ShellApi &shell, QWidget *parent)
 {
-    const QString path = chooseFile(shell, parent, true);
+    const QString path = shell::chooseFile(shell, parent, u"导出题库"_s, {fileFilter}, u"题库.csv"_s);
     if (path.isEmpty())
         return;
     shell::AppContext &ctx = shell.context();
     shell.guard([&] {
-        const QByteArray bytes = store::exportQuestions(*ctx.db, store::formatOf(path));
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            throw platform::Error(u"无法写入文件 %1"_s.arg(path), file.errorString());
+        shell::writeWholeFile(path, store::exportQuestions(*ctx.db, store::formatOf(path)));
         ctx.services.messages->inform(u"题库已导出到 %1"_s.arg(path), caption);
     });
 }

@@ -6,6 +6,8 @@
 #include "records/history_model.h"
 #include "records/learning_curve.h"
 #include "shell/app_context.h"
+#include "shell/file_choice.h"
+#include "store/bank_io.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
 #include "ui/skin.h"
@@ -111,6 +113,10 @@ QWidget *RecordsPanel::buildSideBox()
          &RecordsPanel::on_SpeedButton19_clicked},
         {u"SpeedButton39", u"清除记录", u"删除所有练习和考试的记录", &RecordsPanel::m_clearButton,
          &RecordsPanel::on_SpeedButton39_clicked},
+        {u"SpeedButton_wrongBook", u"导出错题本", u"把最近一次答错的题目连同正确答案和解析存为表格文件",
+         &RecordsPanel::m_wrongBookButton, &RecordsPanel::exportWrongAnswers},
+        {u"SpeedButton_exportHistory", u"导出历史记录", u"把所有成绩存为表格文件",
+         &RecordsPanel::m_exportHistoryButton, &RecordsPanel::exportHistory},
     };
     int top = 20;
     for (const auto &b : buttons) {
@@ -220,6 +226,28 @@ void RecordsPanel::open()
     m_curve->clearPoints();
     m_curve->series()->setName(u"正确率"_s);
     on_SpeedButton18_clicked();
+}
+
+void RecordsPanel::exportTable(const QString &title, const QString &suggestedName,
+                               QByteArray (*table)(const platform::Database &))
+{
+    const QString path = shell::chooseFile(m_shell, this, title, {u"表格文件 (*.csv)"_s}, suggestedName);
+    if (path.isEmpty())
+        return;
+    m_shell.guard([&] {
+        shell::writeWholeFile(path, table(*m_ctx.db));
+        m_ctx.services.messages->inform(u"已导出到 %1"_s.arg(path), u"信息提示"_s);
+    });
+}
+
+void RecordsPanel::exportWrongAnswers()
+{
+    exportTable(u"导出错题本"_s, u"错题本.csv"_s, &store::exportWrongAnswers);
+}
+
+void RecordsPanel::exportHistory()
+{
+    exportTable(u"导出历史记录"_s, u"历史记录.csv"_s, &store::exportHistory);
 }
 
 void RecordsPanel::on_SpeedButton18_clicked()

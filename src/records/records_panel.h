@@ -10,6 +10,10 @@ class QStackedLayout;
 class QTableView;
 class QToolButton;
 
+namespace corvasse::platform {
+class Database;
+}
+
 namespace corvasse::shell {
 class ShellApi;
 struct AppContext;
@@ -47,6 +51,8 @@ public slots:
     void on_SpeedButton19_clicked(); // 历史记录
     void on_SpeedButton39_clicked(); // 清除记录
     void on_CheckBox3_toggled(bool checked);
+    void exportWrongAnswers(); // 导出错题本
+    void exportHistory();      // 导出历史记录
 
 private:
     QWidget *buildSideBox();
@@ -58,6 +64,8 @@ private:
     void fillCurve();
     void showPlace(const QModelIndex &current);
     void loadVisibleRows();
+    void exportTable(const QString &title, const QString &suggestedName,
+                     QByteArray (*table)(const platform::Database &));
 
     shell::ShellApi &m_shell;
     shell::AppContext &m_ctx;
@@ -66,6 +74,8 @@ private:
     QToolButton *m_curveButton = nullptr;   // SpeedButton18
     QToolButton *m_historyButton = nullptr; // SpeedButton19
     QToolButton *m_clearButton = nullptr;   // SpeedButton39
+    QToolButton *m_wrongBookButton = nullptr;
+    QToolButton *m_exportHistoryButton = nullptr;
     QStackedLayout *m_stack = nullptr;
     QGroupBox *m_curveBox = nullptr;     // GroupBox8
     QGroupBox *m_historyBox = nullptr;   // GroupBox9

@@ -18,6 +18,10 @@
 #include <QLineSeries>
 #include <QScrollBar>
 #include <QTableView>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QDialog>
 #include <QTest>
 #include <QToolButton>
 #include <QValueAxis>
@@ -306,6 +310,39 @@ private slots:
         QCOMPARE(panel.rows(u"test_page"_s), 3);
         QCOMPARE(panel.grid()->model()->rowCount(), 3);
         QCOMPARE(panel.curve()->pointCount(), 3);
+    }
+
+    void historyAndWrongAnswersExportAsTables()
+    {
+        Panel panel(threePages);
+        QTemporaryDir folder;
+        QString target;
+        panel.app.messages.onDialog = [&](QDialog &dialog) {
+            qobject_cast<QFileDialog *>(&dialog)->selectFile(target);
+            dialog.accept();
+            return dialog.result();
+        };
+        const struct
+        {
+            const char16_t *button;
+            const char16_t *file;
+            const char16_t *firstRow;
+        } exports[] = {{u"SpeedButton_exportHistory", u"历史.csv", u"2010-01-03 08:00,模拟考试,1,0,0,1,"},
+                       {u"SpeedButton_wrongBook", u"错题.csv", u"计算机基础,第一章,单选题,题目 q2,B,A,"}};
+        for (const auto &e : exports) {
+            target = folder.filePath(QString::fromUtf16(e.file));
+            panel.click(QString::fromUtf16(e.button));
+            QFile file(target);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(target));
+            const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split(u"\r\n"_s, Qt::SkipEmptyParts);
+            QVERIFY(lines.size() >= 2);
+            QVERIFY2(lines[1].startsWith(QString::fromUtf16(e.firstRow)), qPrintable(lines[1]));
+        }
+        // Cancelled: nothing written, nothing said.
+        const qsizetype said = panel.app.messages.shown.size();
+        panel.app.messages.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
+        panel.click(u"SpeedButton_exportHistory"_s);
+        QCOMPARE(panel.app.messages.shown.size(), said);
     }
 
     void longHistoryReadsOnlyTheRowsInView()
