@@ -36,6 +36,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QDir>
+#include <QFileDialog>
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -66,10 +67,12 @@ public:
 class YesToAll final : public platform::MessageBoxes
 {
 public:
+    std::function<int(QDialog &)> onDialog; // a modal window the tour looks at
+
 protected:
     void showMessage(const QString &, const QString &, Icon) override {}
     bool askQuestion(const QString &, const QString &) override { return true; }
-    int runDialog(QDialog &) override { return QDialog::Accepted; }
+    int runDialog(QDialog &dialog) override { return onDialog ? onDialog(dialog) : int(QDialog::Accepted); }
 };
 
 // Starts nothing: the tour only looks.
@@ -293,6 +296,31 @@ int main(int argc, char *argv[])
     config->show();
     save(config, out, u"Tm_config"_s);
     config->close();
+
+    // Importing a question file: the preview with a bad row reported.
+    QTemporaryDir importFolder;
+    const QString importFile = QDir(importFolder.path()).filePath(u"新题.csv"_s);
+    QFile questionFile(importFile);
+    if (questionFile.open(QIODevice::WriteOnly))
+        questionFile.write("course,chapter,kind,type,stem,a,b,c,d,e,f,answer,explanation,score\n"
+                        "计算机应用基础,第五章 网络,练习,单选,\"TCP/IP中,IP的作用是?\",寻址,加密,压缩,显示,,,A,,0.5\n"
+                        "计算机应用基础,第五章 网络,练习,单选,HTTP默认端口是?,21,80,,,,,C,,0.5\n"
+                        "计算机应用基础,第五章 网络,练习,填空,DNS的作用是____,,,,,,,,,1\n");
+    questionFile.close();
+    messages.onDialog = [&](QDialog &dialog) {
+        if (auto *chooser = qobject_cast<QFileDialog *>(&dialog)) {
+            chooser->selectFile(importFile);
+            dialog.accept();
+            return dialog.result();
+        }
+        dialog.show();
+        save(&dialog, out, u"import-preview"_s);
+        dialog.hide();
+        return int(QDialog::Rejected);
+    };
+    window.findChild<QToolButton *>(u"SpeedButton7"_s)->click();
+    window.findChild<QToolButton *>(u"SpeedButton_import"_s)->click();
+    messages.onDialog = nullptr;
 
     // The update check: the status bar while it runs, the question when the
     // list is newer (grabbed, then cancelled), and the status bar after it.
