@@ -26,7 +26,7 @@ CalculatorDialog::CalculatorDialog(QWidget *parent) : QDialog(parent)
     m_display->setAlignment(Qt::AlignRight);
     m_display->setFont(ui::sansFont(22, true));
     m_display->setText(m_calculator.display());
-    m_display->setFocusPolicy(Qt::NoFocus);
+    m_display->setFocusPolicy(Qt::TabFocus); // read out by screen readers; keys still reach the calculator
     grid->addWidget(m_display, 0, 0, 1, 4);
 
     // Caption, key, accessible name.
@@ -47,7 +47,6 @@ CalculatorDialog::CalculatorDialog(QWidget *parent) : QDialog(parent)
         button->setAccessibleName(QString::fromUtf16(k.name));
         button->setFont(ui::sansFont(18));
         button->setMinimumSize(56, 44);
-        button->setFocusPolicy(Qt::NoFocus);
         const QChar key(k.key);
         connect(button, &QToolButton::clicked, this, [this, key] { press(key); });
         const int row = 1 + i / 4;

@@ -362,6 +362,7 @@ void ExamPanel::openWindow(const ExamOpening &opening)
     connect(m_window, &Tex_page::submitted, this, &ExamPanel::showResults);
     m_shell.hideBusyBoxes();
     m_window->showMaximized();
+    m_window->activateWindow(); // the keyboard goes to the new window
 }
 
 void ExamPanel::on_SpeedButton32_clicked()

@@ -185,8 +185,7 @@ QWidget *Tex_page::buildQuestionArea()
     auto *stemLayout = new QVBoxLayout(stemBox);
     stemLayout->setContentsMargins(12, 16, 12, 8);
     m_stem = textBox(u"DBMemo1"_s, stemBox);
-    m_stem->setMinimumHeight(64);
-    m_stem->setMaximumHeight(140);
+    m_stem->setFixedHeight(64); // then as high as the stem needs (layoutOptions)
     stemLayout->addWidget(m_stem);
     layout->addWidget(stemBox);
 
@@ -219,7 +218,12 @@ QWidget *Tex_page::buildQuestionArea()
         m_boxes[i] = box;
         m_options[i] = text;
         m_optionRows[i] = row;
-        connect(box, &QCheckBox::clicked, this, [this, i] { optionClicked(int(i)); });
+        // The rule holds however the box gets ticked: mouse, keys, an
+        // assistive technology's toggle.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            if (on)
+                optionTicked(int(i));
+        });
     }
     rows->addStretch(1);
     m_optionArea->setWidget(options);
@@ -281,9 +285,9 @@ QWidget *Tex_page::buildQuestionArea()
         void (Tex_page::*slot)();
     } buttons[] = {{u"Button2", u"标记本题", u"标记本题以便复查", &Tex_page::on_Button2_clicked},
                    {u"Button3", u"计算器", u"打开计算器", &Tex_page::on_Button3_clicked},
-                   {u"Button4", u"上一题", u"上一题 (←)", &Tex_page::on_Button4_clicked},
+                   {u"Button4", u"上一题", u"上一题 (←、P)", &Tex_page::on_Button4_clicked},
                    {u"Button5", u"选题", u"从列表中选择题目", &Tex_page::on_Button5_clicked},
-                   {u"Button6", u"下一题", u"下一题 (→)", &Tex_page::on_Button6_clicked}};
+                   {u"Button6", u"下一题", u"下一题 (→、N)", &Tex_page::on_Button6_clicked}};
     for (const auto &b : buttons) {
         QToolButton *button = windowButton(QString::fromUtf16(b.name), QString::fromUtf16(b.text), bar);
         button->setToolTip(QString::fromUtf16(b.tip));
@@ -338,6 +342,7 @@ QWidget *Tex_page::buildSideColumn()
 
     auto *ending = new QHBoxLayout;
     QToolButton *submit = windowButton(u"Button1"_s, u"交卷"_s, column);
+    submit->setToolTip(u"交卷并查看成绩 (Ctrl+E)"_s);
     submit->setMinimumHeight(42);
     connect(submit, &QToolButton::clicked, this, &Tex_page::on_Button1_clicked);
     m_cancel = windowButton(u"Button7"_s, u"取消"_s, column);
@@ -363,6 +368,7 @@ void Tex_page::buildQuestionList()
     layout->setContentsMargins(12, 10, 12, 12);
     m_grid = new QTableWidget(0, 3, m_list);
     m_grid->setObjectName(u"DBGrid1"_s);
+    m_grid->setAccessibleName(u"题目列表"_s);
     m_grid->setHorizontalHeaderLabels({u"序号"_s, u"做题状态"_s, u"标记状态"_s});
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -440,16 +446,27 @@ void Tex_page::buildShortcuts()
             }
         });
     }
-    auto *next = new QShortcut(QKeySequence(Qt::Key_Right), this);
-    connect(next, &QShortcut::activated, this, [this] {
-        if (!m_list->isVisible())
-            on_Button6_clicked();
-    });
-    auto *previous = new QShortcut(QKeySequence(Qt::Key_Left), this);
-    connect(previous, &QShortcut::activated, this, [this] {
-        if (!m_list->isVisible())
-            on_Button4_clicked();
-    });
+    // The keys of the practice window: →, N, PageDown on; ←, P, PageUp back.
+    const struct
+    {
+        QKeySequence key;
+        void (Tex_page::*slot)();
+    } keys[] = {{QKeySequence(Qt::Key_Right), &Tex_page::on_Button6_clicked},
+                {QKeySequence(Qt::Key_N), &Tex_page::on_Button6_clicked},
+                {QKeySequence(Qt::Key_PageDown), &Tex_page::on_Button6_clicked},
+                {QKeySequence(Qt::Key_Left), &Tex_page::on_Button4_clicked},
+                {QKeySequence(Qt::Key_P), &Tex_page::on_Button4_clicked},
+                {QKeySequence(Qt::Key_PageUp), &Tex_page::on_Button4_clicked}};
+    for (const auto &k : keys) {
+        auto *shortcut = new QShortcut(k.key, this);
+        connect(shortcut, &QShortcut::activated, this, [this, slot = k.slot] {
+            if (!m_list->isVisible())
+                (this->*slot)();
+        });
+    }
+    // Ctrl+E hands the paper in, asking twice as 交卷 does.
+    auto *submit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
+    connect(submit, &QShortcut::activated, this, &Tex_page::on_Button1_clicked);
     // Escape leaves the question list or the candidate box.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] {
@@ -509,6 +526,7 @@ void Tex_page::layoutOptions()
         option->setFixedHeight(wrappedLines(option->text(), option->font(), width) *
                                qMax(22, metrics.lineSpacing()));
     }
+    ui::shareHeight(m_stem, m_optionArea, 64);
 }
 
 void Tex_page::showEvent(QShowEvent *event)
@@ -538,7 +556,7 @@ store::Ticks Tex_page::ticks() const
     return t;
 }
 
-void Tex_page::optionClicked(int index)
+void Tex_page::optionTicked(int index)
 {
     setBoxes(store::applyOptionRule(m_shown.type, ticks(), index));
 }
@@ -611,10 +629,13 @@ void Tex_page::fillQuestionList()
     for (int row = 0; row < m_session.rowCount(); ++row) {
         const ExamQuestion q = m_session.question(row);
         const QString cells[] = {QString::number(row + 1), store::doneText(q.done), store::markText(q.marked)};
+        // Each cell reads as the whole row would be said.
+        const QString spoken = u"第%1题, %2, %3"_s.arg(cells[0], cells[1], cells[2]);
         for (int column = 0; column < 3; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (q.done)
                 item->setForeground(QColor(Qt::red));
+            item->setData(Qt::AccessibleTextRole, spoken);
             m_grid->setItem(row, column, item);
         }
     }

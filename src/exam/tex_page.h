@@ -76,7 +76,7 @@ private:
     void showQuestion();
     void setBoxes(const store::Ticks &ticks);
     void layoutOptions();
-    void optionClicked(int index);
+    void optionTicked(int index);
     void goTo(int row);
     void fillQuestionList();
     bool submit(bool forced);

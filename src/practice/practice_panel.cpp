@@ -469,6 +469,7 @@ void PracticePanel::openWindow(const PracticeOpening &opening)
     connect(m_window, &Tch_page::practiceEnded, this, &PracticePanel::showResults);
     m_shell.hideBusyBoxes();
     m_window->showMaximized();
+    m_window->activateWindow(); // the keyboard goes to the new window
 }
 
 void PracticePanel::openReview(PracticeMode mode)

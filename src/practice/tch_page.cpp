@@ -197,8 +197,7 @@ QWidget *Tch_page::buildQuestionArea()
     q->addLayout(heading);
     q->addWidget(ui::namedLabel(u"Label19"_s, u"【问　题】"_s, questionBox));
     m_question = textBox(u"DBtext15"_s, questionBox);
-    m_question->setMinimumHeight(70);
-    m_question->setMaximumHeight(150);
+    m_question->setFixedHeight(70); // then as high as the stem needs (layoutOptions)
     q->addWidget(m_question);
     m_chooseHint = ui::namedLabel(u"Label20"_s, u"【请选择答案】"_s, questionBox);
     q->addWidget(m_chooseHint);
@@ -229,7 +228,12 @@ QWidget *Tch_page::buildQuestionArea()
         m_boxes[i] = box;
         m_options[i] = text;
         m_optionRows[i] = row;
-        connect(box, &QCheckBox::clicked, this, [this, i] { optionClicked(int(i)); });
+        // The rule holds however the box gets ticked: mouse, keys, an
+        // assistive technology's toggle.
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            if (on)
+                optionTicked(int(i));
+        });
     }
     optionLayout->addStretch(1);
     m_optionArea->setWidget(options);
@@ -373,6 +377,7 @@ void Tch_page::buildChooser()
     layout->setContentsMargins(12, 8, 12, 12);
     m_grid = new QTableWidget(0, 4, m_chooser);
     m_grid->setObjectName(u"DBGrid1"_s);
+    m_grid->setAccessibleName(u"题目列表"_s);
     m_grid->setHorizontalHeaderLabels({u"序号"_s, u"题型"_s, u"做题状态"_s, u"标记状态"_s});
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -506,6 +511,7 @@ void Tch_page::layoutOptions()
         const int lines = wrappedLines(option->text(), option->font(), width);
         option->setFixedHeight(lines * qMax(22, metrics.lineSpacing()));
     }
+    ui::shareHeight(m_question, m_optionArea, 70);
 }
 
 void Tch_page::showEvent(QShowEvent *event)
@@ -537,7 +543,7 @@ Ticks Tch_page::ticks() const
     return t;
 }
 
-void Tch_page::optionClicked(int index)
+void Tch_page::optionTicked(int index)
 {
     const Ticks ruled = store::applyOptionRule(m_view.type, ticks(), index);
     for (size_t i = 0; i < 6; ++i) {
@@ -627,10 +633,13 @@ void Tch_page::fillChooser()
                                  store::typeName(m_session.field(row, u"p_type"_s).toString()),
                                  store::doneText(done),
                                  store::markText(m_session.field(row, u"d_p_mask"_s).toBool())};
+        // Each cell reads as the whole row would be said.
+        const QString spoken = u"第%1题, %2, %3, %4"_s.arg(cells[0], cells[1], cells[2], cells[3]);
         for (int column = 0; column < 4; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (done)
                 item->setForeground(QColor(Qt::red));
+            item->setData(Qt::AccessibleTextRole, spoken);
             m_grid->setItem(row, column, item);
         }
     }

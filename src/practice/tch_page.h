@@ -67,7 +67,7 @@ private:
     void setFontSize(int size);
     void showQuestion();
     void layoutOptions();
-    void optionClicked(int index);
+    void optionTicked(int index);
     void move(int step);
     void fillChooser();
     Ticks ticks() const;

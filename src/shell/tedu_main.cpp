@@ -157,7 +157,6 @@ QWidget *Tedu_main::buildTitleBar()
         button->setAccessibleName(hint);
         button->setAutoRaise(true);
         button->setFixedSize(57, 33);
-        button->setFocusPolicy(Qt::NoFocus);
         m_skin.setGlyph(button, glyph);
         connect(button, &QToolButton::clicked, this, slot);
         return button;

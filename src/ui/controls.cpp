@@ -1,7 +1,13 @@
 #include "ui/controls.h"
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <cmath>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -44,6 +50,20 @@ QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QStrin
     edit->setGeometry(editAt);
     label->setBuddy(edit);
     return edit;
+}
+
+void shareHeight(QTextBrowser *text, QScrollArea *below, int minimum)
+{
+    QTextDocument *document = text->document();
+    document->setTextWidth(text->viewport()->width());
+    const int needed = int(std::ceil(document->size().height())) + 2 * text->frameWidth() + 4;
+    const int options = below->widget() && below->widget()->layout()
+                            ? below->widget()->layout()->sizeHint().height() + 2 * below->frameWidth()
+                            : 0;
+    // The two share what they have now; the options keep what they need.
+    const int shared = text->height() + below->height();
+    const int room = qMax(minimum, shared - options);
+    text->setFixedHeight(qBound(minimum, needed, room));
 }
 
 ClickLabel::ClickLabel(const QString &name, const QString &text, std::function<void()> onClick,

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QGroupBox;
+class QScrollArea;
+class QTextBrowser;
 class QLineEdit;
 class QToolButton;
 
@@ -26,6 +28,12 @@ QToolButton *makeButton(const QString &name, const QString &text, QWidget *paren
 QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
                          const QRect &labelAt, const QString &editName, const QRect &editAt,
                          const QFont &font);
+
+// Shares the height of a text box (a question's stem) and the scroll area
+// below it (its options): the text gets the height it needs to be read
+// without scrolling, up to what the options leave, and never less than
+// minimum; the area below takes the rest.
+void shareHeight(QTextBrowser *text, QScrollArea *below, int minimum);
 
 // A label that acts when clicked, like the caption of the box beside it.
 class ClickLabel : public QLabel
