@@ -7,6 +7,7 @@
 #include "shell/shell_api.h"
 #include "store/bank.h"
 #include "ui/controls.h"
+#include "ui/option_list.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
@@ -18,12 +19,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -32,8 +30,6 @@ using namespace Qt::StringLiterals;
 namespace corvasse::exam {
 
 namespace {
-
-const char16_t *const boxNames[] = {u"cb2", u"cb3", u"cb4", u"cb5", u"cb6", u"cb7"};
 
 QToolButton *windowButton(const QString &name, const QString &text, QWidget *parent)
 {
@@ -49,23 +45,6 @@ QTextBrowser *textBox(const QString &name, QWidget *parent)
     box->setFrameShape(QFrame::NoFrame);
     box->setFocusPolicy(Qt::NoFocus);
     return box;
-}
-
-// Lines that text takes when wrapped to width in font.
-int wrappedLines(const QString &text, const QFont &font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return qMax(lines, 1);
 }
 
 void setPointSize(QWidget *widget, int size)
@@ -138,8 +117,7 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_elapsedText->setText(m_elapsed.text());
     for (QWidget *w : std::initializer_list<QWidget *>{m_stem, m_explanation, m_rightAnswer, m_learnerAnswer})
         setPointSize(w, opening.fontSize > 0 ? opening.fontSize : 12);
-    for (QLabel *option : m_options)
-        setPointSize(option, opening.fontSize > 0 ? opening.fontSize : 12);
+    m_optionList->setTextPointSize(opening.fontSize > 0 ? opening.fontSize : 12);
     m_session.open(opening.pageId, opening.rowCondition);
     // A review uncovers the learner's answers and may show the right ones.
     if (!opening.badge.isEmpty())
@@ -185,49 +163,19 @@ QWidget *Tex_page::buildQuestionArea()
     auto *stemLayout = new QVBoxLayout(stemBox);
     stemLayout->setContentsMargins(12, 16, 12, 8);
     m_stem = textBox(u"DBMemo1"_s, stemBox);
-    m_stem->setFixedHeight(64); // then as high as the stem needs (layoutOptions)
+    m_stem->setFixedHeight(64); // then as high as the stem needs (see the options' fitted())
     stemLayout->addWidget(m_stem);
     layout->addWidget(stemBox);
 
     QGroupBox *optionBox = ui::groupBox(u"Label4"_s, u"备选答案"_s, m_main);
     auto *optionLayout = new QVBoxLayout(optionBox);
     optionLayout->setContentsMargins(12, 16, 12, 8);
-    m_optionArea = new QScrollArea(optionBox);
-    m_optionArea->setObjectName(u"ScrollBox1"_s);
-    m_optionArea->setWidgetResizable(true);
-    m_optionArea->setFrameShape(QFrame::NoFrame);
-    auto *options = new QWidget;
-    auto *rows = new QVBoxLayout(options);
-    rows->setContentsMargins(4, 4, 4, 4);
-    rows->setSpacing(10); // each option starts 10 pixels below the one before
-    for (size_t i = 0; i < 6; ++i) {
-        auto *row = new QWidget(options);
-        auto *rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(6);
-        auto *box = new QCheckBox(QString(QChar(char16_t(u'A' + i))) + u"、"_s, row);
-        box->setObjectName(QString::fromUtf16(boxNames[i]));
-        box->setFont(ui::sansFont(15, true));
-        QLabel *text = ui::namedLabel(u"Label%1"_s.arg(31 + i), QString(), row);
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setBuddy(box);
-        rowLayout->addWidget(box, 0, Qt::AlignTop);
-        rowLayout->addWidget(text, 1);
-        rows->addWidget(row);
-        m_boxes[i] = box;
-        m_options[i] = text;
-        m_optionRows[i] = row;
-        // The rule holds however the box gets ticked: mouse, keys, an
-        // assistive technology's toggle.
-        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
-            if (on)
-                optionTicked(int(i));
-        });
-    }
-    rows->addStretch(1);
-    m_optionArea->setWidget(options);
-    optionLayout->addWidget(m_optionArea, 1);
+    m_optionList = new ui::OptionList({u"cb2"_s, u"cb3"_s, u"cb4"_s, u"cb5"_s, u"cb6"_s, u"cb7"_s}, 31,
+                                      optionBox);
+    connect(m_optionList, &ui::OptionList::ticked, this, &Tex_page::optionTicked);
+    // The stem takes the height it needs, up to what the options leave.
+    connect(m_optionList, &ui::OptionList::fitted, this, [this] { ui::shareHeight(m_stem, m_optionList, 64); });
+    optionLayout->addWidget(m_optionList, 1);
     layout->addWidget(optionBox, 1);
 
     m_answerPanel = new QWidget(m_main);
@@ -439,7 +387,7 @@ void Tex_page::buildShortcuts()
     for (size_t i = 0; i < 6; ++i) {
         auto *key = new QShortcut(QKeySequence(QChar(char16_t(u'A' + i))), this);
         connect(key, &QShortcut::activated, this, [this, i] {
-            QCheckBox *box = m_boxes[i];
+            QCheckBox *box = m_optionList->box(int(i));
             if (box->isVisible() && box->isEnabled() && !m_list->isVisible()) {
                 box->setFocus();
                 box->click();
@@ -486,15 +434,11 @@ void Tex_page::showQuestion()
     if (empty) {
         m_type->setText(u"没有题目"_s);
         m_stem->setPlainText(u"本次考试没有题目。"_s);
-        for (QWidget *row : m_optionRows)
-            row->hide();
+        m_optionList->hideAll();
     } else {
         m_type->setText(m_shown.typeName);
         m_stem->setPlainText(m_shown.stem);
-        for (size_t i = 0; i < 6; ++i) {
-            m_options[i]->setText(m_shown.options[i]);
-            m_optionRows[i]->setVisible(m_shown.optionShown[i]);
-        }
+        m_optionList->setOptions(m_shown.options, m_shown.optionShown);
     }
     m_progress->setText(progressText(m_session.rowCount(), m_scoreText, m_session.current() + 1));
     m_marked->setText(m_shown.marked ? u"已标记"_s : u"未标记"_s);
@@ -505,28 +449,6 @@ void Tex_page::showQuestion()
     m_explanation->setPlainText(m_shown.explanation);
     m_learnerAnswer->setText(m_shown.learnerAnswer);
     m_listStem->setPlainText(m_shown.stem);
-    layoutOptions();
-    m_optionArea->verticalScrollBar()->setValue(0);
-}
-
-void Tex_page::setBoxes(const store::Ticks &ticks)
-{
-    for (size_t i = 0; i < 6; ++i) {
-        const QSignalBlocker block(m_boxes[i]);
-        m_boxes[i]->setChecked(ticks[i]);
-    }
-}
-
-void Tex_page::layoutOptions()
-{
-    // Each option is as high as its wrapped lines, at least 22 pixels a line.
-    const int width = qMax(100, m_optionArea->viewport()->width() - m_boxes[0]->sizeHint().width() - 20);
-    for (QLabel *option : m_options) {
-        const QFontMetrics metrics(option->font());
-        option->setFixedHeight(wrappedLines(option->text(), option->font(), width) *
-                               qMax(22, metrics.lineSpacing()));
-    }
-    ui::shareHeight(m_stem, m_optionArea, 64);
 }
 
 void Tex_page::showEvent(QShowEvent *event)
@@ -535,35 +457,26 @@ void Tex_page::showEvent(QShowEvent *event)
     if (m_session.isEmpty())
         m_cancel->setFocus();
     else
-        m_boxes[0]->setFocus();
+        m_optionList->box(0)->setFocus();
 }
 
 void Tex_page::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layoutOptions();
     centreIn(m_list, this);
     centreIn(m_candidate, this);
 }
 
 // --- answering -----------------------------------------------------------------
 
-store::Ticks Tex_page::ticks() const
-{
-    store::Ticks t{};
-    for (size_t i = 0; i < 6; ++i)
-        t[i] = m_boxes[i]->isChecked();
-    return t;
-}
-
 void Tex_page::optionTicked(int index)
 {
-    setBoxes(store::applyOptionRule(m_shown.type, ticks(), index));
+    m_optionList->setTicks(store::applyOptionRule(m_shown.type, m_optionList->ticks(), index));
 }
 
 void Tex_page::check_answer()
 {
-    m_shell.guard([this] { m_session.check(ticks()); });
+    m_shell.guard([this] { m_session.check(m_optionList->ticks()); });
 }
 
 void Tex_page::goTo(int row)
@@ -576,7 +489,7 @@ void Tex_page::goTo(int row)
     m_session.moveTo(row);
     showQuestion();
     // The reached question's boxes as recorded (empty when not answered).
-    setBoxes(m_shown.done ? m_shown.ticks : store::Ticks{});
+    m_optionList->setTicks(m_shown.done ? m_shown.ticks : store::Ticks{});
     if (m_list->isVisible())
         fillQuestionList();
 }

@@ -15,13 +15,15 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QScrollArea;
 class QTableWidget;
 class QTextBrowser;
 class QToolButton;
 
 namespace corvasse::shell {
 class ShellApi;
+}
+namespace corvasse::ui {
+class OptionList;
 }
 
 namespace corvasse::exam {
@@ -74,13 +76,10 @@ private:
     void buildCandidateBox();
     void buildShortcuts();
     void showQuestion();
-    void setBoxes(const store::Ticks &ticks);
-    void layoutOptions();
     void optionTicked(int index);
     void goTo(int row);
     void fillQuestionList();
     bool submit(bool forced);
-    store::Ticks ticks() const;
     bool clocksHeld() const;
 
     shell::ShellApi &m_shell;
@@ -99,10 +98,7 @@ private:
     QLabel *m_progress = nullptr;        // Label3
     QLabel *m_badge = nullptr;           // Image3
     QTextBrowser *m_stem = nullptr;      // DBMemo1
-    QScrollArea *m_optionArea = nullptr; // ScrollBox1
-    std::array<QCheckBox *, 6> m_boxes{};  // cb2-cb7
-    std::array<QLabel *, 6> m_options{};   // Label31-Label36
-    std::array<QWidget *, 6> m_optionRows{};
+    ui::OptionList *m_optionList = nullptr; // ScrollBox1: cb2-cb7, Label31-Label36
     QWidget *m_answerPanel = nullptr;    // Panel5
     QLabel *m_rightAnswer = nullptr;     // DBText1
     QTextBrowser *m_explanation = nullptr; // DBMemo2

@@ -5,6 +5,7 @@
 #include "shell/shell_api.h"
 #include "store/bank.h"
 #include "ui/controls.h"
+#include "ui/option_list.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
@@ -16,12 +17,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,23 +49,6 @@ QTextBrowser *textBox(const QString &name, QWidget *parent)
     box->setFrameShape(QFrame::NoFrame);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return box;
-}
-
-// Lines that text takes when wrapped to width in font.
-int wrappedLines(const QString &text, const QFont &font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return qMax(lines, 1);
 }
 
 void setPointSize(QWidget *widget, int size)
@@ -146,8 +127,7 @@ void Tch_page::setFontSize(int size)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{m_question, m_explanation, m_lastAnswer, m_rightAnswer})
         setPointSize(w, size);
-    for (QLabel *option : m_options)
-        setPointSize(option, size);
+    m_optionList->setTextPointSize(size);
 }
 
 // --- building ----------------------------------------------------------------
@@ -197,47 +177,17 @@ QWidget *Tch_page::buildQuestionArea()
     q->addLayout(heading);
     q->addWidget(ui::namedLabel(u"Label19"_s, u"【问　题】"_s, questionBox));
     m_question = textBox(u"DBtext15"_s, questionBox);
-    m_question->setFixedHeight(70); // then as high as the stem needs (layoutOptions)
+    m_question->setFixedHeight(70); // then as high as the stem needs (see the options' fitted())
     q->addWidget(m_question);
     m_chooseHint = ui::namedLabel(u"Label20"_s, u"【请选择答案】"_s, questionBox);
     q->addWidget(m_chooseHint);
 
-    m_optionArea = new QScrollArea(questionBox);
-    m_optionArea->setObjectName(u"ScrollBox1"_s);
-    m_optionArea->setWidgetResizable(true);
-    m_optionArea->setFrameShape(QFrame::NoFrame);
-    auto *options = new QWidget;
-    auto *optionLayout = new QVBoxLayout(options);
-    optionLayout->setContentsMargins(4, 4, 4, 4);
-    optionLayout->setSpacing(10); // the next option starts 10 pixels below
-    for (size_t i = 0; i < 6; ++i) {
-        auto *row = new QWidget(options);
-        auto *rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(6);
-        auto *box = new QCheckBox(QString(QChar(char16_t(u'A' + i))) + u"、"_s, row);
-        box->setObjectName(QString::fromUtf16(boxNames[i]));
-        box->setFont(ui::sansFont(15, true));
-        auto *text = ui::namedLabel(u"Label%1"_s.arg(59 + i), QString(), row);
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        text->setBuddy(box);
-        rowLayout->addWidget(box, 0, Qt::AlignTop);
-        rowLayout->addWidget(text, 1);
-        optionLayout->addWidget(row);
-        m_boxes[i] = box;
-        m_options[i] = text;
-        m_optionRows[i] = row;
-        // The rule holds however the box gets ticked: mouse, keys, an
-        // assistive technology's toggle.
-        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
-            if (on)
-                optionTicked(int(i));
-        });
-    }
-    optionLayout->addStretch(1);
-    m_optionArea->setWidget(options);
-    q->addWidget(m_optionArea, 1);
+    m_optionList = new ui::OptionList({u"da1"_s, u"db1"_s, u"dc1"_s, u"dd1"_s, u"de1"_s, u"df1"_s}, 59,
+                                      questionBox);
+    connect(m_optionList, &ui::OptionList::ticked, this, &Tch_page::optionTicked);
+    // The stem takes the height it needs, up to what the options leave.
+    connect(m_optionList, &ui::OptionList::fitted, this, [this] { ui::shareHeight(m_question, m_optionList, 70); });
+    q->addWidget(m_optionList, 1);
     layout->addWidget(questionBox, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -410,7 +360,7 @@ void Tch_page::buildShortcuts()
     for (size_t i = 0; i < 6; ++i) {
         auto *key = new QShortcut(QKeySequence(QChar(char16_t(u'A' + i))), this);
         connect(key, &QShortcut::activated, this, [this, i] {
-            QCheckBox *box = m_boxes[i];
+            QCheckBox *box = m_optionList->box(int(i));
             if (box->isVisible() && box->isEnabled() && !m_chooser->isVisible()) {
                 box->setFocus();
                 box->click();
@@ -458,8 +408,7 @@ void Tch_page::showQuestion()
     if (empty) {
         m_number->setText(u"没有题目"_s);
         m_question->setPlainText(u"本次练习没有可以做的题目。请点击“退出练习”返回,重新设置题量后再开始练习。"_s);
-        for (QWidget *row : m_optionRows)
-            row->hide();
+        m_optionList->hideAll();
         m_chooseHint->hide();
         return;
     }
@@ -474,16 +423,9 @@ void Tch_page::showQuestion()
     // up; on the same question they keep what the learner ticked so far.
     const bool sameQuestion = m_shownRow == m_session.current();
     m_shownRow = m_session.current();
-    for (size_t i = 0; i < 6; ++i) {
-        m_options[i]->setText(m_view.options[i]);
-        m_optionRows[i]->setVisible(m_view.optionShown[i]);
-        if (!sameQuestion) {
-            const QSignalBlocker block(m_boxes[i]);
-            m_boxes[i]->setChecked(m_view.ticks[i]);
-        }
-    }
-    layoutOptions();
-    m_optionArea->verticalScrollBar()->setValue(0);
+    m_optionList->setOptions(m_view.options, m_view.optionShown);
+    if (!sameQuestion)
+        m_optionList->setTicks(m_view.ticks);
 
     m_marked->setText(m_view.marked ? u"已标记"_s : u"未标记"_s);
     ui::setStyleRole(m_marked, "role", m_view.marked ? u"flagged"_s : u"plain"_s);
@@ -502,18 +444,6 @@ void Tch_page::showQuestion()
         m_chooserText->setPlainText(m_view.question);
 }
 
-void Tch_page::layoutOptions()
-{
-    // Each option is as high as its wrapped lines, at least 22 pixels a line.
-    const int width = qMax(100, m_optionArea->viewport()->width() - m_boxes[0]->sizeHint().width() - 20);
-    for (QLabel *option : m_options) {
-        const QFontMetrics metrics(option->font());
-        const int lines = wrappedLines(option->text(), option->font(), width);
-        option->setFixedHeight(lines * qMax(22, metrics.lineSpacing()));
-    }
-    ui::shareHeight(m_question, m_optionArea, 70);
-}
-
 void Tch_page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -521,13 +451,12 @@ void Tch_page::showEvent(QShowEvent *event)
     if (m_session.isEmpty())
         m_end->setFocus();
     else
-        m_boxes[0]->setFocus();
+        m_optionList->box(0)->setFocus();
 }
 
 void Tch_page::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    layoutOptions();
     if (m_chooser->isVisible())
         m_chooser->move((m_mainBox->width() - m_chooser->width()) / 2,
                         (m_mainBox->height() - m_chooser->height()) / 2);
@@ -535,27 +464,15 @@ void Tch_page::resizeEvent(QResizeEvent *event)
 
 // --- answering -----------------------------------------------------------------
 
-Ticks Tch_page::ticks() const
-{
-    Ticks t{};
-    for (size_t i = 0; i < 6; ++i)
-        t[i] = m_boxes[i]->isChecked();
-    return t;
-}
-
 void Tch_page::optionTicked(int index)
 {
-    const Ticks ruled = store::applyOptionRule(m_view.type, ticks(), index);
-    for (size_t i = 0; i < 6; ++i) {
-        const QSignalBlocker block(m_boxes[i]);
-        m_boxes[i]->setChecked(ruled[i]);
-    }
+    m_optionList->setTicks(store::applyOptionRule(m_view.type, m_optionList->ticks(), index));
 }
 
 void Tch_page::check_answer()
 {
     m_shell.guard([this] {
-        m_currentAnswer = m_session.check(ticks());
+        m_currentAnswer = m_session.check(m_optionList->ticks());
         showQuestion();
     });
 }

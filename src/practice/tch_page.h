@@ -13,13 +13,15 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QScrollArea;
 class QTableWidget;
 class QTextBrowser;
 class QToolButton;
 
 namespace corvasse::shell {
 class ShellApi;
+}
+namespace corvasse::ui {
+class OptionList;
 }
 
 namespace corvasse::practice {
@@ -66,11 +68,9 @@ private:
     void buildShortcuts();
     void setFontSize(int size);
     void showQuestion();
-    void layoutOptions();
     void optionTicked(int index);
     void move(int step);
     void fillChooser();
-    Ticks ticks() const;
 
     shell::ShellApi &m_shell;
     PracticeSession m_session;
@@ -95,10 +95,7 @@ private:
     QLabel *m_typeName = nullptr;          // DBText8
     QLabel *m_chooseHint = nullptr;        // Label20
     QTextBrowser *m_question = nullptr;    // DBtext15
-    QScrollArea *m_optionArea = nullptr;   // ScrollBox1
-    std::array<QCheckBox *, 6> m_boxes{};  // da1-df1
-    std::array<QLabel *, 6> m_options{};   // Label59-Label64
-    std::array<QWidget *, 6> m_optionRows{};
+    ui::OptionList *m_optionList = nullptr; // ScrollBox1: da1-df1, Label59-Label64
     QToolButton *m_showAnswer = nullptr;   // SpeedButton9
     QToolButton *m_mark = nullptr;         // SpeedButton1
     QToolButton *m_star = nullptr;         // SpeedButton4

@@ -1,0 +1,129 @@
+#include "ui/option_list.h"
+
+#include "ui/controls.h"
+#include "ui/style.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::ui {
+
+namespace {
+// Lines that text takes when wrapped to width in font.
+int wrappedLines(const QString &text, const QFont &font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return qMax(lines, 1);
+}
+} // namespace
+
+OptionList::OptionList(const QStringList &boxNames, int firstLabel, QWidget *parent)
+    : QScrollArea(parent)
+{
+    setObjectName(u"ScrollBox1"_s);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    auto *options = new QWidget;
+    auto *rows = new QVBoxLayout(options);
+    rows->setContentsMargins(4, 4, 4, 4);
+    rows->setSpacing(10); // each option starts 10 pixels below the one before
+    for (size_t i = 0; i < 6; ++i) {
+        auto *row = new QWidget(options);
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(6);
+        auto *box = new QCheckBox(QString(QChar(char16_t(u'A' + i))) + u"、"_s, row);
+        box->setObjectName(boxNames.value(qsizetype(i)));
+        box->setFont(sansFont(15, true));
+        QLabel *text = namedLabel(u"Label%1"_s.arg(firstLabel + int(i)), QString(), row);
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        text->setBuddy(box);
+        rowLayout->addWidget(box, 0, Qt::AlignTop);
+        rowLayout->addWidget(text, 1);
+        rows->addWidget(row);
+        m_boxes[i] = box;
+        m_texts[i] = text;
+        m_rows[i] = row;
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            if (on)
+                emit ticked(int(i));
+        });
+    }
+    rows->addStretch(1);
+    setWidget(options);
+}
+
+void OptionList::setOptions(const std::array<QString, 6> &texts, const std::array<bool, 6> &shown)
+{
+    for (size_t i = 0; i < 6; ++i) {
+        m_texts[i]->setText(texts[i]);
+        m_rows[i]->setVisible(shown[i]);
+    }
+    fitHeights();
+    verticalScrollBar()->setValue(0);
+}
+
+void OptionList::hideAll()
+{
+    for (QWidget *row : m_rows)
+        row->hide();
+}
+
+std::array<bool, 6> OptionList::ticks() const
+{
+    std::array<bool, 6> t{};
+    for (size_t i = 0; i < 6; ++i)
+        t[i] = m_boxes[i]->isChecked();
+    return t;
+}
+
+void OptionList::setTicks(const std::array<bool, 6> &ticks)
+{
+    for (size_t i = 0; i < 6; ++i) {
+        const QSignalBlocker block(m_boxes[i]);
+        m_boxes[i]->setChecked(ticks[i]);
+    }
+}
+
+void OptionList::setTextPointSize(int size)
+{
+    for (QLabel *text : m_texts) {
+        QFont f = text->font();
+        f.setPointSize(size);
+        text->setFont(f);
+    }
+}
+
+void OptionList::fitHeights()
+{
+    const int width = qMax(100, viewport()->width() - m_boxes[0]->sizeHint().width() - 20);
+    for (QLabel *text : m_texts) {
+        const QFontMetrics metrics(text->font());
+        text->setFixedHeight(wrappedLines(text->text(), text->font(), width) * qMax(22, metrics.lineSpacing()));
+    }
+    emit fitted();
+}
+
+void OptionList::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitHeights();
+}
+
+} // namespace corvasse::ui

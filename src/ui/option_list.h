@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QScrollArea>
+#include <QStringList>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+
+namespace corvasse::ui {
+
+// The options of a question, A to F: each a tick box ("A、") and its text
+// beside it, as high as the text's wrapped lines, one below the other in a
+// scroll area. The window that holds it applies its rule when a box is
+// ticked, however that happens (mouse, keyboard, an assistive technology).
+class OptionList : public QScrollArea
+{
+    Q_OBJECT
+
+public:
+    // boxNames: the object names of the six boxes; the texts are named
+    // "Label" + firstLabel, firstLabel + 1, ...
+    OptionList(const QStringList &boxNames, int firstLabel, QWidget *parent = nullptr);
+
+    QCheckBox *box(int index) const { return m_boxes[size_t(index)]; }
+    QLabel *text(int index) const { return m_texts[size_t(index)]; }
+
+    // Shows these texts; an option not shown is hidden with its box.
+    void setOptions(const std::array<QString, 6> &texts, const std::array<bool, 6> &shown);
+    void hideAll();
+    std::array<bool, 6> ticks() const;
+    // Sets the boxes without counting as ticking them.
+    void setTicks(const std::array<bool, 6> &ticks);
+    void setTextPointSize(int size);
+    // Each option as high as its wrapped lines, at least 22 pixels a line.
+    void fitHeights();
+
+signals:
+    // A box has become ticked.
+    void ticked(int index);
+    // The options took new heights (a new question, a new width).
+    void fitted();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    std::array<QCheckBox *, 6> m_boxes{};
+    std::array<QLabel *, 6> m_texts{};
+    std::array<QWidget *, 6> m_rows{};
+};
+
+} // namespace corvasse::ui
