@@ -213,12 +213,8 @@ QWidget *ExamPanel::buildResultsBox()
                 {u"正确率:", u"Label158", &ExamPanel::m_resAccuracy}};
     int row = 1;
     for (const auto &r : rows) {
-        grid->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignRight);
-        QLabel *value = ui::namedLabel(QString::fromUtf16(r.value), QString(), box);
-        value->setFont(ui::sansFont(15, true));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(value, row++, 1);
-        this->*r.member = value;
+        this->*r.member = ui::addValueRow(grid, row++, QString::fromUtf16(r.caption),
+                                          QString::fromUtf16(r.value), box);
     }
     // The reviews of the page just submitted.
     auto *reviews = new QHBoxLayout;
@@ -304,20 +300,8 @@ void ExamPanel::on_ComboBox2_activated(int index)
         const QIcon glyph(ui::Skin(m_ctx.services.programFolder).glyph(u"001_45.bmp"_s));
         int i = 0;
         for (const store::Chapter &paper : papers) {
-            auto *button = new QToolButton(m_paperButtons);
-            button->setObjectName(u"t"_s + paper.id);
-            button->setProperty("class", u"chapter"_s);
-            button->setText(store::chapterCaption(paper.name));
-            button->setToolTip(paper.name.trimmed());
-            button->setAccessibleName(paper.name.trimmed());
-            button->setIcon(glyph);
-            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            button->setAutoRaise(true);
-            QFont font = button->font();
-            font.setPointSize(9);
-            button->setFont(font);
-            button->setGeometry(3, i * 30 + 10, 250, 25);
-            button->show();
+            QToolButton *button = ui::addListButton(m_paperButtons, u"t"_s + paper.id,
+                                                    store::chapterCaption(paper.name), paper.name, glyph, i);
             const QString id = paper.id;
             connect(button, &QToolButton::clicked, this, [this, id] { paperClicked(id); });
             ++i;

@@ -384,34 +384,11 @@ void Tex_page::buildCandidateBox()
 
 void Tex_page::buildShortcuts()
 {
-    for (size_t i = 0; i < 6; ++i) {
-        auto *key = new QShortcut(QKeySequence(QChar(char16_t(u'A' + i))), this);
-        connect(key, &QShortcut::activated, this, [this, i] {
-            QCheckBox *box = m_optionList->box(int(i));
-            if (box->isVisible() && box->isEnabled() && !m_list->isVisible()) {
-                box->setFocus();
-                box->click();
-            }
-        });
-    }
-    // The keys of the practice window: →, N, PageDown on; ←, P, PageUp back.
-    const struct
-    {
-        QKeySequence key;
-        void (Tex_page::*slot)();
-    } keys[] = {{QKeySequence(Qt::Key_Right), &Tex_page::on_Button6_clicked},
-                {QKeySequence(Qt::Key_N), &Tex_page::on_Button6_clicked},
-                {QKeySequence(Qt::Key_PageDown), &Tex_page::on_Button6_clicked},
-                {QKeySequence(Qt::Key_Left), &Tex_page::on_Button4_clicked},
-                {QKeySequence(Qt::Key_P), &Tex_page::on_Button4_clicked},
-                {QKeySequence(Qt::Key_PageUp), &Tex_page::on_Button4_clicked}};
-    for (const auto &k : keys) {
-        auto *shortcut = new QShortcut(k.key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, slot = k.slot] {
-            if (!m_list->isVisible())
-                (this->*slot)();
-        });
-    }
+    // The keys of the practice window: A-F tick, the arrows (N, P, PageDown,
+    // PageUp) move; not while the question list is open.
+    const auto listClosed = [this] { return !m_list->isVisible(); };
+    m_optionList->addLetterKeys(this, listClosed);
+    ui::addMoveKeys(this, [this] { on_Button6_clicked(); }, [this] { on_Button4_clicked(); }, listClosed);
     // Ctrl+E hands the paper in, asking twice as 交卷 does.
     auto *submit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(submit, &QShortcut::activated, this, &Tex_page::on_Button1_clicked);

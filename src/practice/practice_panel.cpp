@@ -246,12 +246,8 @@ QWidget *PracticePanel::buildResultsBox()
                 {u"正确率为:", u"Label154", &PracticePanel::m_resAccuracy}};
     int row = 0;
     for (const auto &r : rows) {
-        grid->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignRight);
-        QLabel *value = ui::namedLabel(QString::fromUtf16(r.value), QString(), box);
-        value->setFont(ui::sansFont(15, true));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(value, row++, 1);
-        this->*r.member = value;
+        this->*r.member = ui::addValueRow(grid, row++, QString::fromUtf16(r.caption),
+                                          QString::fromUtf16(r.value), box);
     }
 
     // The reviews of the page just ended.
@@ -344,20 +340,8 @@ void PracticePanel::on_ComboBox1_activated(int index)
         const QIcon glyph(skin.glyph(u"001_35.bmp"_s));
         int i = 0;
         for (const store::Chapter &chapter : chapters) {
-            auto *button = new QToolButton(m_buttons);
-            button->setObjectName(u"s"_s + chapter.id);
-            button->setProperty("class", u"chapter"_s);
-            button->setText(store::chapterCaption(chapter.name));
-            button->setToolTip(chapter.name.trimmed());
-            button->setAccessibleName(chapter.name.trimmed());
-            button->setIcon(glyph);
-            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-            button->setAutoRaise(true);
-            QFont font = button->font();
-            font.setPointSize(9);
-            button->setFont(font);
-            button->setGeometry(3, i * 30 + 10, 250, 25);
-            button->show();
+            QToolButton *button = ui::addListButton(m_buttons, u"s"_s + chapter.id,
+                                                    store::chapterCaption(chapter.name), chapter.name, glyph, i);
             connect(button, &QToolButton::clicked, this,
                     [this, button] { start_bClick(button->objectName().mid(1)); });
             ++i;

@@ -357,33 +357,12 @@ void Tch_page::buildChooser()
 
 void Tch_page::buildShortcuts()
 {
-    for (size_t i = 0; i < 6; ++i) {
-        auto *key = new QShortcut(QKeySequence(QChar(char16_t(u'A' + i))), this);
-        connect(key, &QShortcut::activated, this, [this, i] {
-            QCheckBox *box = m_optionList->box(int(i));
-            if (box->isVisible() && box->isEnabled() && !m_chooser->isVisible()) {
-                box->setFocus();
-                box->click();
-            }
-        });
-    }
-    const struct
-    {
-        QKeySequence key;
-        void (Tch_page::*slot)();
-    } keys[] = {{QKeySequence(Qt::Key_Right), &Tch_page::on_SpeedButton3_clicked},
-                {QKeySequence(Qt::Key_N), &Tch_page::on_SpeedButton3_clicked},
-                {QKeySequence(Qt::Key_PageDown), &Tch_page::on_SpeedButton3_clicked},
-                {QKeySequence(Qt::Key_Left), &Tch_page::on_SpeedButton2_clicked},
-                {QKeySequence(Qt::Key_P), &Tch_page::on_SpeedButton2_clicked},
-                {QKeySequence(Qt::Key_PageUp), &Tch_page::on_SpeedButton2_clicked}};
-    for (const auto &k : keys) {
-        auto *shortcut = new QShortcut(k.key, this);
-        connect(shortcut, &QShortcut::activated, this, [this, slot = k.slot] {
-            if (!m_chooser->isVisible())
-                (this->*slot)();
-        });
-    }
+    // A-F tick, the arrows (N, P, PageDown, PageUp) move; not while the
+    // chooser is open.
+    const auto chooserClosed = [this] { return !m_chooser->isVisible(); };
+    m_optionList->addLetterKeys(this, chooserClosed);
+    ui::addMoveKeys(this, [this] { on_SpeedButton3_clicked(); }, [this] { on_SpeedButton2_clicked(); },
+                    chooserClosed);
     auto *end = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
     connect(end, &QShortcut::activated, this, &Tch_page::on_SpeedButton5_clicked);
     // Escape leaves the chooser, or else asks to close the window.

@@ -1,6 +1,11 @@
 #include "ui/controls.h"
 
+#include "ui/style.h"
+
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
+#include <QShortcut>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -10,6 +15,8 @@
 #include <cmath>
 #include <QMouseEvent>
 #include <QToolButton>
+
+using namespace Qt::StringLiterals;
 
 namespace corvasse::ui {
 
@@ -64,6 +71,53 @@ void shareHeight(QTextBrowser *text, QScrollArea *below, int minimum)
     const int shared = text->height() + below->height();
     const int room = qMax(minimum, shared - options);
     text->setFixedHeight(qBound(minimum, needed, room));
+}
+
+QLabel *addValueRow(QGridLayout *grid, int row, const QString &caption, const QString &name,
+                    QWidget *parent)
+{
+    grid->addWidget(new QLabel(caption, parent), row, 0, Qt::AlignRight);
+    QLabel *value = namedLabel(name, QString(), parent);
+    value->setFont(sansFont(15, true));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(value, row, 1);
+    return value;
+}
+
+QToolButton *addListButton(QWidget *parent, const QString &name, const QString &caption,
+                           const QString &fullName, const QIcon &glyph, int index)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setProperty("class", u"chapter"_s);
+    button->setText(caption);
+    button->setToolTip(fullName.trimmed());
+    button->setAccessibleName(fullName.trimmed());
+    button->setIcon(glyph);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    QFont font = button->font();
+    font.setPointSize(9);
+    button->setFont(font);
+    button->setGeometry(3, index * 30 + 10, 250, 25);
+    button->show();
+    return button;
+}
+
+void addMoveKeys(QWidget *window, const std::function<void()> &next,
+                 const std::function<void()> &previous, const std::function<bool()> &active)
+{
+    const std::pair<QKeySequence, const std::function<void()> *> keys[] = {
+        {QKeySequence(Qt::Key_Right), &next},   {QKeySequence(Qt::Key_N), &next},
+        {QKeySequence(Qt::Key_PageDown), &next}, {QKeySequence(Qt::Key_Left), &previous},
+        {QKeySequence(Qt::Key_P), &previous},   {QKeySequence(Qt::Key_PageUp), &previous}};
+    for (const auto &[key, action] : keys) {
+        auto *shortcut = new QShortcut(key, window);
+        QObject::connect(shortcut, &QShortcut::activated, window, [act = *action, active] {
+            if (active())
+                act();
+        });
+    }
 }
 
 ClickLabel::ClickLabel(const QString &name, const QString &text, std::function<void()> onClick,

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+class QGridLayout;
 class QGroupBox;
+class QIcon;
 class QScrollArea;
 class QTextBrowser;
 class QLineEdit;
@@ -34,6 +36,22 @@ QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QStrin
 // without scrolling, up to what the options leave, and never less than
 // minimum; the area below takes the rest.
 void shareHeight(QTextBrowser *text, QScrollArea *below, int minimum);
+
+// A row of a results box: the caption at the right of column 0, the value
+// (a named label, bold, selectable) in column 1. Gives the value label.
+QLabel *addValueRow(QGridLayout *grid, int row, const QString &caption, const QString &name,
+                    QWidget *parent);
+
+// A button of a list of chapters or papers: flat, its glyph beside the
+// caption, the whole name as hint and accessible name, at its place in the
+// column (index from 0).
+QToolButton *addListButton(QWidget *parent, const QString &name, const QString &caption,
+                           const QString &fullName, const QIcon &glyph, int index);
+
+// The keys that move between questions: →, N and PageDown forward; ←, P and
+// PageUp back; they act only while active() says so.
+void addMoveKeys(QWidget *window, const std::function<void()> &next,
+                 const std::function<void()> &previous, const std::function<bool()> &active);
 
 // A label that acts when clicked, like the caption of the box beside it.
 class ClickLabel : public QLabel

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -118,6 +119,20 @@ void OptionList::fitHeights()
         text->setFixedHeight(wrappedLines(text->text(), text->font(), width) * qMax(22, metrics.lineSpacing()));
     }
     emit fitted();
+}
+
+void OptionList::addLetterKeys(QWidget *window, const std::function<bool()> &active)
+{
+    for (size_t i = 0; i < 6; ++i) {
+        auto *key = new QShortcut(QKeySequence(QChar(char16_t(u'A' + i))), window);
+        connect(key, &QShortcut::activated, this, [this, i, active] {
+            QCheckBox *box = m_boxes[i];
+            if (box->isVisible() && box->isEnabled() && active()) {
+                box->setFocus();
+                box->click();
+            }
+        });
+    }
 }
 
 void OptionList::resizeEvent(QResizeEvent *event)

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -35,6 +36,8 @@ public:
     void setTextPointSize(int size);
     // Each option as high as its wrapped lines, at least 22 pixels a line.
     void fitHeights();
+    // The keys A-F on window click the shown options while active() says so.
+    void addLetterKeys(QWidget *window, const std::function<bool()> &active);
 
 signals:
     // A box has become ticked.
