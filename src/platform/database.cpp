@@ -140,14 +140,16 @@ QSqlDatabase connect(const QString &name, const QString &path, const QString &mo
 
 } // namespace
 
-Database::Database(QString connectionName, QString path)
+Database::Database(QString connectionName, QString path, bool writable)
     : m_connection(std::move(connectionName)), m_path(std::move(path))
 {
     try {
         // Reading the schema makes a file that is not a database fail here.
         execRaw(u"select count(*) from sqlite_master"_s);
-        execRaw(u"pragma journal_mode=wal"_s);
-        execRaw(u"pragma synchronous=full"_s);
+        if (writable) {
+            execRaw(u"pragma journal_mode=wal"_s);
+            execRaw(u"pragma synchronous=full"_s);
+        }
     } catch (const DbError &error) {
         QSqlDatabase::database(m_connection, false).close();
         QSqlDatabase::removeDatabase(m_connection);
@@ -169,6 +171,15 @@ Database Database::open(const QString &path)
     const QString name = nextConnectionName();
     connect(name, path, u"rw"_s);
     return Database(name, path);
+}
+
+Database Database::openReadOnly(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        throw DbError(QString::fromUtf16(DbError::missingText), u"题库文件不存在: %1"_s.arg(path));
+    const QString name = nextConnectionName();
+    connect(name, path, u"ro"_s);
+    return Database(name, path, false);
 }
 
 Database Database::create(const QString &path)

@@ -84,6 +84,9 @@ public:
     // Opens an existing bank. Never creates a file: a missing or unreadable
     // file, or one that is not a database, throws DbError.
     static Database open(const QString &path);
+    // Opens a file only to read it: nothing of it changes (it is not switched
+    // to the write-ahead log), so a file can be looked at before it is used.
+    static Database openReadOnly(const QString &path);
     // Creates a new, empty bank file (for the bank tool and test fixtures).
     static Database create(const QString &path);
     // A private database in memory, gone with the object (to compare against).
@@ -117,7 +120,7 @@ public:
     bool inTransaction() const { return m_depth > 0; }
 
 private:
-    explicit Database(QString connectionName, QString path);
+    Database(QString connectionName, QString path, bool writable = true);
     void execRaw(const QString &sql) const;
 
     QString m_connection;

@@ -41,15 +41,14 @@ bool openBank(AppContext &ctx)
     ctx.db.reset();
     const QString path = store::bankPath(ctx.services.programFolder);
     try {
-        auto db = std::make_unique<platform::Database>(platform::Database::open(path));
-        // A database that is not a bank of ours is refused before anything
-        // reads it, as a missing bank is.
-        const QStringList mismatches = store::schemaMismatches(*db);
+        // A database that is not a bank of ours is refused, as a missing bank
+        // is, after only reading it: a file refused is left as it was.
+        const QStringList mismatches = store::schemaMismatches(platform::Database::openReadOnly(path));
         if (!mismatches.isEmpty()) {
             platform::logError(u"%1 不是本程序的题库:\n"_s.arg(path) + mismatches.join(u'\n'));
             return false;
         }
-        ctx.db = std::move(db);
+        ctx.db = std::make_unique<platform::Database>(platform::Database::open(path));
         return true;
     } catch (const platform::DbError &error) {
         platform::logError(error.message() + u'\n' + error.detail());

@@ -523,6 +523,36 @@ private slots:
         review->close();
     }
 
+    void aFullDiskStopsABuildAndLosesNothing()
+    {
+        Road road;
+        // Enough long questions that a page of them needs room in the bank.
+        for (int i = 0; i < 200; ++i)
+            road.app.bank.addQuestion(u"C1"_s, u"long%1"_s.arg(i), u"1"_s, u"A"_s, 0.5, QString(200, u'题'));
+        road.click(u"sC1"_s);
+        Tch_page *first = road.start(2, 0, 0);
+        road.app.messages.answers = {true};
+        pageClick(first, u"SpeedButton5"_s); // one page ended and kept
+        test::flushDeletes();
+        const int pages = road.rows(u"select count(*) from test_page"_s);
+        // The disk fills up: the bank may not grow by a page.
+        const int size = road.app.ctx.db->scalar(u"pragma page_count"_s).toInt();
+        road.app.ctx.db->exec(u"pragma max_page_count=%1"_s.arg(size));
+        road.click(u"sC1"_s);
+        QVERIFY(!road.start(212, 0, 5));
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(platform::DbError::diskFullText));
+        QCOMPARE(road.app.messages.shown.last().caption, u"错误信息"_s);
+        QVERIFY(!road.window->panel(u"Panel7"_s)->isVisible());
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), pages);
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
+        // Room again: the program goes on.
+        road.app.ctx.db->exec(u"pragma max_page_count=1000000"_s);
+        Tch_page *page = road.start(212, 0, 5);
+        QVERIFY(page);
+        road.app.messages.answers = {true, false};
+        page->close();
+    }
+
     void aNewStartClosesTheOpenWindow()
     {
         Road road;

@@ -139,6 +139,45 @@ private slots:
         QVERIFY(!app.ctx.db);
     }
 
+    // A refused file is only read: not a byte of it changes, no journal is
+    // left beside it.
+    void refusedFilesAreLeftAsTheyWere_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: a database of another program
+        QTest::newRow("text") << QByteArray("这不是题库\n");
+        QTest::newRow("empty file") << QByteArray("");
+        QTest::newRow("another program's database") << QByteArray("sqlite");
+    }
+    void refusedFilesAreLeftAsTheyWere()
+    {
+        QFETCH(QByteArray, content);
+        test::AppFixture app;
+        QTemporaryDir other;
+        QDir(other.path()).mkpath(u"data"_s);
+        const QString bank = other.filePath(u"data/sys.htm"_s);
+        if (content == "sqlite") {
+            {
+                platform::Database foreign = platform::Database::create(bank);
+                foreign.exec(u"pragma journal_mode=delete"_s);
+                foreign.exec(u"create table foo (x integer)"_s);
+            }
+        } else {
+            QFile file(bank);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QFile before(bank);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        app.ctx.services.programFolder = other.path();
+        QVERIFY(!shell::openBank(app.ctx));
+        QFile after(bank);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QVERIFY(!QFile::exists(bank + u"-wal"_s));
+    }
+
     void openBankNeverCreatesOne()
     {
         test::AppFixture app;
