@@ -39,7 +39,7 @@ void restoreScreen(AppContext &ctx)
 bool openBank(AppContext &ctx)
 {
     ctx.db.reset();
-    const QString path = store::bankPath(ctx.services.programFolder);
+    const QString path = ctx.services.files.bankPath();
     try {
         auto db = std::make_unique<platform::Database>(platform::Database::open(path));
         // A database that is not a bank of ours is refused before anything
