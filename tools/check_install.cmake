@@ -61,6 +61,16 @@ foreach(line "Exec=corvasse" "Icon=corvasse" "Name[zh_CN]=Corvasse 考试辅导�
     endif()
 endforeach()
 
+# The desktop's own checker, where it is installed (desktop-file-utils).
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+    execute_process(COMMAND "${DESKTOP_FILE_VALIDATE}" "${root}/share/applications/corvasse.desktop"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE why ERROR_VARIABLE why)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The menu entry is not valid: ${why}")
+    endif()
+endif()
+
 file(GLOB_RECURSE staged "${stage}/*")
 
 # The staged copy may be written by whoever runs the check; it still counts
