@@ -1,10 +1,15 @@
 # make run:  install what is missing, build, lay out build/app/ and start the program.
 # make test: the same set-up, then every test through CTest, headless.
+# make install [PREFIX=/usr/local] [DESTDIR=staging folder], make uninstall,
+# make deb: the program as an installed copy (README, "Installing").
 
-BUILD  ?= build
-JOBS   ?= $(shell nproc)
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+PREFIX  ?= /usr/local
+DESTDIR ?=
+SUDO    := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps configure bench clean online-demo
+.PHONY: run test build deps configure bench clean online-demo install uninstall deb
 
 deps:
 	@sh tools/install-deps.sh
@@ -21,6 +26,33 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# The menus see a new icon at once when the icon cache is refreshed; a
+# staged install (DESTDIR) leaves that to the package that carries it.
+define refresh_menus
+	@if [ -z "$(DESTDIR)" ]; then \
+		gtk-update-icon-cache -q -t -f "$(PREFIX)/share/icons/hicolor" 2>/dev/null || true; \
+		update-desktop-database -q "$(PREFIX)/share/applications" 2>/dev/null || true; \
+	fi
+endef
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	$(refresh_menus)
+
+# Removes every file the last make install of this build put in place.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD)/install_manifest.txt -P tools/uninstall.cmake
+	$(refresh_menus)
+
+# A Debian package (corvasse_VERSION_ARCH.deb in the build folder). dpkg-dev
+# finds the library dependencies; it is installed here when missing, as the
+# normal build does not need it.
+deb: build
+	@dpkg-query -W -f='$${Status}\n' dpkg-dev file 2>/dev/null | grep -c "install ok installed" | grep -q 2 || \
+		DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends dpkg-dev file
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/corvasse_*.deb
 
 # The update check and the notice pop-up against a server on 127.0.0.1.
 online-demo: build

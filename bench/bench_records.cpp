@@ -115,7 +115,7 @@ int main(int argc, char *argv[])
     platform::SystemClock clock;
     Offline online;
     shell::AppContext ctx;
-    ctx.services = {&messages, &clock, &online, nullptr, folder.path()};
+    ctx.services = {&messages, &clock, &online, nullptr, store::Locations::portable(folder.path())};
     shell::Tedu_main window(ctx);
     if (!window.startUp())
         return 1;

@@ -59,7 +59,7 @@ public:
             return;
         }
         m_shell.showPanel(m_panel, button());
-        const ui::Skin skin(ctx.services.programFolder);
+        const ui::Skin skin(ctx.services.files.shippedFolder());
         skin.setGlyph(m_audio, u"speaker.bmp"_s);
         skin.setGlyph(m_notes, u"down.bmp"_s);
 
@@ -250,7 +250,7 @@ private:
             return;
         shell::AppContext &ctx = m_shell.context();
         m_page->navigate(
-            dataPage(ctx.services.programFolder, QString::fromUtf16(defaultLecturePage)));
+            dataPage(ctx.services.files.shippedFolder(), QString::fromUtf16(defaultLecturePage)));
         const CourseOutline outline = content::loadCourse(*ctx.db, m_courses[index]);
         m_audioPackage = outline.audio;
         m_notesPackage = outline.notes;
@@ -289,7 +289,7 @@ private:
         m_shell.guard([&] {
             shell::AppContext &ctx = m_shell.context();
             const std::optional<LessonPlan> plan = lessonPlan(
-                *ctx.db, ctx.services.programFolder, item->data(0, itemIdRole).toLongLong());
+                *ctx.db, ctx.services.files.shippedFolder(), item->data(0, itemIdRole).toLongLong());
             if (!plan)
                 return; // the lesson was removed meanwhile
             if (plan->media) {

@@ -67,12 +67,12 @@ public:
 
     void open() override
     {
-        const ui::Skin skin(m_shell.context().services.programFolder);
+        const ui::Skin skin(m_shell.context().services.files.shippedFolder());
         skin.showStretched(m_picture, u"bg16.bmp"_s);
         skin.setGlyph(m_install, u"reg.bmp"_s);
         skin.setGlyph(m_use, u"reg2.bmp"_s);
         // A demo button works when its video is in data/mpg/.
-        const QString folder = m_shell.context().services.programFolder;
+        const QString folder = m_shell.context().services.files.shippedFolder();
         for (auto [button, stem] : {std::pair{m_install, u"1"_s}, std::pair{m_use, u"3"_s}}) {
             const bool present = demoVideo(folder, stem).has_value();
             button->setEnabled(present);
@@ -92,7 +92,7 @@ public:
 private:
     void play(const QString &stem)
     {
-        const std::optional<QUrl> video = demoVideo(m_shell.context().services.programFolder, stem);
+        const std::optional<QUrl> video = demoVideo(m_shell.context().services.files.shippedFolder(), stem);
         if (!video)
             return; // removed since the panel opened
         if (!m_player) {

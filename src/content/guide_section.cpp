@@ -58,7 +58,7 @@ public:
     void open() override
     {
         shell::AppContext &ctx = m_shell.context();
-        const QString folder = ctx.services.programFolder;
+        const QString folder = ctx.services.files.shippedFolder();
         m_shell.showPanel(m_panel, button());
         const ui::Skin skin(folder);
         skin.showStretched(m_list->background(), u"bg16.bmp"_s);
@@ -94,7 +94,7 @@ private:
                                           QString::fromUtf16(offlinePageCaption));
             return;
         }
-        m_page->navigate(pageUrl(ctx.services.programFolder, *page));
+        m_page->navigate(pageUrl(ctx.services.files.shippedFolder(), *page));
     }
 
     shell::ShellApi &m_shell;
@@ -128,7 +128,7 @@ public:
     void open() override
     {
         shell::AppContext &ctx = m_shell.context();
-        const QString folder = ctx.services.programFolder;
+        const QString folder = ctx.services.files.shippedFolder();
         m_shell.showPanel(m_panel, button());
         const ui::Skin skin(folder);
         skin.showStretched(m_list->background(), u"bg16.bmp"_s);
@@ -176,7 +176,7 @@ private:
         // Help pages make no online test: a web page offline shows the
         // view's own error page.
         if (page)
-            m_page->navigate(pageUrl(ctx.services.programFolder, *page));
+            m_page->navigate(pageUrl(ctx.services.files.shippedFolder(), *page));
     }
 
     shell::ShellApi &m_shell;

@@ -297,7 +297,7 @@ void ExamPanel::on_ComboBox2_activated(int index)
         }
         m_paperName->setText(u"请选择试卷名称..."_s);
         m_total->setText(u"0"_s);
-        const QIcon glyph(ui::Skin(m_ctx.services.programFolder).glyph(u"001_45.bmp"_s));
+        const QIcon glyph(ui::Skin(m_ctx.services.files.shippedFolder()).glyph(u"001_45.bmp"_s));
         int i = 0;
         for (const store::Chapter &paper : papers) {
             QToolButton *button = ui::addListButton(m_paperButtons, u"t"_s + paper.id,

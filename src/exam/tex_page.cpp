@@ -75,7 +75,7 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     // The title band of the background picture.
-    const QPixmap background = ui::Skin(shell.context().services.programFolder).pixmap(u"bg13.bmp"_s);
+    const QPixmap background = ui::Skin(shell.context().services.files.shippedFolder()).pixmap(u"bg13.bmp"_s);
     auto *band = new ui::PictureBand(background.copy(0, 0, background.width(), 60), Qt::LeftEdge, this);
     band->setObjectName(u"Image1"_s);
     band->setFixedHeight(48);
@@ -121,7 +121,7 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_session.open(opening.pageId, opening.rowCondition);
     // A review uncovers the learner's answers and may show the right ones.
     if (!opening.badge.isEmpty())
-        m_badge->setPixmap(ui::Skin(m_shell.context().services.programFolder).pixmap(opening.badge));
+        m_badge->setPixmap(ui::Skin(m_shell.context().services.files.shippedFolder()).pixmap(opening.badge));
     m_cover->setVisible(opening.answersCovered);
     m_answers->setVisible(!opening.answersCovered);
     m_choice->setEnabled(opening.choiceEnabled);
@@ -257,7 +257,7 @@ QWidget *Tex_page::buildSideColumn()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     QToolButton *candidate = windowButton(u"SpeedButton2"_s, u"考生信息"_s, column);
-    ui::Skin(m_shell.context().services.programFolder).setGlyph(candidate, u"man.bmp"_s);
+    ui::Skin(m_shell.context().services.files.shippedFolder()).setGlyph(candidate, u"man.bmp"_s);
     candidate->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     connect(candidate, &QToolButton::clicked, this, &Tex_page::on_SpeedButton2_clicked);
     layout->addWidget(candidate);
@@ -350,7 +350,7 @@ void Tex_page::buildCandidateBox()
     auto *layout = new QGridLayout(m_candidate);
     layout->setContentsMargins(14, 18, 14, 12);
     QLabel *picture = ui::namedLabel(u"Image2"_s, QString(), m_candidate);
-    ui::Skin(m_shell.context().services.programFolder).showStretched(picture, u"man1.bmp"_s);
+    ui::Skin(m_shell.context().services.files.shippedFolder()).showStretched(picture, u"man1.bmp"_s);
     picture->setFixedSize(90, 105);
     layout->addWidget(picture, 0, 2, 4, 1, Qt::AlignTop);
     const std::pair<const char16_t *, const char16_t *> lines[] = {

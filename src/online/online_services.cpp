@@ -53,7 +53,7 @@ void OnlineServices::checkForUpdate()
         emit updateCheckEnded();
         return;
     }
-    const QString path = ctx.programPath(u"update/up.txt"_s);
+    const QString path = ctx.services.files.updatePath(u"up.txt"_s);
     const QUrl address(updateListAddress(ctx.settings.ftp_url));
     ctx.services.http->download(address, path, this, [this, path](const platform::HttpResult &result) {
         if (result.ok) {
@@ -125,7 +125,7 @@ void OnlineServices::fetchNotice()
             emit noticeFetchEnded();
             return;
         }
-        const QString path = m_shell.context().programPath(u"update/alter.ini"_s);
+        const QString path = m_shell.context().services.files.updatePath(u"alter.ini"_s);
         m_shell.context().services.http->download(
             address, path, this, [this, path](const platform::HttpResult &result) {
                 // A notice nobody asked for is not worth an error box: a

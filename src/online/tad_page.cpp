@@ -40,7 +40,7 @@ Tad_page::Tad_page(shell::ShellApi &shell, const Notice &notice)
     setFixedSize(windowSize);
 
     const shell::AppContext &ctx = m_shell.context();
-    const ui::Skin skin(ctx.services.programFolder);
+    const ui::Skin skin(ctx.services.files.shippedFolder());
     if (ctx.services.display)
         m_screen = ctx.services.display->screenSize();
     else if (const QScreen *screen = QGuiApplication::primaryScreen())

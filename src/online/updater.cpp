@@ -17,7 +17,7 @@ namespace corvasse::online {
 bool startUpdater(shell::ShellApi &shell)
 {
     shell::AppContext &ctx = shell.context();
-    const QString program = updaterPath(ctx.services.programFolder);
+    const QString program = updaterPath(ctx.services.files.shippedFolder());
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
         ctx.services.messages->inform(

@@ -336,7 +336,7 @@ void PracticePanel::on_ComboBox1_activated(int index)
         m_chapterName->setText(u"请选择章节..."_s);
         m_chapterTotal->setText(u"0"_s);
         m_chapterList->show();
-        const ui::Skin skin(m_ctx.services.programFolder);
+        const ui::Skin skin(m_ctx.services.files.shippedFolder());
         const QIcon glyph(skin.glyph(u"001_35.bmp"_s));
         int i = 0;
         for (const store::Chapter &chapter : chapters) {

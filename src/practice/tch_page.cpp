@@ -110,7 +110,7 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     m_answers->setVisible(!look.coverShown);
     m_showAnswerEnabled = look.showAnswerEnabled;
     if (!look.badge.isEmpty())
-        m_badge->setPixmap(ui::Skin(ctx.services.programFolder).pixmap(look.badge));
+        m_badge->setPixmap(ui::Skin(ctx.services.files.shippedFolder()).pixmap(look.badge));
 
     // Showing: the type counts of tmp, the text size, the view on its first row.
     const std::array<int, 3> counts = m_session.typeCounts();

@@ -221,7 +221,7 @@ QGroupBox *RecordsPanel::buildHistoryBox()
 
 void RecordsPanel::open()
 {
-    const ui::Skin skin(m_ctx.services.programFolder);
+    const ui::Skin skin(m_ctx.services.files.shippedFolder());
     skin.showStretched(m_sidePicture, u"bg16.bmp"_s);
     m_curve->clearPoints();
     m_curve->series()->setName(u"正确率"_s);
@@ -253,7 +253,7 @@ void RecordsPanel::exportHistory()
 void RecordsPanel::on_SpeedButton18_clicked()
 {
     m_stack->setCurrentWidget(m_curveBox);
-    const ui::Skin skin(m_ctx.services.programFolder);
+    const ui::Skin skin(m_ctx.services.files.shippedFolder());
     m_strip->setPicture(skin.pixmap(u"bg19.bmp"_s));
     m_curve->setBackImage(skin.pixmap(u"bg19-1.bmp"_s));
     reopenHistory();

@@ -2,10 +2,6 @@
 
 #include "platform/database.h"
 
-#include <QDir>
-
-using namespace Qt::StringLiterals;
-
 namespace corvasse::shell {
 
 AppContext::AppContext() = default;
@@ -13,12 +9,7 @@ AppContext::~AppContext() = default;
 
 QString AppContext::iniPath() const
 {
-    return programPath(u"main.ini"_s);
-}
-
-QString AppContext::programPath(const QString &relative) const
-{
-    return QDir(services.programFolder).filePath(relative);
+    return services.files.iniPath();
 }
 
 } // namespace corvasse::shell

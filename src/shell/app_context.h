@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/settings.h"
+#include "store/locations.h"
 
 #include <QList>
 #include <QString>
@@ -47,7 +48,7 @@ struct Services
     platform::Clock *clock = nullptr;
     platform::OnlineTest *online = nullptr;
     platform::Display *display = nullptr;
-    QString programFolder; // main.ini, data/ and skin/ live here
+    store::Locations files; // where the shipped files and the learner's files live
     platform::Launcher *launcher = nullptr; // opens addresses, starts the updater
     platform::HttpClient *http = nullptr;   // the one HTTP client, with its transfer progress
 };
@@ -67,8 +68,8 @@ struct AppContext
     SharedState state;
     std::unique_ptr<platform::Database> db;
 
+    // The learner's main.ini.
     QString iniPath() const;
-    QString programPath(const QString &relative) const;
 };
 
 } // namespace corvasse::shell

@@ -15,16 +15,80 @@
 #include "ui/style.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
+
+namespace {
+
+void say(const QString &text)
+{
+    std::fputs(qPrintable(text + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+// With --self-test nobody is there to answer a box: its text goes to the
+// output and every question is answered No.
+class WrittenMessageBoxes final : public platform::MessageBoxes
+{
+protected:
+    void showMessage(const QString &text, const QString &caption, Icon) override
+    {
+        say(caption + u": "_s + text);
+    }
+    bool askQuestion(const QString &text, const QString &caption) override
+    {
+        showMessage(text, caption, Icon::Question);
+        return false;
+    }
+    int runDialog(QDialog &) override { return 0; }
+};
+
+// Ends the program once a widget of the given window has been painted (the
+// frame itself may be covered whole by its panels, and so never painted).
+class QuitAfterPaint final : public QObject
+{
+public:
+    explicit QuitAfterPaint(const QWidget &window) : m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (!m_painted && event->type() == QEvent::Paint && widget && widget->window() == &m_window) {
+            m_painted = true;
+            // After this paint has been done.
+            QTimer::singleShot(0, qApp, [] {
+                say(u"corvasse: the main window is up"_s);
+                QCoreApplication::exit(0);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget &m_window;
+    bool m_painted = false;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Corvasse"_s);
+    // --self-test: start as usual, end right after the main window's first
+    // paint (exit code 0), or with 1 when it does not come up; boxes are
+    // written to the output instead of waiting for an answer. It checks that
+    // a copy has every file it needs, for example a freshly installed one.
+    const bool selfTest = QApplication::arguments().contains(u"--self-test"_s);
     ui::installStyle();
 
     // Standard buttons (是/否, 确定/取消) in Chinese.
@@ -33,14 +97,31 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
-    platform::QtMessageBoxes messages;
+    platform::QtMessageBoxes shownMessages;
+    WrittenMessageBoxes writtenMessages;
+    platform::MessageBoxes &messages =
+        selfTest ? static_cast<platform::MessageBoxes &>(writtenMessages) : shownMessages;
 
-    // One running copy per user.
-    platform::InstanceLock instance(u"rain fodfjdrest exerghd4268 "_s);
+    // Beside the program, or in the user's own folders for an installed copy.
+    const store::Locations files = store::Locations::forProgram(
+        QApplication::applicationDirPath(), store::Locations::UserFolders::standard());
+    if (selfTest) {
+        say(u"shipped files: "_s + files.shippedFolder());
+        say(u"bank: "_s + files.bankPath());
+        say(u"main.ini: "_s + files.iniPath());
+    }
+
+    // One running copy per user and set of records.
+    platform::InstanceLock instance(u"rain fodfjdrest exerghd4268 "_s + files.recordsFolder());
     if (!instance.tryLock()) {
         messages.inform(u"提示：本程序已在运行中..."_s, QString(), platform::MessageBoxes::Icon::None);
-        return 0;
+        return selfTest ? 1 : 0;
     }
+    // The learner's first start of an installed copy: his bank and main.ini.
+    const QStringList problems = files.prepare();
+    platform::setLogFile(files.logPath());
+    for (const QString &problem : problems)
+        platform::logError(problem);
 
     platform::SystemClock clock;
     platform::InterfaceOnlineTest online;
@@ -48,11 +129,9 @@ int main(int argc, char *argv[])
     platform::DesktopLauncher launcher;
     platform::HttpClient http;
     shell::AppContext ctx;
-    ctx.services = {&messages, &clock, &online, &display, QApplication::applicationDirPath(),
-                    &launcher, &http};
-    platform::setLogFile(store::logPath(ctx.services.programFolder));
+    ctx.services = {&messages, &clock, &online, &display, files, &launcher, &http};
 
-    shell::Tflash splash{ui::Skin(ctx.services.programFolder)};
+    shell::Tflash splash{ui::Skin(files.shippedFolder())};
     splash.show();
     splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);
 
@@ -64,15 +143,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     ctx.connection_string =
-        store::connectionString(ctx.services.programFolder, ctx.settings.user_pid);
+        store::connectionString(files.recordsFolder(), ctx.settings.user_pid);
 
     shell::Tedu_main window(ctx);
-    messages.setParent(&window);
+    shownMessages.setParent(&window);
     window.setSplash(&splash);
     splash.setProgress(u"请稍等,正在初始化数据及调整屏幕尺寸...."_s);
 
     if (!window.startUp())
-        return ctx.db ? 0 : 1; // a cancelled login ends normally, a missing bank not
+        return ctx.db && !selfTest ? 0 : 1; // a cancelled login ends normally, a missing bank not
+    QuitAfterPaint quitAfterPaint(window);
+    if (selfTest)
+        app.installEventFilter(&quitAfterPaint);
     window.show();
     return QApplication::exec();
 }

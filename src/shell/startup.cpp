@@ -39,7 +39,7 @@ void restoreScreen(AppContext &ctx)
 bool openBank(AppContext &ctx)
 {
     ctx.db.reset();
-    const QString path = store::bankPath(ctx.services.programFolder);
+    const QString path = ctx.services.files.bankPath();
     try {
         // A database that is not a bank of ours is refused, as a missing bank
         // is, after only reading it: a file refused is left as it was.

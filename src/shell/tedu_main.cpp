@@ -70,7 +70,7 @@ const NavButton navButtons[] = {
 
 Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_ctx(ctx),
-      m_skin(ctx.services.programFolder)
+      m_skin(ctx.services.files.shippedFolder())
 {
     setObjectName(u"Tedu_main"_s);
     m_ctx.state.resolution_changed = false;
@@ -96,7 +96,7 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
     m_content = new QStackedWidget(m_backBorder);
     m_content->setObjectName(u"content"_s);
     fillBackground(m_content, ui::palette::content);
-    m_welcome = new WelcomePanel(m_ctx.services.programFolder, m_ctx.state.app_title, m_content);
+    m_welcome = new WelcomePanel(m_ctx.services.files.shippedFolder(), m_ctx.state.app_title, m_content);
     m_content->addWidget(m_welcome);
     m_sections = composeSections(*this);
     for (const auto &section : m_sections) {

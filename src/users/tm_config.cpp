@@ -41,7 +41,7 @@ Tm_config::Tm_config(shell::ShellApi &shell, QWidget *parent)
 
     auto *picture = ui::namedLabel(u"Image1"_s, QString(), this);
     picture->setGeometry(rect());
-    ui::Skin(ctx.services.programFolder).showStretched(picture, u"bg20.bmp"_s);
+    ui::Skin(ctx.services.files.shippedFolder()).showStretched(picture, u"bg20.bmp"_s);
 
     m_switch = new QCheckBox(u"设置用户登陆"_s, this);
     m_switch->setObjectName(u"CheckBox1"_s);

@@ -26,7 +26,7 @@ Tuser_lo::Tuser_lo(shell::ShellApi &shell, QWidget *parent)
     setWindowTitle(u"登陆窗口"_s);
     setModal(true);
     setFixedSize(513, 390);
-    const ui::Skin skin(shell.context().services.programFolder);
+    const ui::Skin skin(shell.context().services.files.shippedFolder());
 
     auto *picture = ui::namedLabel(u"Image1"_s, QString(), this);
     picture->setGeometry(0, 0, 161, 390);

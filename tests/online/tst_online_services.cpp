@@ -69,12 +69,12 @@ struct OnlineFixture
     }
     void installUpdater() const
     {
-        const QString path = online::updaterPath(app.ctx.services.programFolder);
+        const QString path = online::updaterPath(app.ctx.services.files.shippedFolder());
         writeFile(path, "#!/bin/sh\n");
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    QString upTxt() const { return app.ctx.programPath(u"update/up.txt"_s); }
-    QString alterIni() const { return app.ctx.programPath(u"update/alter.ini"_s); }
+    QString upTxt() const { return app.ctx.services.files.updatePath(u"up.txt"_s); }
+    QString alterIni() const { return app.ctx.services.files.updatePath(u"alter.ini"_s); }
 
     test::AppFixture app;
     test::CannedHttpServer server;
@@ -157,7 +157,7 @@ private slots:
         f.app.messages.answers = {true}; // OK
         checkForUpdate(f);
         QCOMPARE(f.app.launcher.started.size(), 1);
-        QCOMPARE(f.app.launcher.started[0].program, online::updaterPath(f.app.ctx.services.programFolder));
+        QCOMPARE(f.app.launcher.started[0].program, online::updaterPath(f.app.ctx.services.files.shippedFolder()));
         QCOMPARE(f.app.launcher.started[0].arguments,
                  (QStringList{f.server.base(), u"2012-03-05"_s, u"X_Y"_s}));
         QCOMPARE(f.app.shell.status(2), u"题库更新至 2012-03-06"_s);

@@ -133,7 +133,7 @@ private slots:
         } else {
             QDir(other.path()).mkpath(u"data"_s);
             platform::Database::create(other.filePath(u"data/sys.htm"_s)).exec(script);
-            app.ctx.services.programFolder = other.path();
+            app.ctx.services.files = store::Locations::portable(other.path());
         }
         QVERIFY(!shell::openBank(app.ctx));
         QVERIFY(!app.ctx.db);
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(before.open(QIODevice::ReadOnly));
         const QByteArray bytes = before.readAll();
         before.close();
-        app.ctx.services.programFolder = other.path();
+        app.ctx.services.files = store::Locations::portable(other.path());
         QVERIFY(!shell::openBank(app.ctx));
         QFile after(bank);
         QVERIFY(after.open(QIODevice::ReadOnly));
@@ -184,10 +184,32 @@ private slots:
         QVERIFY(shell::openBank(app.ctx));
         QVERIFY(app.ctx.db);
         QTemporaryDir empty;
-        app.ctx.services.programFolder = empty.path();
+        app.ctx.services.files = store::Locations::portable(empty.path());
         QVERIFY(!shell::openBank(app.ctx));
         QVERIFY(!app.ctx.db);
         QVERIFY(QDir(empty.path()).isEmpty());
+    }
+
+    // An installed copy opens the learner's own copy of the shipped bank, and
+    // his answers go there, never into the shipped one.
+    void openBankOpensTheLearnersCopy()
+    {
+        test::AppFixture app;
+        app.writeIni("[config]\nbeep=1\n");
+        // The shipped bank is a closed file: nothing of it waits in a journal.
+        app.bank.db().query(u"pragma wal_checkpoint(truncate)"_s);
+        QTemporaryDir home;
+        const store::Locations files = store::Locations::perUser(
+            app.bank.folder(), {home.filePath(u"data"_s), home.filePath(u"config"_s)});
+        app.ctx.services.files = files;
+        QVERIFY(!shell::openBank(app.ctx)); // not yet copied
+        QCOMPARE(files.prepare(), QStringList());
+        QCOMPARE(app.ctx.iniPath(), files.iniPath());
+        QVERIFY(shell::openBank(app.ctx));
+        app.ctx.db->exec(u"insert into ma_id (m_id, m_name) values (?, ?)"_s, {u"Y"_s, u"课程二"_s});
+        QCOMPARE(app.ctx.db->query(u"select count(*) from ma_id"_s).text(0).toInt(), 1);
+        QCOMPARE(app.bank.db().query(u"select count(*) from ma_id"_s).text(0).toInt(), 0);
+        QVERIFY(QFileInfo(files.bankPath()).absoluteFilePath().startsWith(home.path()));
     }
 };
 

@@ -68,7 +68,7 @@ private slots:
     {
         test::AppFixture app;
         QTemporaryDir empty;
-        app.ctx.services.programFolder = empty.path();
+        app.ctx.services.files = store::Locations::portable(empty.path());
         app.ctx.settings.user_logon = u"T"_s;
         Tedu_main w(app.ctx);
         QVERIFY(!w.startUp());

@@ -21,7 +21,8 @@ struct AppFixture
 {
     AppFixture()
     {
-        ctx.services = {&messages, &clock, &online, &display, bank.folder(), &launcher, &http};
+        ctx.services = {&messages, &clock, &online, &display,
+                        store::Locations::portable(bank.folder()), &launcher, &http};
     }
 
     // Puts a one-pixel picture of each name into the program folder's skin/.

@@ -143,7 +143,8 @@ int main(int argc, char *argv[])
     platform::QtDisplay display;
     NoLaunch launcher;
     platform::HttpClient http;
-    ctx.services = {&messages, &clock, &online, &display, folder, &launcher, &http};
+    ctx.services = {&messages, &clock, &online, &display, store::Locations::portable(folder),
+                    &launcher, &http};
     ctx.settings.program_frame = u"$8C4E1F"_s;
     ctx.settings.static_bar_color = u"$8C4E1F"_s;
 

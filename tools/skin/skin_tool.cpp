@@ -1528,6 +1528,41 @@ std::vector<Picture> pictures()
     };
 }
 
+// The program's icon for the desktop's menus: an open book under a
+// mortarboard on a rounded tile of the frame blue. Drawn at each size rather
+// than scaled, so that small sizes stay sharp; below 32 pixels the lines of
+// text on the pages would only blur, so the pages stay plain.
+QImage programIcon(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    p.scale(size / 256.0, size / 256.0);
+
+    const QRectF tile(8, 8, 240, 240);
+    QLinearGradient g(tile.topLeft(), tile.bottomLeft());
+    g.setColorAt(0, kNavTop);
+    g.setColorAt(1, kDeep);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(tile, 44, 44);
+    QPainterPath rounded;
+    rounded.addRoundedRect(tile, 44, 44);
+    p.setClipPath(rounded);
+    sheen(p, tile.adjusted(0, 0, 0, -140), 46);
+    p.setClipping(false);
+
+    const QColor ink = size < 32 ? Qt::transparent : withAlpha(kBlue, 150);
+    openBook(p, QRectF(36, 104, 184, 112), kTeal, kWhite, kCream, ink, size < 64 ? 6 : 3.5);
+    mortarboard(p, QPointF(128, 70), 132, QColor(24, 40, 66), kWhite);
+    p.end();
+    return image;
+}
+
+// The sizes of the hicolor theme that menus, docks and task switchers use.
+const int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -1539,9 +1574,24 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
 
     const QStringList args = QGuiApplication::arguments();
-    if (args.size() != 2) {
-        err << u"usage: corvasse-skin OUTDIR"_s << Qt::endl;
+    const bool icons = args.size() == 3 && args.at(1) == u"--icons"_s;
+    if (args.size() != 2 && !icons) {
+        err << u"usage: corvasse-skin OUTDIR\n"
+               u"       corvasse-skin --icons OUTDIR   (OUTDIR/hicolor/NxN/apps/corvasse.png)"_s
+            << Qt::endl;
         return 2;
+    }
+    if (icons) {
+        int failed = 0;
+        for (const int size : iconSizes) {
+            const QString folder = u"%1/hicolor/%2x%2/apps"_s.arg(args.at(2)).arg(size);
+            const QString path = folder + u"/corvasse.png"_s;
+            if (!QDir().mkpath(folder) || !programIcon(size).save(path, "PNG")) {
+                err << u"cannot write %1"_s.arg(path) << Qt::endl;
+                ++failed;
+            }
+        }
+        return failed == 0 ? 0 : 1;
     }
     const QDir dir(args.at(1));
     if (!dir.mkpath(u"."_s)) {

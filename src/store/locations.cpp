@@ -1,0 +1,151 @@
+#include "store/locations.h"
+
+#include "store/bank.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::store {
+
+namespace {
+
+const QString ownFolder = u"corvasse"_s;
+const QString iniName = u"main.ini"_s;
+
+// Copies a shipped file to where the learner's copy belongs, under a
+// temporary name first, so that a copy cut short is never taken for his file.
+QString copyShipped(const QString &from, const QString &to)
+{
+    if (QFileInfo::exists(to))
+        return {};
+    if (!QFileInfo::exists(from))
+        return u"%1 is not there, so %2 cannot be made from it"_s.arg(from, to);
+    const QString partial = to + u".new"_s;
+    QFile::remove(partial);
+    if (!QFile::copy(from, partial))
+        return u"%1 could not be copied to %2"_s.arg(from, partial);
+    // The copy keeps the permissions of an installed file, often read-only.
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // A journal without its bank would be read as the new bank's.
+    QFile::remove(to + u"-wal"_s);
+    QFile::remove(to + u"-shm"_s);
+    if (!QFile::rename(partial, to)) {
+        QFile::remove(partial);
+        return u"%1 could not be renamed to %2"_s.arg(partial, to);
+    }
+    return {};
+}
+
+} // namespace
+
+Locations::UserFolders Locations::UserFolders::standard()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+}
+
+Locations Locations::portable(const QString &programFolder)
+{
+    Locations l;
+    l.m_shipped = QDir::cleanPath(programFolder);
+    l.m_records = l.m_shipped;
+    l.m_ini = QDir(l.m_records).filePath(iniName);
+    return l;
+}
+
+Locations Locations::perUser(const QString &shippedFolder, const UserFolders &user)
+{
+    Locations l;
+    l.m_shipped = QDir::cleanPath(shippedFolder);
+    l.m_records = QDir::cleanPath(QDir(user.data).filePath(ownFolder));
+    l.m_ini = QDir::cleanPath(QDir(user.config).filePath(ownFolder + u'/' + iniName));
+    return l;
+}
+
+Locations Locations::forProgram(const QString &executableFolder, const UserFolders &user,
+                                const std::function<bool(const QString &)> &writable)
+{
+    const QDir beside(executableFolder);
+    const bool programFolder = beside.exists(iniName) || beside.exists(u"data"_s);
+    if (!programFolder) {
+        const QString installed = beside.filePath(u"../share/"_s + ownFolder);
+        if (QFileInfo(installed).isDir())
+            return perUser(installed, user);
+    }
+    // A program folder (or, with nothing found anywhere, the folder itself:
+    // the start-up then reports the missing bank there).
+    const QString data = beside.filePath(u"data"_s);
+    const bool mayWrite = writable(executableFolder) && (!QFileInfo(data).isDir() || writable(data));
+    return mayWrite ? portable(executableFolder) : perUser(executableFolder, user);
+}
+
+bool Locations::folderWritable(const QString &folder)
+{
+    // access(2) underneath: permissions, read-only mounts and root alike.
+    const QFileInfo info(folder);
+    return info.isDir() && info.isWritable();
+}
+
+QString Locations::shippedPath(const QString &relative) const
+{
+    return QDir(m_shipped).filePath(relative);
+}
+
+QString Locations::shippedBankPath() const
+{
+    return store::bankPath(m_shipped);
+}
+
+QString Locations::shippedIniPath() const
+{
+    return shippedPath(iniName);
+}
+
+QString Locations::bankPath() const
+{
+    return store::bankPath(m_records);
+}
+
+QString Locations::logPath() const
+{
+    return store::logPath(m_records);
+}
+
+QString Locations::updateFolder() const
+{
+    return QDir(m_records).filePath(u"update"_s);
+}
+
+QString Locations::updatePath(const QString &fileName) const
+{
+    return QDir(updateFolder()).filePath(fileName);
+}
+
+QString Locations::backupFolder() const
+{
+    return QDir(QFileInfo(bankPath()).path()).filePath(u"backup"_s);
+}
+
+QStringList Locations::prepare() const
+{
+    QStringList problems;
+    for (const QString &folder : {QFileInfo(bankPath()).path(), updateFolder(), QFileInfo(m_ini).path()}) {
+        if (!QDir().mkpath(folder))
+            problems.append(u"The folder %1 could not be made"_s.arg(folder));
+    }
+    if (isPortable())
+        return problems;
+    for (const auto &[from, to] : {std::pair{shippedBankPath(), bankPath()}, std::pair{shippedIniPath(), m_ini}}) {
+        const QString problem = copyShipped(from, to);
+        if (!problem.isEmpty())
+            problems.append(problem);
+    }
+    return problems;
+}
+
+} // namespace corvasse::store
