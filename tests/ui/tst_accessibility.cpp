@@ -9,6 +9,9 @@
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
 #include "support/test_main.h"
+#include "online/tad_page.h"
+#include "users/tm_config.h"
+#include "users/tuser_lo.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -193,6 +196,23 @@ private slots:
         exam->findChild<QToolButton *>(u"Button3"_s)->click();
         check(exam->findChild<QDialog *>(u"Calculator"_s), u"Calculator"_s);
         exam->close();
+    }
+
+    void loginWindowsNameTheirControls()
+    {
+        Program program;
+        users::Tm_config settings(*program.window);
+        settings.show();
+        check(&settings, u"Tm_config"_s);
+        settings.findChild<QCheckBox *>(u"CheckBox1"_s)->click(); // the boxes enabled
+        check(&settings, u"Tm_config, login on"_s);
+        users::Tuser_lo login(*program.window);
+        login.show();
+        check(&login, u"Tuser_lo"_s);
+        auto *popup = new online::Tad_page(*program.window, {u"新题库已发布"_s, u"http://127.0.0.1:9/"_s});
+        popup->show();
+        check(popup, u"Tad_page"_s);
+        popup->close();
     }
 
     void optionRulesHoldForEveryWayOfTicking_data()
