@@ -85,6 +85,9 @@ public:
     static Database create(const QString &path);
     // A private database in memory, gone with the object (to compare against).
     static Database createInMemory();
+    // Opens a bank only to read it (a backup being listed or checked): the
+    // file is never written, not even its journal mode.
+    static Database openReadOnly(const QString &path);
 
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
@@ -113,8 +116,15 @@ public:
     void transaction(const std::function<void()> &work) const;
     bool inTransaction() const { return m_depth > 0; }
 
+    // Writes a consistent copy of the whole database to a new file at path
+    // (the engine's VACUUM INTO, never a copy of the live files). The copy
+    // keeps its journal inside the file, so it stands alone and may be copied
+    // or opened as it is. A failure throws DbError and leaves no file behind.
+    // Not inside a transaction.
+    void copyTo(const QString &path) const;
+
 private:
-    explicit Database(QString connectionName, QString path);
+    explicit Database(QString connectionName, QString path, bool readOnly = false);
     void execRaw(const QString &sql) const;
 
     QString m_connection;
