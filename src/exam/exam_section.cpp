@@ -3,6 +3,8 @@
 #include "exam/exam_panel.h"
 #include "shell/shell_api.h"
 
+#include <QTimer>
+
 namespace corvasse::exam {
 
 namespace {
@@ -19,6 +21,13 @@ public:
     {
         m_shell.showPanel(m_panel, button());
         m_panel->open();
+        m_panel->offerResume();
+    }
+    // An exam a crash interrupted is offered once the main window shows.
+    bool admit() override
+    {
+        QTimer::singleShot(0, m_panel, [this] { m_panel->offerResume(); });
+        return true;
     }
     void resized() override { open(); }
 
