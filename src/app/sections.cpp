@@ -7,6 +7,7 @@
 #include "content/qa_section.h"
 #include "exam/exam_section.h"
 #include "practice/practice_section.h"
+#include "safety/safety_section.h"
 #include "shell/coming_section.h"
 #include "shell/section.h"
 #include "users/users_section.h"
@@ -27,6 +28,7 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(content::makeGuideSection(shell));
     sections.push_back(content::makeCourseSection(shell));
     sections.push_back(content::makeHelpSection(shell));
+    sections.push_back(safety::makeSafetySection(shell));
     return sections;
 }
 

@@ -5,6 +5,7 @@
 #include "content/web_host.h"
 #include "platform/message_box.h"
 #include "platform/online_test.h"
+#include "safety/safety_section.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
@@ -125,6 +126,12 @@ public:
             m_shell.context().services.messages->inform(
                 u"本机没有安装题库升级程序,暂时无法手工升级题库。"_s, u"信息提示"_s);
         });
+        // The safety net of the learner's records, below the manual update.
+        m_check = columnButton(u"checkRecords"_s, u"  检查学习记录"_s,
+                               u"检查学习记录是否完好,有问题时可以用备份恢复"_s);
+        QObject::connect(m_check, &QToolButton::clicked, m_check, [this] { safety::checkRecords(m_shell); });
+        m_restore = columnButton(u"restoreRecords"_s, u"  恢复学习记录"_s, u"从自动备份中选择一个恢复学习记录"_s);
+        QObject::connect(m_restore, &QToolButton::clicked, m_restore, [this] { safety::chooseBackup(m_shell); });
     }
 
     QString button() const override { return u"SpeedButton7"_s; }
@@ -137,7 +144,8 @@ public:
         m_shell.showPanel(m_panel, button());
         const ui::Skin skin(folder);
         skin.showStretched(m_list->background(), u"bg16.bmp"_s);
-        skin.setGlyph(m_upgrade, u"001_31.bmp"_s);
+        for (QToolButton *b : {m_upgrade, m_check, m_restore})
+            skin.setGlyph(b, u"001_31.bmp"_s);
         m_page->navigate(dataPage(folder, u"help.htm"_s));
 
         const QStringList names = helpNames(*ctx.db);
@@ -153,10 +161,25 @@ public:
                              [this, item] { m_shell.guard([&] { openItem(itemName(item)); }); });
         }
         m_upgrade->move(32, int(names.size()) * 45 + 78);
+        m_check->move(32, m_upgrade->y() + 45);
+        m_restore->move(32, m_check->y() + 45);
         m_list->fitContent();
     }
 
 private:
+    // A button of the column below the help items, as 手工升级题库 is.
+    QToolButton *columnButton(const QString &name, const QString &caption, const QString &tip)
+    {
+        QToolButton *button = ui::makeButton(name, caption, m_list->content());
+        button->setAutoRaise(true);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setFont(ui::sansFont(14));
+        button->setProperty("role", u"contentItem"_s);
+        button->setToolTip(tip);
+        button->setGeometry(32, 123, 145, 33);
+        return button;
+    }
+
     void openItem(const QString &name)
     {
         shell::AppContext &ctx = m_shell.context();
@@ -174,6 +197,8 @@ private:
     ItemColumn *m_list;
     WebHost *m_page;
     QToolButton *m_upgrade;
+    QToolButton *m_check = nullptr;   // 检查学习记录
+    QToolButton *m_restore = nullptr; // 恢复学习记录
 };
 
 } // namespace
