@@ -75,6 +75,27 @@ private slots:
         QVERIFY(app.messages.shown.isEmpty());
     }
 
+    void theEndOfTheProgramBacksUpAChange()
+    {
+        test::AppFixture app;
+        fillRecords(app);
+        Tedu_main window(app.ctx);
+        QVERIFY(window.startUp());
+        window.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(backups(app).size(), 1);
+        const auto quit = [] {
+            QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+        };
+        app.clock.advance(60);
+        quit(); // nothing changed in this run
+        QCOMPARE(backups(app).size(), 1);
+        app.ctx.db->exec(u"update test_page set p_mask=1 where p_id='q2'"_s);
+        quit();
+        QCOMPARE(backups(app), QStringList({store::backupFileName(app.clock.now().addSecs(-60)),
+                                            store::backupFileName(app.clock.now())}));
+    }
+
     void failingBackupIsReportedAndTheProgramGoesOn()
     {
         test::AppFixture app;
