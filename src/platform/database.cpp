@@ -333,6 +333,14 @@ void Database::copyTo(const QString &path) const
     }
 }
 
+qint64 Database::changesMade() const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(u"select total_changes()"_s) || !q.next())
+        throw engineError(q.lastError(), u"select total_changes()"_s);
+    return q.value(0).toLongLong();
+}
+
 void Database::transaction(const std::function<void()> &work) const
 {
     if (m_depth > 0) {

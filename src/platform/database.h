@@ -96,6 +96,8 @@ public:
     ~Database();
 
     QString path() const { return m_path; }
+    // Names this connection among all the program opens, never reused.
+    QString connectionId() const { return m_connection; }
 
     RowSet query(const QString &statement, const Params &params = {}) const;
     // Runs a statement that returns no rows; gives the number of rows changed.
@@ -122,6 +124,8 @@ public:
     // or opened as it is. A failure throws DbError and leaves no file behind.
     // Not inside a transaction.
     void copyTo(const QString &path) const;
+    // Rows this connection has written since it opened (the engine's count).
+    qint64 changesMade() const;
 
 private:
     explicit Database(QString connectionName, QString path, bool readOnly = false);

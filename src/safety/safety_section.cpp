@@ -33,11 +33,20 @@ store::BackupOutcome BackupRunner::run()
 {
     if (!m_ctx.db)
         return {};
+    const platform::Database &db = *m_ctx.db;
+    // A restore opens another connection, which is looked at afresh.
+    if (m_lookedAt == db.connectionId() && db.changesMade() == m_changesSeen &&
+        QFileInfo::exists(store::backupFolder(m_ctx.services.programFolder)))
+        return {};
     const store::BackupOutcome outcome =
-        store::backupIfChanged(*m_ctx.db, m_ctx.services.programFolder, m_ctx.services.clock->now());
+        store::backupIfChanged(db, m_ctx.services.programFolder, m_ctx.services.clock->now());
     if (outcome.kind == store::BackupOutcome::Kind::Failed) {
         platform::logError(outcome.message + u'\n' + outcome.detail);
         emit backupFailed(outcome.message);
+        m_lookedAt.clear(); // look again next time
+    } else {
+        m_lookedAt = db.connectionId();
+        m_changesSeen = db.changesMade();
     }
     return outcome;
 }

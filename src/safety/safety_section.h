@@ -22,7 +22,9 @@ class BackupRunner : public QObject
 public:
     explicit BackupRunner(shell::AppContext &ctx) : m_ctx(ctx) {}
 
-    // Backs up now (when there is a bank and the records changed).
+    // Backs up now (when there is a bank and the records changed). After a
+    // first look at the records, a bank this run has not written to since
+    // is not read again: the end of a run without changes costs nothing.
     store::BackupOutcome run();
 
 signals:
@@ -30,6 +32,8 @@ signals:
 
 private:
     shell::AppContext &m_ctx;
+    QString m_lookedAt;        // the connection last looked at
+    qint64 m_changesSeen = -1; // its writes then
 };
 
 // The section of the backups; it has no button and no panel. Its runner is
