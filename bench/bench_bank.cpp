@@ -8,9 +8,11 @@
 #include "practice/practice_session.h"
 #include "practice/scoring.h"
 #include "store/bank_io.h"
+#include "store/backups.h"
 #include "store/page_records.h"
 #include "store/schema.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -117,6 +119,33 @@ private slots:
         }
     }
 
+    // The automatic backups read every answer row to see whether the records
+    // changed: beside a bare count of those rows.
+    void baselineCountOfAllAnswerRows()
+    {
+        QBENCHMARK {
+            m_db->scalar(u"select count(*) from test_page"_s);
+        }
+    }
+
+    void recordsFingerprint()
+    {
+        QBENCHMARK {
+            store::recordsFingerprint(*m_db);
+        }
+    }
+
+    // A backup of the whole bank, when the records did change.
+    void copyOfTheWholeBank()
+    {
+        // QBENCHMARK may run this function more than once: every copy a new name.
+        QBENCHMARK {
+            const QString path = m_dir.filePath(u"copy-%1.htm"_s.arg(++m_copies));
+            m_db->copyTo(path);
+            QFile::remove(path);
+        }
+    }
+
 private:
     platform::Database freshBank(const QString &name)
     {
@@ -152,6 +181,7 @@ private:
     QString m_page;
     qint64 m_builtPages = 0;
     int m_freshBanks = 0;
+    int m_copies = 0;
     std::unique_ptr<platform::Database> m_db;
 };
 

@@ -9,6 +9,7 @@
 #include "online/online_section.h"
 #include "practice/practice_section.h"
 #include "records/records_section.h"
+#include "safety/safety_section.h"
 #include "shell/section.h"
 #include "users/users_section.h"
 
@@ -28,6 +29,7 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(content::makeCourseSection(shell));
     sections.push_back(content::makeHelpSection(shell));
     sections.push_back(online::makeOnlineSection(shell));
+    sections.push_back(safety::makeSafetySection(shell));
     return sections;
 }
 

@@ -7,6 +7,7 @@
 #include "online/updater.h"
 #include "platform/message_box.h"
 #include "platform/online_test.h"
+#include "safety/safety_section.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
@@ -118,6 +119,10 @@ public:
         // The tools below the help items.
         m_upgrade = addTool(u"SpeedButton45"_s, u"  手工升级题库"_s,
                             [this] { m_shell.guard([this] { online::startUpdater(m_shell); }); });
+        addTool(u"checkRecords"_s, u"  检查学习记录"_s, [this] { safety::checkRecords(m_shell); })
+            ->setToolTip(u"检查学习记录是否完好,有问题时可以用备份恢复"_s);
+        addTool(u"restoreRecords"_s, u"  恢复学习记录"_s, [this] { safety::chooseBackup(m_shell); })
+            ->setToolTip(u"从自动备份中选择一个恢复学习记录"_s);
         addTool(u"SpeedButton_import"_s, u"  导入题库"_s, [this] { importQuestionFile(m_shell, m_panel); });
         addTool(u"SpeedButton_export"_s, u"  导出题库"_s, [this] { exportQuestionFile(m_shell, m_panel); });
     }

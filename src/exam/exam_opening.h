@@ -12,6 +12,8 @@ struct ExamOpening
     QString startTime;   // Label8
     QString scoreText;   // the total points as the progress line shows them
     int minutes = 120;   // the countdown's start, in whole minutes
+    int minuteTicks = 0; // seconds of the current minute already counted
+    int elapsedSeconds = 0; // the elapsed clock's start
     bool timed = true;   // Timer1 runs
     int fontSize = 12;
     // A review: the rows shown (empty: all of the page) and the look.
@@ -20,6 +22,10 @@ struct ExamOpening
     bool answerPanelShown = false; // Panel5
     bool answersCovered = true;    // Panel2 over the learner's answer
     bool choiceEnabled = true;     // GroupBox1
+    // A new exam (or one continued) records its clock while it runs, so that
+    // it can be continued after a crash; a review does not.
+    bool resumable = false;
+    bool resumed = false; // continued: the first question shows its ticks
 };
 
 } // namespace corvasse::exam

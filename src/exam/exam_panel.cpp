@@ -2,6 +2,8 @@
 
 #include "exam/exam_builder.h"
 #include "exam/exam_opening.h"
+#include "exam/exam_resume.h"
+#include "exam/resume_dialog.h"
 #include "exam/tex_page.h"
 #include "platform/clock.h"
 #include "platform/database.h"
@@ -274,6 +276,60 @@ void ExamPanel::open()
     });
 }
 
+void ExamPanel::offerResume()
+{
+    m_shell.guard([this] {
+        const platform::Database &db = *m_ctx.db;
+        for (const ExamClock &clock : interruptedExams(db)) {
+            if (m_putOff.contains(clock.pageId) || (m_window && m_window->session().pageId() == clock.pageId))
+                continue;
+            const store::Figures figures = store::pageFigures(db, clock.pageId);
+            ResumeDialog dialog(resumeQuestion(clock, figures.done, figures.done + figures.notDone),
+                                m_shell.mainWindow());
+            const int result = m_ctx.services.messages->exec(dialog);
+            if (result == 0) {
+                m_putOff.append(clock.pageId);
+                continue;
+            }
+            switch (ResumeDialog::choice(result)) {
+            case ResumeChoice::Continue: {
+                m_ctx.state.current_page_id = clock.pageId;
+                m_ctx.state.page_title = clock.pageTitle;
+                m_ctx.state.full_score = int(roundHalfEven(figures.full));
+                openWindow(resumeOpening(clock));
+                return; // one exam at a time
+            }
+            case ResumeChoice::SubmitNow: {
+                store::ElapsedClock elapsed;
+                elapsed.hours = clock.elapsedSeconds / 3600;
+                elapsed.minutes = clock.elapsedSeconds / 60 % 60;
+                elapsed.seconds = clock.elapsedSeconds % 60;
+                ExamSession session(db);
+                session.open(clock.pageId);
+                const ExamQuestion first = session.question();
+                ExamResult r;
+                r.figures = submitPage(db, clock.pageId, elapsed.text(), clock.pageTitle, false);
+                r.pageId = clock.pageId;
+                r.pageTitle = clock.pageTitle;
+                r.random = clock.pageTitle.contains(u"随机考试"_s);
+                r.courseName = first.courseName;
+                r.paperName = first.paperName;
+                r.questions = r.figures.done + r.figures.notDone;
+                r.elapsed = elapsed.text();
+                r.startTime = clock.startTime;
+                m_ctx.state.current_page_id = clock.pageId;
+                m_ctx.state.page_title = clock.pageTitle;
+                showResults(r);
+                return; // the results box shows this page
+            }
+            case ResumeChoice::Leave:
+                leaveExamPage(db, clock.pageId);
+                break;
+            }
+        }
+    });
+}
+
 void ExamPanel::clearPaperButtons()
 {
     const QList<QToolButton *> old = m_paperButtons->findChildren<QToolButton *>();
@@ -341,7 +397,7 @@ void ExamPanel::openWindow(const ExamOpening &opening)
 {
     // The open exam window goes first; the new one is the one recorded.
     if (m_window)
-        m_window->close();
+        m_window->leave();
     m_window = new Tex_page(m_shell, opening, m_shell.mainWindow());
     connect(m_window, &Tex_page::submitted, this, &ExamPanel::showResults);
     m_shell.hideBusyBoxes();
@@ -373,6 +429,7 @@ void ExamPanel::on_SpeedButton32_clicked()
         opening.minutes = *minutes;
         opening.timed = m_timed->isChecked();
         opening.fontSize = m_fontSize->value();
+        opening.resumable = true;
         openWindow(opening);
     });
 }
@@ -409,6 +466,7 @@ void ExamPanel::on_SpeedButton33_clicked()
         opening.minutes = minutes;
         opening.timed = true; // a random exam is always timed
         opening.fontSize = m_fontSize->value();
+        opening.resumable = true;
         openWindow(opening);
     });
 }

@@ -4,6 +4,7 @@
 #include "exam/exam_scoring.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -41,6 +42,10 @@ public:
     void open();
     // The exam window recorded as open, if any.
     Tex_page *examWindow() const;
+    // Offers each exam page that ended without a result (a crash, a kill) to
+    // be continued, submitted or left; one the learner put off is offered
+    // again only at the next start.
+    void offerResume();
 
 public slots:
     void on_ComboBox2_activated(int index);
@@ -99,6 +104,7 @@ private:
     QString m_resultPage;  // the page the results box shows
     QString m_resultTitle;
     QPointer<Tex_page> m_window;
+    QStringList m_putOff; // pages whose offer was closed in this run
 };
 
 } // namespace corvasse::exam

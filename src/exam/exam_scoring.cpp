@@ -1,6 +1,7 @@
 #include "exam/exam_scoring.h"
 
 #include "exam/exam_builder.h"
+#include "exam/exam_resume.h"
 #include "platform/database.h"
 
 using namespace Qt::StringLiterals;
@@ -48,6 +49,7 @@ store::Figures submitPage(const platform::Database &db, const QString &pageId,
         if (forced)
             stored.score = double(roundHalfEven(figures.score));
         store::writeSummary(db, pageId, stored, elapsed, pageTitle);
+        dropExamClock(db, pageId);
     });
     return figures;
 }

@@ -2,6 +2,7 @@
 
 #include "exam/calculator_dialog.h"
 #include "exam/exam_builder.h"
+#include "exam/exam_resume.h"
 #include "platform/message_box.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
@@ -112,6 +113,13 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
 
     // The opener's hand-over.
     m_countdown.minutesLeft = opening.minutes;
+    m_countdown.minuteTicks = opening.minuteTicks;
+    m_elapsed.hours = opening.elapsedSeconds / 3600;
+    m_elapsed.minutes = opening.elapsedSeconds / 60 % 60;
+    m_elapsed.seconds = opening.elapsedSeconds % 60;
+    m_resumable = opening.resumable;
+    m_timed = opening.timed;
+    m_fontSize = opening.fontSize;
     m_startTime->setText(opening.startTime);
     m_remaining->setText(m_countdown.text());
     m_elapsedText->setText(m_elapsed.text());
@@ -130,6 +138,10 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     // The boxes start empty whatever the first row holds; its stored answer
     // shows only in the learner's-answer field.
     showQuestion();
+    // A continued page shows the first question's answer as it was left.
+    if (opening.resumed && m_shown.done)
+        m_optionList->setTicks(m_shown.ticks);
+    recordClock();
     if (opening.timed)
         m_timer1.start();
     m_timer2.start();
@@ -459,6 +471,7 @@ void Tex_page::check_answer()
 void Tex_page::goTo(int row)
 {
     check_answer();
+    recordClock();
     if (!m_hideAnswer->isChecked()) {
         m_hideAnswer->setChecked(true);
         on_RadioButton1_clicked();
@@ -574,6 +587,26 @@ void Tex_page::on_Timer2_timeout()
         return;
     m_elapsed.tick();
     m_elapsedText->setText(m_elapsed.text());
+    // The clock is kept every half minute, so that a crash loses little time.
+    if (m_elapsed.seconds % 30 == 0)
+        recordClock();
+}
+
+void Tex_page::recordClock()
+{
+    if (!m_resumable || m_submitting)
+        return;
+    ExamClock clock;
+    clock.pageId = m_session.pageId();
+    clock.pageTitle = m_pageTitle;
+    clock.startTime = m_startTime->text();
+    clock.scoreText = m_scoreText;
+    clock.minutesLeft = m_countdown.minutesLeft;
+    clock.minuteTicks = m_countdown.minuteTicks;
+    clock.elapsedSeconds = (m_elapsed.hours * 60 + m_elapsed.minutes) * 60 + m_elapsed.seconds;
+    clock.timed = m_timed;
+    clock.fontSize = m_fontSize;
+    m_shell.guard([&] { recordExamClock(*m_shell.context().db, clock); });
 }
 
 void Tex_page::on_Timer1_timeout()
@@ -644,6 +677,13 @@ bool Tex_page::submit(bool forced)
 
 void Tex_page::on_Button7_clicked()
 {
+    leave();
+}
+
+void Tex_page::leave()
+{
+    if (m_resumable && !m_submitting)
+        m_shell.guard([this] { leaveExamPage(*m_shell.context().db, m_session.pageId()); });
     close();
 }
 

@@ -43,6 +43,9 @@ public:
     ~Tex_page() override;
 
     ExamSession &session() { return m_session; }
+    // Closes the window as 取消 does: the page keeps its answers, gets no
+    // result and is not offered to be continued.
+    void leave();
 
 signals:
     void submitted(const corvasse::exam::ExamResult &result);
@@ -81,6 +84,7 @@ private:
     void fillQuestionList();
     bool submit(bool forced);
     bool clocksHeld() const;
+    void recordClock();
 
     shell::ShellApi &m_shell;
     ExamSession m_session;
@@ -90,6 +94,9 @@ private:
     ExamCountdown m_countdown;
     store::ElapsedClock m_elapsed;
     bool m_submitting = false; // one submission at a time, at most one in all
+    bool m_resumable = false;  // the clock is recorded while the exam runs
+    bool m_timed = true;
+    int m_fontSize = 12;
     QTimer m_timer1;
     QTimer m_timer2;
     QPointer<CalculatorDialog> m_calculator;

@@ -3,6 +3,7 @@
 #include "platform/sql_dialect.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -140,13 +141,13 @@ QSqlDatabase connect(const QString &name, const QString &path, const QString &mo
 
 } // namespace
 
-Database::Database(QString connectionName, QString path, bool writable)
+Database::Database(QString connectionName, QString path, bool readOnly)
     : m_connection(std::move(connectionName)), m_path(std::move(path))
 {
     try {
         // Reading the schema makes a file that is not a database fail here.
         execRaw(u"select count(*) from sqlite_master"_s);
-        if (writable) {
+        if (!readOnly) {
             execRaw(u"pragma journal_mode=wal"_s);
             execRaw(u"pragma synchronous=full"_s);
         }
@@ -173,15 +174,6 @@ Database Database::open(const QString &path)
     return Database(name, path);
 }
 
-Database Database::openReadOnly(const QString &path)
-{
-    if (!QFileInfo(path).isFile())
-        throw DbError(QString::fromUtf16(DbError::missingText), u"题库文件不存在: %1"_s.arg(path));
-    const QString name = nextConnectionName();
-    connect(name, path, u"ro"_s);
-    return Database(name, path, false);
-}
-
 Database Database::create(const QString &path)
 {
     if (QFileInfo::exists(path))
@@ -203,6 +195,16 @@ Database Database::createInMemory()
         throw error;
     }
     return Database(name, u":memory:"_s);
+}
+
+Database Database::openReadOnly(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile() || !info.isReadable())
+        throw DbError(QString::fromUtf16(DbError::missingText), u"文件不存在或无法读取: %1"_s.arg(path));
+    const QString name = nextConnectionName();
+    connect(name, path, u"ro"_s);
+    return Database(name, path, true);
 }
 
 Database::Database(Database &&other) noexcept
@@ -293,6 +295,50 @@ void Database::execScript(const QString &script) const
         for (const QString &statement : splitScript(script))
             execRaw(statement);
     });
+}
+
+void Database::copyTo(const QString &path) const
+{
+    if (QFileInfo::exists(path))
+        throw DbError::notSaved(u"文件已存在: %1"_s.arg(path));
+    const auto removeCopy = [&path] {
+        QFile::remove(path);
+        QFile::remove(path + u"-journal"_s);
+    };
+    try {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!q.prepare(u"vacuum into ?"_s))
+            throw engineError(q.lastError(), u"vacuum into "_s + path);
+        q.addBindValue(QFileInfo(path).absoluteFilePath());
+        if (!q.exec())
+            throw engineError(q.lastError(), u"vacuum into "_s + path);
+        // The copy carries the bank's WAL mode in its header; a rollback
+        // journal lets it stand alone as one file.
+        const QString name = nextConnectionName();
+        {
+            QSqlDatabase copy = connect(name, path, u"rw"_s);
+            QSqlQuery mode(copy);
+            const bool switched = mode.exec(u"pragma journal_mode=delete"_s);
+            const DbError error = engineError(mode.lastError(), u"pragma journal_mode=delete"_s);
+            mode = QSqlQuery();
+            copy.close();
+            copy = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            if (!switched)
+                throw error;
+        }
+    } catch (...) {
+        removeCopy();
+        throw;
+    }
+}
+
+qint64 Database::changesMade() const
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(u"select total_changes()"_s) || !q.next())
+        throw engineError(q.lastError(), u"select total_changes()"_s);
+    return q.value(0).toLongLong();
 }
 
 void Database::transaction(const std::function<void()> &work) const

@@ -84,13 +84,13 @@ public:
     // Opens an existing bank. Never creates a file: a missing or unreadable
     // file, or one that is not a database, throws DbError.
     static Database open(const QString &path);
-    // Opens a file only to read it: nothing of it changes (it is not switched
-    // to the write-ahead log), so a file can be looked at before it is used.
-    static Database openReadOnly(const QString &path);
     // Creates a new, empty bank file (for the bank tool and test fixtures).
     static Database create(const QString &path);
     // A private database in memory, gone with the object (to compare against).
     static Database createInMemory();
+    // Opens a bank only to read it (a backup being listed or checked): the
+    // file is never written, not even its journal mode.
+    static Database openReadOnly(const QString &path);
 
     Database(Database &&other) noexcept;
     Database &operator=(Database &&other) noexcept;
@@ -99,6 +99,8 @@ public:
     ~Database();
 
     QString path() const { return m_path; }
+    // Names this connection among all the program opens, never reused.
+    QString connectionId() const { return m_connection; }
 
     RowSet query(const QString &statement, const Params &params = {}) const;
     // Runs a statement that returns no rows; gives the number of rows changed.
@@ -119,8 +121,17 @@ public:
     void transaction(const std::function<void()> &work) const;
     bool inTransaction() const { return m_depth > 0; }
 
+    // Writes a consistent copy of the whole database to a new file at path
+    // (the engine's VACUUM INTO, never a copy of the live files). The copy
+    // keeps its journal inside the file, so it stands alone and may be copied
+    // or opened as it is. A failure throws DbError and leaves no file behind.
+    // Not inside a transaction.
+    void copyTo(const QString &path) const;
+    // Rows this connection has written since it opened (the engine's count).
+    qint64 changesMade() const;
+
 private:
-    Database(QString connectionName, QString path, bool writable = true);
+    explicit Database(QString connectionName, QString path, bool readOnly = false);
     void execRaw(const QString &sql) const;
 
     QString m_connection;

@@ -48,12 +48,28 @@ bool openBank(AppContext &ctx)
             platform::logError(u"%1 不是本程序的题库:\n"_s.arg(path) + mismatches.join(u'\n'));
             return false;
         }
-        ctx.db = std::make_unique<platform::Database>(platform::Database::open(path));
+        auto db = std::make_unique<platform::Database>(platform::Database::open(path));
+        // Tables the program added later are made in an older bank; one that
+        // cannot be written still opens (it simply keeps no exam clock).
+        try {
+            store::addMissingTables(*db);
+        } catch (const platform::DbError &error) {
+            platform::logError(error.message() + u'\n' + error.detail());
+        }
+        ctx.db = std::move(db);
         return true;
     } catch (const platform::DbError &error) {
         platform::logError(error.message() + u'\n' + error.detail());
         return false;
     }
+}
+
+QString restoreAtStartQuestion(const QDateTime &backupTime, int pages)
+{
+    return u"题库文件已损坏或无法打开。\n\n找到 %1 的自动备份 (共 %2 次练习和考试的记录),"
+           u"要用它恢复题库吗?\n现在的题库会保留在 data/backup 文件夹中,不会删除。"_s
+        .arg(backupTime.toString(u"yyyy年M月d日 H:mm"_s))
+        .arg(pages);
 }
 
 NetworkStart networkStart(bool online, const Settings &settings)

@@ -19,6 +19,10 @@ void restoreScreen(AppContext &ctx);
 // Opens the bank of the program folder into ctx.db; false when it cannot.
 bool openBank(AppContext &ctx);
 
+// A bank that cannot be opened at start-up: the question that offers the
+// newest good backup in its place.
+QString restoreAtStartQuestion(const QDateTime &backupTime, int pages);
+
 // What the status bar shows and whether the timers start, by the online test.
 struct NetworkStart
 {

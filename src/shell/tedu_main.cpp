@@ -1,5 +1,6 @@
 #include "shell/tedu_main.h"
 
+#include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
 #include "platform/online_test.h"
@@ -8,6 +9,7 @@
 #include "shell/status_bar.h"
 #include "shell/tflash.h"
 #include "shell/welcome_panel.h"
+#include "store/backups.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
 #include "ui/style.h"
@@ -417,7 +419,17 @@ bool Tedu_main::startUp()
         m_splash->close();
     bringToFront(m_welcome);
 
-    if (!openBank(m_ctx)) {
+    // A bank that cannot be opened may be replaced by its newest good backup.
+    const auto restoreAtStart = [this] {
+        const std::optional<store::BackupEntry> backup = store::newestUsableBackup(m_ctx.services.files);
+        if (!backup ||
+            !m_ctx.services.messages->confirm(restoreAtStartQuestion(backup->time, backup->pages), u"错误警告提示"_s))
+            return false;
+        return guard([&] {
+            store::restoreBackup(m_ctx.services.files, backup->path, m_ctx.services.clock->now());
+        }) && openBank(m_ctx);
+    };
+    if (!openBank(m_ctx) && !restoreAtStart()) {
         m_ctx.services.messages->inform(u"连接题库严重出错,请重新启动计算机再次尝试本程序......"_s,
                                         u"错误警告提示"_s, platform::MessageBoxes::Icon::Error);
         return false;

@@ -14,7 +14,28 @@ QStringList tableNames()
 {
     return {u"ma_id"_s,      u"cap_id"_s, u"ex_page_id"_s, u"test_page"_s, u"page_total"_s,
             u"tmp"_s,        u"tmp_id"_s, u"user_logon"_s, u"ks_dg"_s,     u"ks_ad"_s,
-            u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s};
+            u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s, u"exam_clock"_s, u"backup_state"_s};
+}
+
+QStringList addedTableNames()
+{
+    return {u"exam_clock"_s, u"backup_state"_s};
+}
+
+void addMissingTables(const platform::Database &db)
+{
+    // The schema's text from the added tables on; each is made "if not exists".
+    static const QString marker = u"-- Tables the program keeps for itself"_s;
+    const QString schema = schemaSql();
+    const qsizetype from = schema.indexOf(marker);
+    if (from < 0)
+        return;
+    for (const QString &table : addedTableNames()) {
+        if (db.scalar(u"select count(*) from sqlite_master where type='table' and name=?"_s, {table}).toInt() == 0) {
+            db.execScript(schema.mid(from));
+            return;
+        }
+    }
 }
 
 namespace {
@@ -57,6 +78,8 @@ QStringList schemaMismatches(const platform::Database &db)
     QStringList mismatches;
     for (const auto &[table, expected] : schemaColumns()) {
         const QStringList found = columnsOf(db, table);
+        if (found.isEmpty() && addedTableNames().contains(table))
+            continue;
         if (found.isEmpty())
             mismatches.append(u"缺少表 %1"_s.arg(table));
         else if (found != expected)

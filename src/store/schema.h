@@ -16,10 +16,17 @@ QString schemaSql();
 // The tables every bank holds, in the order the schema makes them.
 QStringList tableNames();
 
+// The tables of the program's own that came after the first banks: a bank
+// without them is still ours (the check passes over them when missing).
+QStringList addedTableNames();
+// Makes the added tables that db lacks; a bank that has them is left as it is.
+void addMissingTables(const platform::Database &db);
+
 // What keeps db from being a bank of ours, one text per table: a table of the
 // schema that is missing, or whose columns are not exactly the schema's in
 // the schema's order (tables are read and filled by position). Tables of its
-// own are allowed. Empty when db is a bank of ours.
+// own are allowed, and so is the lack of an added table. Empty when db is a
+// bank of ours.
 QStringList schemaMismatches(const platform::Database &db);
 
 } // namespace corvasse::store

@@ -182,3 +182,29 @@ create table soft_text (
   s_left  integer not null default 0,
   s_top   integer not null default 0
 );
+
+-- Tables the program keeps for itself, added after the first banks were
+-- made: a bank that lacks them is still ours, and opening it adds them.
+
+-- The clock of an exam page while its window is open, so that a page whose
+-- window ended without 交卷 (a crash, a kill, a power loss) can be continued
+-- with the time that was left. A page left with 取消 is marked left_yn and
+-- not offered again; a submitted page loses its row.
+create table if not exists exam_clock (
+  page_id       varchar(14) not null primary key check (length(page_id) <= 14),
+  page_title    varchar(8),
+  start_time    varchar(20),
+  score_text    varchar(20),
+  minutes_left  integer not null default 0,
+  minute_ticks  integer not null default 0,
+  elapsed       integer not null default 0,
+  timed         boolean not null default 1,
+  font_size     integer not null default 12,
+  left_yn       boolean not null default 0
+);
+
+-- The learner's records as they were at the last automatic backup (a
+-- fingerprint of test_page, page_total and the question stars), one row.
+create table if not exists backup_state (
+  records  text
+);

@@ -244,7 +244,7 @@ private slots:
         csv.close();
         Opened help(content::makeHelpSection(app.shell));
         help.section->open();
-        QCOMPARE(help.find<QToolButton>(u"SpeedButton_import"_s)->y(), 78 + 45);
+        QCOMPARE(help.find<QToolButton>(u"SpeedButton_import"_s)->y(), 78 + 3 * 45); // after the update and the safety net
 
         QString target = in;
         QString summary;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -408,6 +409,49 @@ private slots:
             bank.db().exec(u"insert into page_total (page_id) values (?)"_s, {id});
         QCOMPARE(column(bank.db().query(u"select * from page_total order by page_id DESC"_s), u"page_id"_s),
                  QStringList({u"20100101090507"_s, u"20100101000000"_s, u"20091231235959"_s}));
+    }
+
+    // A copy of the live bank holds what was committed, stands alone as one
+    // file and can be read without being written.
+    void copyIsConsistentAndStandsAlone()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        QTemporaryDir dir;
+        const QString copyPath = dir.filePath(u"copy.htm"_s);
+        // Rows committed but still in the live bank's -wal are in the copy.
+        QVERIFY(QFileInfo(bank.path() + u"-wal"_s).size() > 0);
+        bank.db().copyTo(copyPath);
+        QVERIFY(!QFileInfo::exists(copyPath + u"-wal"_s));
+        QFile file(copyPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(20);
+        QCOMPARE(int(header[18]), 1); // rollback journal, not WAL
+        file.close();
+        {
+            const Database copy = Database::openReadOnly(copyPath);
+            const QString all = u"select * from ma_id order by m_id"_s;
+            QCOMPARE(copy.query(all).rows(), bank.db().query(all).rows());
+            QVERIFY_THROWS_EXCEPTION(DbError, copy.exec(u"delete from ma_id"_s));
+        }
+        QVERIFY(!QFileInfo::exists(copyPath + u"-wal"_s));
+        QVERIFY(!QFileInfo::exists(copyPath + u"-shm"_s));
+        // A copy never overwrites a file.
+        QVERIFY_THROWS_EXCEPTION(DbError, bank.db().copyTo(copyPath));
+        QCOMPARE(Database::openReadOnly(copyPath).scalar(u"select count(*) from ma_id"_s).toInt(),
+                 bank.db().scalar(u"select count(*) from ma_id"_s).toInt());
+    }
+
+    void copyIntoAFolderThatCannotBeWrittenLeavesNothing()
+    {
+        test::FixtureBank bank;
+        QTemporaryDir dir;
+        // A file where the folder should be.
+        QFile blocker(dir.filePath(u"backup"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY_THROWS_EXCEPTION(DbError, bank.db().copyTo(dir.filePath(u"backup/copy.htm"_s)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"backup"_s}));
     }
 };
 

@@ -205,6 +205,11 @@ private slots:
         QTest::newRow("a column added") << u"alter table ma_id add column m_extra text"_s << u"ma_id"_s;
         QTest::newRow("columns in another order")
             << u"drop table tmp_id; create table tmp_id (p_score double, p_id varchar(14))"_s << u"tmp_id"_s;
+        // An older bank lacks the tables the program added later; it is ours.
+        QTest::newRow("an older bank without the added tables")
+            << u"drop table exam_clock; drop table backup_state"_s << QString();
+        QTest::newRow("an added table with other columns")
+            << u"drop table exam_clock; create table exam_clock (page_id varchar(14))"_s << u"exam_clock"_s;
     }
     void schemaCheck()
     {
@@ -228,7 +233,8 @@ private slots:
         const platform::Database db = platform::Database::create(dir.filePath(u"other.db"_s));
         db.exec(u"create table foo (x integer)"_s);
         const QStringList mismatches = store::schemaMismatches(db);
-        QCOMPARE(mismatches.size(), store::tableNames().size()); // every table of ours missing
+        // Every table of ours missing, but for those added later.
+        QCOMPARE(mismatches.size(), store::tableNames().size() - store::addedTableNames().size());
     }
 
     void answerSheetRowsAreUniquePerPageAndDefaultToFalse()

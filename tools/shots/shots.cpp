@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableView>
@@ -63,16 +64,53 @@ public:
 };
 
 // Opens nothing: the tour never starts a browser.
+void settle();
+
 // Answers every question with Yes and shows nothing, so the tour runs alone.
+// A modal window goes to onDialog when it is set. When told a shot's name,
+// the next message, question or modal window is shown, grabbed into that
+// shot, and answered No (a window: closed).
 class YesToAll final : public platform::MessageBoxes
 {
 public:
-    std::function<int(QDialog &)> onDialog; // a modal window the tour looks at
+    std::function<int(QDialog &)> onDialog;
+    QString out;
+    QString shot;
 
 protected:
-    void showMessage(const QString &, const QString &, Icon) override {}
-    bool askQuestion(const QString &, const QString &) override { return true; }
-    int runDialog(QDialog &dialog) override { return onDialog ? onDialog(dialog) : int(QDialog::Accepted); }
+    void showMessage(const QString &text, const QString &caption, Icon) override
+    {
+        grabBox(text, caption, QMessageBox::Ok);
+    }
+    bool askQuestion(const QString &text, const QString &caption) override
+    {
+        return !grabBox(text, caption, QMessageBox::Yes | QMessageBox::No);
+    }
+    int runDialog(QDialog &dialog) override
+    {
+        if (onDialog)
+            return onDialog(dialog);
+        if (shot.isEmpty())
+            return QDialog::Accepted;
+        dialog.show();
+        settle();
+        dialog.grab().save(QDir(out).filePath(std::exchange(shot, QString()) + u".png"_s));
+        dialog.hide();
+        return 0;
+    }
+
+private:
+    // True when a shot was taken.
+    bool grabBox(const QString &text, const QString &caption, QMessageBox::StandardButtons buttons)
+    {
+        if (shot.isEmpty())
+            return false;
+        QMessageBox box(QMessageBox::Information, caption, text, buttons);
+        box.show();
+        settle();
+        box.grab().save(QDir(out).filePath(std::exchange(shot, QString()) + u".png"_s));
+        return true;
+    }
 };
 
 // Starts nothing: the tour only looks.
@@ -137,6 +175,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(out);
 
     YesToAll messages;
+    messages.out = out;
     platform::SystemClock clock;
     Switchable online;
     shell::AppContext ctx;
@@ -186,6 +225,16 @@ int main(int argc, char *argv[])
     window.findChild<QToolButton *>(u"SpeedButton7"_s)->click();
     waitLoaded(window.findChild<QWebEngineView *>(u"wb6"_s));
     save(&window, out, u"Panel13-page"_s);
+    // The records check on a bank with a result that lost its rows (the
+    // offer of the backup declined), and the list of backups.
+    ctx.db->exec(u"insert into page_total (page_id) values ('20250101080000')"_s);
+    messages.shot = u"check-result"_s;
+    window.findChild<QToolButton *>(u"checkRecords"_s)->click();
+    ctx.db->exec(u"delete from page_total where page_id='20250101080000'"_s);
+    messages.shot = u"check-sound"_s;
+    window.findChild<QToolButton *>(u"checkRecords"_s)->click();
+    messages.shot = u"restore-list"_s;
+    window.findChild<QToolButton *>(u"restoreRecords"_s)->click();
     online.online = true;
     window.findChild<QToolButton *>(u"SpeedButton5"_s)->click();
     waitLoaded(window.findChild<QWebEngineView *>(u"wb4"_s));
@@ -286,6 +335,16 @@ int main(int argc, char *argv[])
     save(calculator, out, u"exam-calculator"_s);
     examClick(u"Button1"_s);
     save(&window, out, u"Panel9-results"_s);
+
+    // An exam whose window ends without 交卷 or 取消, as a crash ends it,
+    // is offered again when the exam panel opens.
+    window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
+    auto *interrupted = window.findChild<exam::Tex_page *>();
+    interrupted->findChild<QAbstractButton *>(u"cb2"_s)->click();
+    interrupted->findChild<QAbstractButton *>(u"Button6"_s)->click();
+    delete interrupted;
+    messages.shot = u"resume-offer"_s;
+    window.findChild<QToolButton *>(u"SpeedButton4"_s)->click();
 
     users::Tuser_lo login(window, &window);
     login.setTitle(ctx.state.app_title);

@@ -1,0 +1,221 @@
+#include "store/backups.h"
+
+#include "platform/database.h"
+#include "store/bank.h"
+#include "store/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::store {
+
+namespace {
+
+const QString stampFormat = u"yyyyMMddHHmmss"_s;
+
+std::optional<QDateTime> stampedTime(const QString &fileName, const QString &prefix)
+{
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(u".htm"_s))
+        return std::nullopt;
+    const QString stamp = fileName.mid(prefix.size(), fileName.size() - prefix.size() - 4);
+    if (stamp.size() != 14)
+        return std::nullopt;
+    const QDateTime time = QDateTime::fromString(stamp, stampFormat);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
+
+const QString keptPrefix = u"kept-"_s;
+const QString backupPrefix = u"sys-"_s;
+
+// A fresh name in folder for a file made at now: the next free second.
+QString freshPath(const QDir &folder, const QString &prefix, QDateTime time)
+{
+    for (;;) {
+        const QString path = folder.filePath(prefix + time.toString(stampFormat) + u".htm"_s);
+        if (!QFileInfo::exists(path))
+            return path;
+        time = time.addSecs(1);
+    }
+}
+
+const char16_t *const sideFiles[] = {u"-wal", u"-shm"};
+
+} // namespace
+
+QString backupFileName(const QDateTime &time)
+{
+    return backupPrefix + time.toString(stampFormat) + u".htm"_s;
+}
+
+std::optional<QDateTime> backupTime(const QString &fileName)
+{
+    return stampedTime(fileName, backupPrefix);
+}
+
+QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now)
+{
+    QList<std::pair<QDateTime, QString>> backups;
+    for (const QString &name : fileNames) {
+        if (const std::optional<QDateTime> time = backupTime(name))
+            backups.append({*time, name});
+    }
+    std::sort(backups.begin(), backups.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    const QDateTime weekAgo = now.addDays(-backupDays);
+    QStringList removed;
+    QSet<QDate> daysKept;
+    for (qsizetype i = 0; i < backups.size(); ++i) {
+        const auto &[time, name] = backups[i];
+        if (i < keptBackups) {
+            daysKept.insert(time.date()); // an old day already kept among the newest
+            continue;
+        }
+        // Newest first: the first one met of an old day is that day's newest.
+        if (time < weekAgo && !daysKept.contains(time.date())) {
+            daysKept.insert(time.date());
+            continue;
+        }
+        removed.append(name);
+    }
+    return removed;
+}
+
+QString recordsFingerprint(const platform::Database &db)
+{
+    const platform::RowSet rows = db.query(
+        u"select (select count(*) || ',' || total(p_do_yn) || ',' || total(p_real_yn) || ','"
+        " || total(p_mask) || ',' || total(p_ok_mask) || ',' || total(p_score) || ','"
+        " || total(length(p_answer)) || ',' || total(unicode(p_answer))"
+        " || ',' || total(unicode(substr(p_answer, 2))) from test_page),"
+        " (select count(*) || ',' || coalesce(max(page_id), '') || ',' || total(p_score)"
+        " || ',' || total(length(p_time)) from page_total),"
+        " (select total(p_mask) || ',' || total(p_ok_mask) from ex_page_id)"_s);
+    const QVariantList &row = rows.rows().value(0);
+    QStringList parts;
+    for (const QVariant &value : row)
+        parts.append(value.toString());
+    return parts.join(u'|');
+}
+
+BackupOutcome backupIfChanged(const platform::Database &db, const Locations &files,
+                              const QDateTime &now)
+{
+    BackupOutcome outcome;
+    const QDir folder(files.backupFolder());
+    try {
+        const QString fingerprint = recordsFingerprint(db);
+        const QStringList names = folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files);
+        const bool anyBackup = std::any_of(names.cbegin(), names.cend(),
+                                           [](const QString &name) { return backupTime(name).has_value(); });
+        const QVariant last = db.scalar(u"select records from backup_state"_s);
+        if (anyBackup && last.toString() == fingerprint)
+            return outcome;
+        if (!QDir().mkpath(folder.path()))
+            throw platform::Error(QString::fromUtf16(backupFailedText),
+                                  u"无法建立备份文件夹: %1"_s.arg(folder.path()));
+        const QString path = freshPath(folder, backupPrefix, now);
+        db.copyTo(path);
+        for (const QString &name : backupsToRemove(folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files), now))
+            QFile::remove(folder.filePath(name));
+        db.transaction([&] {
+            db.exec(u"delete from backup_state"_s);
+            db.exec(u"insert into backup_state (records) values (?)"_s, {fingerprint});
+        });
+        outcome.kind = BackupOutcome::Kind::Written;
+        outcome.path = path;
+    } catch (const platform::Error &error) {
+        outcome.kind = BackupOutcome::Kind::Failed;
+        outcome.message = QString::fromUtf16(backupFailedText);
+        outcome.detail = error.message() + u'\n' + error.detail();
+    }
+    return outcome;
+}
+
+QList<BackupEntry> listBackups(const Locations &files)
+{
+    QList<BackupEntry> entries;
+    const QDir folder(files.backupFolder());
+    for (const QString &name : folder.entryList({u"*.htm"_s}, QDir::Files)) {
+        BackupEntry entry;
+        std::optional<QDateTime> time = backupTime(name);
+        if (!time) {
+            time = stampedTime(name, keptPrefix);
+            entry.kept = true;
+        }
+        if (!time)
+            continue;
+        entry.path = folder.filePath(name);
+        entry.time = *time;
+        try {
+            const platform::Database copy = platform::Database::openReadOnly(entry.path);
+            if (schemaMismatches(copy).isEmpty() &&
+                copy.scalar(u"pragma quick_check"_s).toString() == u"ok"_s) {
+                entry.pages = copy.scalar(u"select count(*) from page_total"_s).toInt();
+                entry.usable = true;
+            }
+        } catch (const platform::Error &) {
+            // Listed as a backup that cannot be used.
+        }
+        entries.append(entry);
+    }
+    std::sort(entries.begin(), entries.end(), [](const BackupEntry &a, const BackupEntry &b) {
+        return a.time != b.time ? a.time > b.time : !a.kept && b.kept;
+    });
+    return entries;
+}
+
+std::optional<BackupEntry> newestUsableBackup(const Locations &files)
+{
+    for (const BackupEntry &entry : listBackups(files)) {
+        if (entry.usable && !entry.kept)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+QString restoreBackup(const Locations &files, const QString &backupPath, const QDateTime &now)
+{
+    const QString bank = files.bankPath();
+    const QDir folder(files.backupFolder());
+    const auto fail = [](const QString &detail) {
+        return platform::Error(u"恢复备份失败,题库保持原样。"_s, detail);
+    };
+    if (!QFileInfo::exists(backupPath))
+        throw fail(u"备份不存在: %1"_s.arg(backupPath));
+    if (!QDir().mkpath(folder.path()))
+        throw fail(u"无法建立备份文件夹: %1"_s.arg(folder.path()));
+    // A copy beside the bank first, so that the bank is replaced in one rename.
+    const QString incoming = bank + u".restoring"_s;
+    QFile::remove(incoming);
+    if (!QFile::copy(backupPath, incoming))
+        throw fail(u"无法复制 %1 到 %2"_s.arg(backupPath, incoming));
+
+    const QString kept = freshPath(folder, keptPrefix, now);
+    if (QFileInfo::exists(bank) && !QFile::rename(bank, kept)) {
+        QFile::remove(incoming);
+        throw fail(u"无法把题库移到 %1"_s.arg(kept));
+    }
+    // The bank's journal goes with it, so the kept bank is whole.
+    for (const char16_t *side : sideFiles) {
+        const QString suffix = QString::fromUtf16(side);
+        if (QFileInfo::exists(bank + suffix))
+            QFile::rename(bank + suffix, kept + suffix);
+    }
+    if (!QFile::rename(incoming, bank)) {
+        QFile::rename(kept, bank);
+        for (const char16_t *side : sideFiles)
+            QFile::rename(kept + QString::fromUtf16(side), bank + QString::fromUtf16(side));
+        QFile::remove(incoming);
+        throw fail(u"无法把 %1 改名为 %2"_s.arg(incoming, bank));
+    }
+    return kept;
+}
+
+} // namespace corvasse::store

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include "store/locations.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace corvasse::platform {
+class Database;
+}
+
+namespace corvasse::store {
+
+// Automatic backups of the bank: consistent copies in the backup folder
+// beside the bank (Locations::backupFolder(), data/backup/ of a portable copy), named
+// "sys-yyyymmddhhnnss.htm" after the moment they were made. The newest ten
+// are kept, and of those older than a week at most one a day.
+
+QString backupFileName(const QDateTime &time);
+// The moment in a backup's file name; none for any other name.
+std::optional<QDateTime> backupTime(const QString &fileName);
+
+inline constexpr int keptBackups = 10;
+inline constexpr int backupDays = 7; // older than this: one a day
+
+// Of the backup file names given, those the rotation removes at now: all but
+// the newest ten, except the newest of each day older than a week. Names
+// that are not backups are never named.
+QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now);
+
+// A text that changes when the learner's records change: the answer rows,
+// the page results and the stars and marks of the questions.
+QString recordsFingerprint(const platform::Database &db);
+
+// What an automatic backup did. A failure never throws: its short message is
+// for the status bar, its detail for the log.
+struct BackupOutcome
+{
+    enum class Kind { Written, Unchanged, Failed };
+    Kind kind = Kind::Unchanged;
+    QString path;    // the backup written
+    QString message; // when failed
+    QString detail;  // when failed
+};
+
+// Writes a backup when the records changed since the last one (or there is
+// no backup yet), then rotates the folder. Not inside a transaction.
+BackupOutcome backupIfChanged(const platform::Database &db, const Locations &files,
+                              const QDateTime &now);
+
+inline constexpr char16_t backupFailedText[] = u"学习记录自动备份失败,详情见日志。";
+
+// A backup as the restore list shows it.
+struct BackupEntry
+{
+    QString path;
+    QDateTime time;
+    bool kept = false;  // the bank as it was before a restore ("kept-...")
+    bool usable = false; // opens as a bank of ours and passes the engine's check
+    int pages = 0;       // finished answer pages it holds
+};
+
+// Every backup of the folder, newest first, each opened only to read.
+QList<BackupEntry> listBackups(const Locations &files);
+// The newest automatic backup that is usable.
+std::optional<BackupEntry> newestUsableBackup(const Locations &files);
+
+// Puts a copy of the backup in place of the bank, whose connection must be
+// closed. The bank as it was (with its -wal and -shm files) is kept in the
+// backup folder as "kept-yyyymmddhhnnss.htm", never deleted; its path is
+// returned. Throws platform::Error when it cannot; the bank is then where
+// it was.
+QString restoreBackup(const Locations &files, const QString &backupPath, const QDateTime &now);
+
+} // namespace corvasse::store

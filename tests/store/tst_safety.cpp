@@ -1,0 +1,340 @@
+// The safety net of the learner's records: automatic backups and their
+// rotation, the check of the records, the restore, and the tables an older
+// bank gets when it is opened.
+
+#include "platform/database.h"
+#include "store/backups.h"
+#include "store/locations.h"
+#include "store/bank.h"
+#include "store/records_check.h"
+#include "store/schema.h"
+#include "support/fixture_bank.h"
+#include "support/test_main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace corvasse;
+using store::BackupOutcome;
+
+namespace {
+
+const QDateTime noon(QDate(2026, 3, 20), QTime(12, 0, 0));
+
+QString name(const QDateTime &time)
+{
+    return store::backupFileName(time);
+}
+
+// Course M1, chapter C1 with q1 and q2, and one finished page.
+void fillRecords(const test::FixtureBank &bank)
+{
+    bank.addCourse(u"M1"_s, u"计算机基础"_s);
+    bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
+    bank.addQuestion(u"C1"_s, u"q1"_s, u"1"_s, u"A"_s, 0.5);
+    bank.addQuestion(u"C1"_s, u"q2"_s, u"1"_s, u"B"_s, 0.5);
+    bank.addAnswer(u"20260301080000"_s, u"q1"_s, u"A"_s, true, true, 0.5);
+    bank.addAnswer(u"20260301080000"_s, u"q2"_s, u"A"_s, true, false, 0.5);
+    bank.db().exec(u"insert into page_total (page_id, p_true) values (?, ?)"_s, {u"20260301080000"_s, u"1"_s});
+}
+
+QStringList backupFiles(const test::FixtureBank &bank)
+{
+    return QDir(store::Locations::portable(bank.folder()).backupFolder()).entryList({u"*.htm"_s}, QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class BackupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void backupNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QDateTime>("time");
+        QTest::newRow("a backup") << u"sys-20260320120000.htm"_s << noon;
+        QTest::newRow("the bank itself") << u"sys.htm"_s << QDateTime();
+        QTest::newRow("kept before a restore") << u"kept-20260320120000.htm"_s << QDateTime();
+        QTest::newRow("not a time") << u"sys-20261340120000.htm"_s << QDateTime();
+        QTest::newRow("another ending") << u"sys-20260320120000.htm-wal"_s << QDateTime();
+    }
+    void backupNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(QDateTime, time);
+        QCOMPARE(store::backupTime(file).value_or(QDateTime()), time);
+        if (time.isValid())
+            QCOMPARE(name(time), file);
+    }
+
+    // The newest ten stay; beyond them only the newest of each day older
+    // than a week.
+    void rotation_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("times");
+        QTest::addColumn<QList<QDateTime>>("removed");
+        QList<QDateTime> ten;
+        for (int i = 0; i < 10; ++i)
+            ten.append(noon.addSecs(-i * 3600));
+        QTest::newRow("ten are all kept") << ten << QList<QDateTime>();
+        QTest::newRow("the eleventh of this week goes") << ten + QList<QDateTime>{noon.addDays(-2)}
+                                                         << QList<QDateTime>{noon.addDays(-2)};
+        const QDateTime old = noon.addDays(-20);
+        QTest::newRow("an old day keeps its newest")
+            << ten + QList<QDateTime>{old, old.addSecs(-60), old.addSecs(-120), old.addDays(-1)}
+            << QList<QDateTime>{old.addSecs(-60), old.addSecs(-120)};
+        QTest::newRow("old ones among the newest ten are kept")
+            << QList<QDateTime>{old, old.addSecs(-60), old.addSecs(-120)} << QList<QDateTime>();
+    }
+    void rotation()
+    {
+        QFETCH(QList<QDateTime>, times);
+        QFETCH(QList<QDateTime>, removed);
+        QStringList names{u"sys.htm"_s, u"kept-20200101000000.htm"_s, u"notes.txt"_s};
+        for (const QDateTime &t : times)
+            names.append(name(t));
+        QStringList expected;
+        for (const QDateTime &t : removed)
+            expected.append(name(t));
+        QStringList actual = store::backupsToRemove(names, noon);
+        actual.sort();
+        expected.sort();
+        QCOMPARE(actual, expected);
+    }
+
+    void onlyAChangeMakesABackup()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const platform::Database &db = bank.db();
+        auto backup = [&](int minute) {
+            return store::backupIfChanged(db, store::Locations::portable(bank.folder()), noon.addSecs(minute * 60));
+        };
+        const BackupOutcome first = backup(0);
+        QCOMPARE(first.kind, BackupOutcome::Kind::Written);
+        QCOMPARE(QFileInfo(first.path).fileName(), name(noon));
+        QCOMPARE(backup(1).kind, BackupOutcome::Kind::Unchanged);
+
+        // Each kind of change of the records.
+        const QStringList changes = {
+            u"update test_page set p_answer='B', p_real_yn=1, p_first_answer='A' where p_id='q2'"_s,
+            u"update ex_page_id set p_ok_mask=1 where p_id='q1'"_s,
+            u"update test_page set p_mask=1 where p_id='q1'"_s,
+            u"insert into page_total (page_id) values ('20260302080000')"_s,
+            u"delete from page_total where page_id='20260302080000'"_s,
+        };
+        int minute = 2;
+        for (const QString &change : changes) {
+            db.exec(change);
+            QVERIFY2(backup(minute++).kind == BackupOutcome::Kind::Written, qPrintable(change));
+            QCOMPARE(backup(minute++).kind, BackupOutcome::Kind::Unchanged);
+        }
+        QCOMPARE(backupFiles(bank).size(), 1 + changes.size());
+        // With every backup gone, the next run makes one though nothing changed.
+        for (const QString &file : backupFiles(bank))
+            QVERIFY(QFile::remove(QDir(store::Locations::portable(bank.folder()).backupFolder()).filePath(file)));
+        QCOMPARE(backup(minute++).kind, BackupOutcome::Kind::Written);
+    }
+
+    void backupOpensAsTheSameBank()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const BackupOutcome outcome = store::backupIfChanged(bank.db(), store::Locations::portable(bank.folder()), noon);
+        QCOMPARE(outcome.kind, BackupOutcome::Kind::Written);
+        const platform::Database copy = platform::Database::openReadOnly(outcome.path);
+        QCOMPARE(store::schemaMismatches(copy), QStringList());
+        for (const QString &table : {u"test_page"_s, u"page_total"_s, u"ex_page_id"_s, u"ma_id"_s}) {
+            const QString all = u"select * from %1 order by 1, 2"_s.arg(table);
+            QCOMPARE(copy.query(all).rows(), bank.db().query(all).rows());
+        }
+        QCOMPARE(store::listBackups(store::Locations::portable(bank.folder())).value(0).pages, 1);
+    }
+
+    void rotationRunsWithEachBackup()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const QString folder = store::Locations::portable(bank.folder()).backupFolder();
+        QVERIFY(QDir().mkpath(folder));
+        // Twelve old backups of one day, long ago, and ten of this week.
+        for (int i = 0; i < 12; ++i) {
+            QFile f(QDir(folder).filePath(name(noon.addDays(-30).addSecs(i))));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(store::backupIfChanged(bank.db(), store::Locations::portable(bank.folder()), noon).kind, BackupOutcome::Kind::Written);
+        const QStringList left = backupFiles(bank);
+        // The new one, the ten newest before it, nothing more: the old day
+        // keeps its newest among those ten.
+        QCOMPARE(left.size(), 10);
+        QVERIFY(left.contains(name(noon)));
+        QVERIFY(!left.contains(name(noon.addDays(-30))));
+    }
+
+    void failingBackupFolderReportsAndKeepsTheBank()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        // A file where the backup folder should be.
+        QFile blocker(store::Locations::portable(bank.folder()).backupFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const BackupOutcome failed = store::backupIfChanged(bank.db(), store::Locations::portable(bank.folder()), noon);
+        QCOMPARE(failed.kind, BackupOutcome::Kind::Failed);
+        QCOMPARE(failed.message, QString::fromUtf16(store::backupFailedText));
+        QVERIFY(!failed.detail.isEmpty());
+        // Nothing was recorded as backed up: once the folder can be made,
+        // the backup is made.
+        QVERIFY(QFile::remove(blocker.fileName()));
+        QCOMPARE(store::backupIfChanged(bank.db(), store::Locations::portable(bank.folder()), noon).kind, BackupOutcome::Kind::Written);
+        QCOMPARE(bank.db().scalar(u"select count(*) from test_page"_s).toInt(), 2);
+    }
+
+    // The bank before a restore is kept whole beside the backups; the
+    // backup's copy takes its place.
+    void restoreKeepsTheOldBankBesideTheNew()
+    {
+        test::FixtureBank fixture;
+        fillRecords(fixture);
+        // A program folder of its own, whose bank is closed as the main
+        // window closes it before a restore.
+        QTemporaryDir program;
+        QVERIFY(QDir().mkpath(program.filePath(u"data"_s)));
+        const QString bankFile = store::bankPath(program.path());
+        fixture.db().copyTo(bankFile);
+        QString backupPath;
+        {
+            const platform::Database db = platform::Database::open(bankFile);
+            backupPath = store::backupIfChanged(db, store::Locations::portable(program.path()), noon).path;
+            db.exec(u"insert into test_page (page_id, p_id) values ('20260305080000', 'q1')"_s);
+        }
+        const QString kept = store::restoreBackup(store::Locations::portable(program.path()), backupPath, noon.addDays(1));
+        QCOMPARE(QFileInfo(kept).fileName(), u"kept-20260321120000.htm"_s);
+        QVERIFY(QFileInfo::exists(backupPath)); // the backup itself stays
+        QCOMPARE(platform::Database::open(bankFile).scalar(u"select count(*) from test_page"_s).toInt(), 2);
+        QCOMPARE(platform::Database::open(kept).scalar(u"select count(*) from test_page"_s).toInt(), 3);
+
+        const QList<store::BackupEntry> list = store::listBackups(store::Locations::portable(program.path()));
+        QCOMPARE(list.size(), 2);
+        QVERIFY(list[0].kept); // the newest: kept the day after
+        QVERIFY(list[0].usable);
+        QCOMPARE(list[0].pages, 1);
+        QVERIFY(!list[1].kept);
+        QCOMPARE(store::newestUsableBackup(store::Locations::portable(program.path()))->path, backupPath);
+    }
+
+    void restoreOfAMissingBackupLeavesTheBank()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        QVERIFY_THROWS_EXCEPTION(platform::Error,
+                                 store::restoreBackup(store::Locations::portable(bank.folder()), bank.folder() + u"/nothing.htm"_s, noon));
+        QCOMPARE(platform::Database::open(bank.path()).scalar(u"select count(*) from test_page"_s).toInt(), 2);
+    }
+
+    void damagedBackupsAreListedButNotOffered()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const QString good = store::backupIfChanged(bank.db(), store::Locations::portable(bank.folder()), noon).path;
+        QFile broken(QDir(store::Locations::portable(bank.folder()).backupFolder()).filePath(name(noon.addDays(1))));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(8192, 'x'));
+        broken.close();
+        const QList<store::BackupEntry> list = store::listBackups(store::Locations::portable(bank.folder()));
+        QCOMPARE(list.size(), 2);
+        QVERIFY(!list[0].usable);
+        QVERIFY(list[1].usable);
+        QCOMPARE(store::newestUsableBackup(store::Locations::portable(bank.folder()))->path, good);
+    }
+
+    void olderBankGetsTheAddedTables()
+    {
+        test::FixtureBank bank;
+        bank.db().execScript(u"drop table exam_clock; drop table backup_state"_s);
+        QCOMPARE(store::schemaMismatches(bank.db()), QStringList());
+        store::addMissingTables(bank.db());
+        for (const QString &table : store::addedTableNames())
+            QCOMPARE(bank.db().scalar(u"select count(*) from sqlite_master where name=?"_s, {table}).toInt(), 1);
+        QCOMPARE(store::schemaMismatches(bank.db()), QStringList());
+        // A bank that has them is left alone.
+        bank.db().exec(u"insert into backup_state values ('x')"_s);
+        store::addMissingTables(bank.db());
+        QCOMPARE(bank.db().scalar(u"select records from backup_state"_s).toString(), u"x"_s);
+    }
+};
+
+class RecordsCheckTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findsWhatIsWrong_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("sound") << QString() << u"没有发现问题"_s;
+        QTest::newRow("a result without rows")
+            << u"insert into page_total (page_id) values ('20260310090000')"_s << u"20260310090000"_s;
+        QTest::newRow("a row of a question that is gone") << u"delete from ex_page_id where p_id='q2'"_s
+                                                           << u"20260301080000/q2"_s;
+        QTest::newRow("working rows of no page")
+            << u"insert into tmp (page_id, d_p_id) values ('20260311090000', 'q1')"_s << u"1 行"_s;
+    }
+    void findsWhatIsWrong()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reported);
+        test::FixtureBank bank;
+        fillRecords(bank);
+        // Working rows of the page that exists are no fault.
+        bank.db().exec(u"insert into tmp (page_id, d_p_id) values ('20260301080000', 'q1')"_s);
+        if (!fault.isEmpty())
+            bank.db().exec(fault);
+        const store::RecordsCheck check = store::checkRecords(bank.db());
+        QCOMPARE(check.ok(), fault.isEmpty());
+        QVERIFY(!check.damaged());
+        const QString report = store::checkReport(check);
+        QVERIFY2(report.contains(reported), qPrintable(report));
+        QCOMPARE(check.pagesWithoutRows.size(), fault.contains(u"page_total"_s) ? 1 : 0);
+        QCOMPARE(check.orphanAnswers, fault.contains(u"ex_page_id"_s) ? 1 : 0);
+        QCOMPARE(check.strayWorkRows, fault.contains(u"tmp"_s) ? 1 : 0);
+    }
+
+    void damagedFileIsReported()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        for (int i = 0; i < 200; ++i)
+            bank.addQuestion(u"C1"_s, u"x%1"_s.arg(i), u"1"_s, u"A"_s, 0.5, QString(200, u'题'));
+        const QString path = bank.folder() + u"/damaged.htm"_s;
+        bank.db().copyTo(path);
+        {
+            // Scribble over the pages of the second half, where the questions
+            // are: the schema at the start is intact, so the file still opens.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 size = file.size();
+            QVERIFY(size > 16 * 4096);
+            for (qint64 at = size / 2 / 4096 * 4096; at < size; at += 4096) {
+                file.seek(at);
+                file.write(QByteArray(16, '\x5a'));
+            }
+        }
+        const platform::Database db = platform::Database::openReadOnly(path);
+        const store::RecordsCheck check = store::checkRecords(db);
+        QVERIFY(check.damaged());
+        QVERIFY(!check.ok());
+        QVERIFY(store::checkReport(check).contains(u"题库文件已损坏"_s));
+    }
+};
+
+CORVASSE_TEST_CLASS(BackupTest)
+CORVASSE_TEST_CLASS(RecordsCheckTest)
+#include "tst_safety.moc"
