@@ -7,6 +7,7 @@
 #include "exam/exam_scoring.h"
 #include "exam/tex_page.h"
 #include "exam_fixture.h"
+#include "exam_window.h"
 #include "platform/database.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
@@ -28,6 +29,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
+using test::label;
+using test::press;
+using test::ticked;
 using exam::Tex_page;
 using shell::Tedu_main;
 
@@ -70,26 +74,6 @@ struct Road
     test::AppFixture app;
     std::unique_ptr<Tedu_main> window;
 };
-
-QString label(Tex_page *page, const QString &name)
-{
-    return page->findChild<QLabel *>(name)->text();
-}
-
-void press(Tex_page *page, const QString &name)
-{
-    page->findChild<QAbstractButton *>(name)->click();
-}
-
-QString ticked(Tex_page *page)
-{
-    QString letters;
-    for (int i = 0; i < 6; ++i) {
-        if (page->findChild<QCheckBox *>(u"cb%1"_s.arg(i + 2))->isChecked())
-            letters += QChar(char16_t(u'A' + i));
-    }
-    return letters;
-}
 
 } // namespace
 

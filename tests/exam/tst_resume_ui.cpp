@@ -8,6 +8,7 @@
 #include "exam/exam_session.h"
 #include "exam/tex_page.h"
 #include "exam_fixture.h"
+#include "exam_window.h"
 #include "platform/database.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
@@ -23,29 +24,12 @@
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
+using test::label;
+using test::press;
+using test::ticked;
 using exam::Tex_page;
 
 namespace {
-
-QString label(QWidget *w, const QString &name)
-{
-    return w->findChild<QLabel *>(name)->text();
-}
-
-void press(QWidget *w, const QString &name)
-{
-    w->findChild<QAbstractButton *>(name)->click();
-}
-
-QString ticked(Tex_page *page)
-{
-    QString letters;
-    for (int i = 0; i < 6; ++i) {
-        if (page->findChild<QCheckBox *>(u"cb%1"_s.arg(i + 2))->isChecked())
-            letters += QChar(char16_t(u'A' + i));
-    }
-    return letters;
-}
 
 // Answers each offer with the named button (empty: closes it), and counts.
 struct OfferScript
