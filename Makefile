@@ -9,7 +9,7 @@ PREFIX  ?= /usr/local
 DESTDIR ?=
 SUDO    := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
-.PHONY: run test build deps configure bench clean online-demo install uninstall deb
+.PHONY: run test build deps configure bench check-asan clean online-demo install uninstall deb
 
 deps:
 	@sh tools/install-deps.sh
@@ -64,5 +64,17 @@ bench: deps
 	./build-bench/bench/corvasse_bench
 	./build-bench/bench/corvasse_bench_records
 
+# Every test built with AddressSanitizer and UndefinedBehaviorSanitizer; any
+# finding fails the run. Leaks are not counted (the toolkit's own caches would
+# drown ours). Not part of make test: it builds everything a second time.
+SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+check-asan: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
+		"-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTEST_DISABLE_STACK_DUMP=1 \
+		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-bench
+	rm -rf $(BUILD) build-bench build-asan
