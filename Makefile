@@ -65,15 +65,20 @@ bench: deps
 	./build-bench/bench/corvasse_bench_records
 
 # Every test built with AddressSanitizer and UndefinedBehaviorSanitizer; any
-# finding fails the run. Leaks are not counted (the toolkit's own caches would
-# drown ours). Not part of make test: it builds everything a second time.
-SANITIZE := -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+# finding fails the run. Not counted: leaks (the toolkit's own caches would
+# drown ours), the vptr check (the toolkit's classes keep their type
+# information private, which that check misreads as a wrong type) and
+# new/delete size mismatches (the web engine's own code has them). Not part
+# of make test: it builds everything a second time.
+SANITIZE := -fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer \
+	-fno-sanitize-recover=undefined
 check-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
 		"-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTEST_DISABLE_STACK_DUMP=1 \
-		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 clean:
