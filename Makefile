@@ -60,9 +60,8 @@ online-demo: build
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVASSE_BENCH=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target corvasse_bench corvasse_bench_records
-	./build-bench/bench/corvasse_bench
-	./build-bench/bench/corvasse_bench_records
+	@cmake --build build-bench -j $(JOBS) --target corvasse_benches
+	@sh bench/run.sh $$(find build-bench/bench -maxdepth 1 -type f -perm -u+x -name 'corvasse_bench_*' | sort)
 
 # Every test built with AddressSanitizer and UndefinedBehaviorSanitizer; any
 # finding fails the run. Not counted: leaks (the toolkit's own caches would

@@ -1,0 +1,70 @@
+#pragma once
+
+// The benchmarks' one table. Every figure is measured beside its baseline in
+// the same run, as the median of repeated runs, and judged only by their
+// ratio: the machines are shared and noisy, so absolute times mean little.
+//
+// Each benchmark program adds its rows with addRow(); `make bench` gathers
+// the rows of every program (the file named by CORVASSE_BENCH_ROWS) and
+// prints them as one table. Run alone, a program prints its rows itself.
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace corvasse::bench {
+
+constexpr int defaultRuns = 15;
+
+// The median time of work in milliseconds; setup runs before each run, untimed.
+inline double medianMs(const std::function<void()> &work, const std::function<void()> &setup = {},
+                       int runs = defaultRuns)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        if (setup)
+            setup();
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.append(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// One row: figure and baseline in the same unit (milliseconds, or megabytes
+// for memory), the target the ratio must not exceed, and a remark (for
+// instance what the target allows beyond the ratio). Tab-separated, so the
+// gathering script can align the columns.
+inline void addRow(const QString &figure, double value, const QString &baseline, double baselineValue,
+                   double target, const QString &unit = QStringLiteral("ms"), const QString &remark = {})
+{
+    const double ratio = baselineValue > 0 ? value / baselineValue : 0;
+    const QString line = QStringLiteral("%1\t%2 %3\t%4\t%5 %3\t%6\t%7\t%8\t%9\n")
+                             .arg(figure)
+                             .arg(value, 0, 'f', 2)
+                             .arg(unit)
+                             .arg(baseline)
+                             .arg(baselineValue, 0, 'f', 2)
+                             .arg(ratio, 0, 'f', 2)
+                             .arg(QStringLiteral("≤ %1×").arg(target))
+                             .arg(ratio <= target ? QStringLiteral("met") : QStringLiteral("MISSED"))
+                             .arg(remark);
+    const QString rows = qEnvironmentVariable("CORVASSE_BENCH_ROWS");
+    QFile file(rows);
+    if (!rows.isEmpty() && file.open(QIODevice::Append | QIODevice::Text)) {
+        file.write(line.toUtf8());
+        return;
+    }
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace corvasse::bench
