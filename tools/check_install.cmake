@@ -28,6 +28,7 @@ endif()
 
 set(expected
     bin/corvasse
+    lib/corvasse/corvasse-web.so
     share/corvasse/main.ini
     share/corvasse/data/sys.htm
     share/corvasse/data/ks_dg.htm

@@ -1,7 +1,8 @@
 #include "content/web_host.h"
 
+#include "web/web_view.h"
+
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace corvasse::content {
 
@@ -15,12 +16,11 @@ WebHost::WebHost(const QString &viewName, QWidget *parent) : QWidget(parent), m_
 void WebHost::navigate(const QUrl &url)
 {
     if (!m_view) {
-        m_view = new QWebEngineView(this);
+        m_view = web::makeView(this);
         m_view->setObjectName(m_viewName);
-        m_view->setContextMenuPolicy(Qt::NoContextMenu);
         layout()->addWidget(m_view);
     }
-    m_view->setUrl(url);
+    web::showUrl(m_view, url);
 }
 
 } // namespace corvasse::content

@@ -3,11 +3,9 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
-
 namespace corvasse::content {
 
-// The place of a web view in a panel. The view itself (a browser engine,
+// The place of a web view in a panel. The view itself (from the web module,
 // costly to start) is made on the first navigation, so the program pays for
 // it only once a page is shown.
 class WebHost : public QWidget
@@ -20,11 +18,11 @@ public:
 
     void navigate(const QUrl &url);
     // The view, or null while no page has been shown.
-    QWebEngineView *view() const { return m_view; }
+    QWidget *view() const { return m_view; }
 
 private:
     QString m_viewName;
-    QWebEngineView *m_view = nullptr;
+    QWidget *m_view = nullptr;
 };
 
 } // namespace corvasse::content

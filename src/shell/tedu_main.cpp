@@ -334,7 +334,7 @@ Section *Tedu_main::sectionOf(const QString &panelName) const
     return nullptr;
 }
 
-QWebEngineView *Tedu_main::welcomeView() const
+QWidget *Tedu_main::welcomeView() const
 {
     return m_welcome->view();
 }

@@ -11,7 +11,6 @@
 
 class QStackedWidget;
 class QToolButton;
-class QWebEngineView;
 
 namespace corvasse::shell {
 
@@ -44,7 +43,7 @@ public:
     QString currentPanel() const { return m_current; }
     // A content panel or busy box by name, or null.
     QWidget *panel(const QString &name) const;
-    QWebEngineView *welcomeView() const;
+    QWidget *welcomeView() const;
 
     // ShellApi
     AppContext &context() override { return m_ctx; }

@@ -3,9 +3,9 @@
 #include "ui/controls.h"
 #include "ui/skin.h"
 #include "ui/style.h"
+#include "web/web_view.h"
 
 #include <QUrl>
-#include <QWebEngineView>
 
 using namespace Qt::StringLiterals;
 
@@ -43,14 +43,13 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
 void WelcomePanel::showPage(const QString &url)
 {
     if (!m_wb1) {
-        m_wb1 = new QWebEngineView(this);
+        m_wb1 = web::makeView(this);
         m_wb1->setObjectName(u"wb1"_s);
-        m_wb1->setContextMenuPolicy(Qt::NoContextMenu);
     }
     m_wb1->setGeometry(rect());
     m_wb1->show();
     m_wb1->raise();
-    m_wb1->setUrl(QUrl::fromUserInput(url));
+    web::showUrl(m_wb1, QUrl::fromUserInput(url));
 }
 
 void WelcomePanel::addLabels(const QList<WelcomeLabel> &labels)

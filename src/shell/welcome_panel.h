@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QLabel;
-class QWebEngineView;
 
 namespace corvasse::shell {
 
@@ -25,7 +24,7 @@ public:
     void showPage(const QString &url);
     // Places the labels of soft_text ("sla" + n) at their positions.
     void addLabels(const QList<WelcomeLabel> &labels);
-    QWebEngineView *view() const { return m_wb1; }
+    QWidget *view() const { return m_wb1; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -34,7 +33,7 @@ private:
     QLabel *m_background;
     QLabel *m_label3;
     QLabel *m_label4;
-    QWebEngineView *m_wb1 = nullptr;
+    QWidget *m_wb1 = nullptr;
 };
 
 } // namespace corvasse::shell

@@ -23,7 +23,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QLabel>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -81,13 +80,19 @@ QByteArray htmlTitled(const QString &title)
     return (u"<html><head><title>"_s + title + u"</title></head><body>x</body></html>"_s).toUtf8();
 }
 
-// Waits until the view has loaded a page and gives its title.
-QString loadedTitle(QWebEngineView *view)
+// Waits until the view (from the web module, known here by its properties
+// and signals only) has loaded a page and gives its title.
+QString loadedTitle(QWidget *view)
 {
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(view, SIGNAL(loadFinished(bool)));
     if (!loaded.wait(20000))
         return u"(no page loaded)"_s;
-    return view->title();
+    return view->property("title").toString();
+}
+
+QUrl shownUrl(const QWidget *view)
+{
+    return view->property("url").toUrl();
 }
 
 // A playable sound of a tenth of a second (PCM WAV), made by the test.
@@ -146,7 +151,7 @@ private slots:
                           u"在线动态"_s, server.url(u"/news.htm"_s).toString(), u"It"_s,
                           u"dg/missing.htm"_s});
         Opened guide(content::makeGuideSection(app.shell));
-        QVERIFY(!guide.panel->findChild<QWebEngineView *>(u"wb3"_s)); // made when first shown
+        QVERIFY(!guide.panel->findChild<QWidget *>(u"wb3"_s)); // made when first shown
 
         guide.section->open();
         guide.section->open(); // the old buttons are freed
@@ -163,7 +168,7 @@ private slots:
         QCOMPARE(first->geometry(), QRect(7, 35, 220, 35));
         QCOMPARE(guide.find<QToolButton>(u"ks_dg3"_s)->y(), 3 * 45 + 35);
 
-        auto *wb3 = guide.find<QWebEngineView>(u"wb3"_s);
+        auto *wb3 = guide.find<QWidget>(u"wb3"_s);
         QVERIFY(wb3);
         QCOMPARE(loadedTitle(wb3), u"Guide home"_s);
 
@@ -178,7 +183,7 @@ private slots:
         QCOMPARE(app.messages.shown[0].text,
                  u"当前计算机尚未联网中,无法进行即时显示相关信息...."_s);
         QCOMPARE(app.messages.shown[0].caption, u"信息提醒"_s);
-        QCOMPARE(wb3->url(), dataUrl(app, u"dg/quote.htm"_s));
+        QCOMPARE(shownUrl(wb3), dataUrl(app, u"dg/quote.htm"_s));
         QVERIFY(app.shell.busyBox.isEmpty());
 
         // Online: the web page is loaded from the server.
@@ -190,7 +195,7 @@ private slots:
         // A row removed since the opening: nothing new, no navigation.
         app.ctx.db->exec(u"delete from ks_dg where ks_name=?"_s, {longName});
         first->click();
-        QCOMPARE(wb3->url(), server.url(u"/news.htm"_s));
+        QCOMPARE(shownUrl(wb3), server.url(u"/news.htm"_s));
         QCOMPARE(app.messages.shown.size(), 1);
     }
 
@@ -219,7 +224,7 @@ private slots:
         QCOMPARE(upgrade->y(), 2 * 45 + 78);
         QCOMPARE(help.find<QToolButton>(u"help1"_s)->text(), u"   It's 本地"_s);
         QCOMPARE(help.find<QToolButton>(u"help1"_s)->geometry(), QRect(32, 45 + 33, 145, 33));
-        auto *wb6 = help.find<QWebEngineView>(u"wb6"_s);
+        auto *wb6 = help.find<QWidget>(u"wb6"_s);
         QCOMPARE(loadedTitle(wb6), u"Help home"_s);
 
         app.online.online = false; // help pages make no online test
@@ -345,14 +350,14 @@ private slots:
         QVERIFY(chapter->isExpanded());
         QCOMPARE(tv->topLevelItem(1)->childCount(), 0); // a childless chapter
         QCOMPARE(tv->topLevelItem(1)->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator);
-        auto *wb4 = courses.find<QWebEngineView>(u"wb4"_s);
+        auto *wb4 = courses.find<QWidget>(u"wb4"_s);
         QCOMPARE(loadedTitle(wb4), u"Lecture home"_s);
         auto *player = courses.find<QWidget>(u"Panel19"_s);
 
         // A chapter opens nothing.
-        const QUrl before = wb4->url();
+        const QUrl before = shownUrl(wb4);
         emit tv->itemClicked(tv->topLevelItem(1), 0);
-        QCOMPARE(wb4->url(), before);
+        QCOMPARE(shownUrl(wb4), before);
 
         // A lesson with a sound and a local page, offline.
         app.online.online = false;
@@ -377,7 +382,7 @@ private slots:
         // Neither media nor page: the player is hidden, the default page shown.
         emit tv->itemClicked(tv->topLevelItem(0)->child(0), 0);
         QVERIFY(!player->isVisible());
-        QCOMPARE(wb4->url(), dataUrl(app, u"ks_jy.htm"_s));
+        QCOMPARE(shownUrl(wb4), dataUrl(app, u"ks_jy.htm"_s));
 
         // A source the player cannot play: the message, and still its page.
         list->setCurrentIndex(0);

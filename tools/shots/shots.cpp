@@ -48,7 +48,6 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWebEngineView>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -138,12 +137,12 @@ void settle()
 }
 
 // Lets a web view finish loading its page (or gives up after a while).
-void waitLoaded(QWebEngineView *view)
+void waitLoaded(QWidget *view)
 {
     if (!view)
         return;
     QEventLoop loop;
-    QObject::connect(view, &QWebEngineView::loadFinished, &loop, &QEventLoop::quit);
+    QObject::connect(view, SIGNAL(loadFinished(bool)), &loop, SLOT(quit()));
     QTimer::singleShot(8000, &loop, &QEventLoop::quit);
     loop.exec();
     QTimer::singleShot(500, &loop, &QEventLoop::quit); // and paint it
@@ -160,6 +159,7 @@ void save(QWidget *widget, const QString &out, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_WEB_MODULE_DIR));
     ui::installStyle();
     // Standard buttons in Chinese, as the program shows them.
     QTranslator qtTranslator;
@@ -220,10 +220,10 @@ int main(int argc, char *argv[])
     // and a course lesson playing its video beside its lecture page.
     window.findChild<QToolButton *>(u"SpeedButton6"_s)->click();
     window.findChild<QToolButton *>(u"ks_dg1"_s)->click();
-    waitLoaded(window.findChild<QWebEngineView *>(u"wb3"_s));
+    waitLoaded(window.findChild<QWidget *>(u"wb3"_s));
     save(&window, out, u"Panel10-page"_s);
     window.findChild<QToolButton *>(u"SpeedButton7"_s)->click();
-    waitLoaded(window.findChild<QWebEngineView *>(u"wb6"_s));
+    waitLoaded(window.findChild<QWidget *>(u"wb6"_s));
     save(&window, out, u"Panel13-page"_s);
     // The records check on a bank with a result that lost its rows (the
     // offer of the backup declined), and the list of backups.
@@ -237,14 +237,14 @@ int main(int argc, char *argv[])
     window.findChild<QToolButton *>(u"restoreRecords"_s)->click();
     online.online = true;
     window.findChild<QToolButton *>(u"SpeedButton5"_s)->click();
-    waitLoaded(window.findChild<QWebEngineView *>(u"wb4"_s));
+    waitLoaded(window.findChild<QWidget *>(u"wb4"_s));
     save(&window, out, u"Panel11-tree"_s);
     if (auto *tv = window.findChild<QTreeWidget *>(u"tv"_s)) {
         const QList<QTreeWidgetItem *> lessons = tv->findItems(u"2.2"_s, Qt::MatchStartsWith | Qt::MatchRecursive);
         if (!lessons.isEmpty()) {
             tv->setCurrentItem(lessons.first());
             emit tv->itemClicked(lessons.first(), 0);
-            waitLoaded(window.findChild<QWebEngineView *>(u"wb4"_s));
+            waitLoaded(window.findChild<QWidget *>(u"wb4"_s));
             QEventLoop loop; // a second of the video
             QTimer::singleShot(1200, &loop, &QEventLoop::quit);
             loop.exec();
