@@ -2,6 +2,11 @@
 # Runs the given benchmark programs and prints their rows as one table.
 # Each program's own output goes to bench.log beside the programs.
 set -eu
+# The launch figures need a display: a virtual one when there is none.
+if [ -z "${DISPLAY:-}" ] && [ -z "${CORVASSE_BENCH_XVFB:-}" ] && command -v xvfb-run >/dev/null; then
+    CORVASSE_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+fi
+export QTWEBENGINE_DISABLE_SANDBOX=1
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
 export CORVASSE_BENCH_ROWS="$rows"

@@ -1,5 +1,6 @@
 // The sections of the main window, one line each. A subsystem joins the
-// program with its folder and its line here.
+// program with its folder and its line here. The sections with a panel are
+// made when first opened, so the main window shows without waiting for them.
 
 #include "content/course_section.h"
 #include "content/demo_section.h"
@@ -10,6 +11,7 @@
 #include "practice/practice_section.h"
 #include "records/records_section.h"
 #include "safety/safety_section.h"
+#include "shell/lazy_section.h"
 #include "shell/section.h"
 #include "users/users_section.h"
 
@@ -18,16 +20,22 @@ namespace corvasse::shell {
 
 Sections composeSections(ShellApi &shell)
 {
+    using enum LazySection::AtStart;
+    const auto later = [&shell](const char16_t *button, auto make, LazySection::AtStart atStart = Wait) {
+        return std::make_unique<LazySection>(
+            shell, QString::fromUtf16(button), [&shell, make] { return make(shell); }, atStart);
+    };
     Sections sections;
     sections.push_back(users::makeUsersSection(shell));
-    sections.push_back(content::makeDemoSection(shell));
-    sections.push_back(practice::makePracticeSection(shell));
+    sections.push_back(later(u"SpeedButton2", content::makeDemoSection));
+    sections.push_back(later(u"SpeedButton3", practice::makePracticeSection));
     sections.push_back(content::makeQaSection(shell));
-    sections.push_back(exam::makeExamSection(shell));
-    sections.push_back(records::makeRecordsSection(shell));
-    sections.push_back(content::makeGuideSection(shell));
-    sections.push_back(content::makeCourseSection(shell));
-    sections.push_back(content::makeHelpSection(shell));
+    // An exam a crash interrupted is offered once the window shows.
+    sections.push_back(later(u"SpeedButton4", exam::makeExamSection, MakeAfterFirstPaint));
+    sections.push_back(later(u"SpeedButton9", records::makeRecordsSection));
+    sections.push_back(later(u"SpeedButton6", content::makeGuideSection));
+    sections.push_back(later(u"SpeedButton5", content::makeCourseSection));
+    sections.push_back(later(u"SpeedButton7", content::makeHelpSection));
     sections.push_back(online::makeOnlineSection(shell));
     sections.push_back(safety::makeSafetySection(shell));
     return sections;

@@ -65,7 +65,7 @@ SafetySection::~SafetySection() = default;
 
 bool SafetySection::admit()
 {
-    QTimer::singleShot(0, &m_runner, [this] { m_runner.run(); });
+    m_shell.afterFirstPaint([this] { m_runner.run(); });
     return true;
 }
 

@@ -15,7 +15,6 @@
 #include "ui/style.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -49,33 +48,6 @@ protected:
         return false;
     }
     int runDialog(QDialog &) override { return 0; }
-};
-
-// Ends the program once a widget of the given window has been painted (the
-// frame itself may be covered whole by its panels, and so never painted).
-class QuitAfterPaint final : public QObject
-{
-public:
-    explicit QuitAfterPaint(const QWidget &window) : m_window(window) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto *widget = qobject_cast<const QWidget *>(watched);
-        if (!m_painted && event->type() == QEvent::Paint && widget && widget->window() == &m_window) {
-            m_painted = true;
-            // After this paint has been done.
-            QTimer::singleShot(0, qApp, [] {
-                say(u"corvasse: the main window is up"_s);
-                QCoreApplication::exit(0);
-            });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QWidget &m_window;
-    bool m_painted = false;
 };
 
 } // namespace
@@ -150,11 +122,15 @@ int main(int argc, char *argv[])
     window.setSplash(&splash);
     splash.setProgress(u"请稍等,正在初始化数据及调整屏幕尺寸...."_s);
 
+    // Asked before the start-up asks for its own work after the first paint.
+    if (selfTest) {
+        window.afterFirstPaint([] {
+            say(u"corvasse: the main window is up"_s);
+            QCoreApplication::exit(0);
+        });
+    }
     if (!window.startUp())
         return ctx.db && !selfTest ? 0 : 1; // a cancelled login ends normally, a missing bank not
-    QuitAfterPaint quitAfterPaint(window);
-    if (selfTest)
-        app.installEventFilter(&quitAfterPaint);
     window.show();
     return QApplication::exec();
 }

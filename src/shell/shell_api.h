@@ -19,6 +19,9 @@ public:
     // The busy boxes "Panel3" and "Panel7", shown in front during long work.
     virtual void showBusyBox(const QString &name) = 0;
     virtual void hideBusyBoxes() = 0;
+    // Places a section's content panel among the main window's, behind the
+    // one in front; the main window owns it from then on.
+    virtual void addPanel(QWidget *panel) = 0;
     // Brings a section's content panel to the front with its navigation
     // button lit.
     virtual void showPanel(QWidget *panel, const QString &button) = 0;
@@ -31,6 +34,9 @@ public:
     // Sets the text of a panel of the status bar: 0 the network state, 2 the
     // update state.
     virtual void showStatus(int panel, const QString &text) = 0;
+    // Runs work once the main window has been painted for the first time,
+    // in the order asked: what the learner need not wait for at start-up.
+    virtual void afterFirstPaint(std::function<void()> work) = 0;
 
     // Runs an event handler of any window. A failure (the platform's error
     // or any other exception) ends the handler: the busy boxes are hidden,

@@ -68,6 +68,34 @@ const NavButton navButtons[] = {
     {u"SpeedButton7", u"帮助中心", u"bg9.bmp", u"查看使用帮助", &Tedu_main::on_SpeedButton7_clicked},
 };
 
+// Tells the window once a widget of it has been painted, after that paint.
+// Any widget counts: the frame itself may be covered whole by its panels, and
+// so never painted.
+class FirstPaintWatch final : public QObject
+{
+public:
+    FirstPaintWatch(QWidget *window, std::function<void()> painted)
+        : QObject(window), m_window(window), m_painted(std::move(painted))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (event->type() == QEvent::Paint && widget && widget->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, m_painted);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_painted;
+};
+
 } // namespace
 
 Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
@@ -102,10 +130,8 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
     m_content->addWidget(m_welcome);
     m_sections = composeSections(*this);
     for (const auto &section : m_sections) {
-        if (QWidget *p = section->panel()) {
-            fillBackground(p, ui::palette::content);
-            m_content->addWidget(p);
-        }
+        if (QWidget *p = section->panel())
+            addPanel(p);
     }
     layout->addWidget(m_content, 1);
 
@@ -128,6 +154,8 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
     m_timer2.setInterval(1000);
     m_timer2.setParent(this);
     connect(&m_timer2, &QTimer::timeout, this, &Tedu_main::on_Timer2_timeout);
+
+    m_paintWatch = new FirstPaintWatch(this, [this] { firstPaintDone(); });
 
     resize(designSize);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -334,6 +362,12 @@ Section *Tedu_main::sectionOf(const QString &panelName) const
     return nullptr;
 }
 
+void Tedu_main::addPanel(QWidget *panel)
+{
+    fillBackground(panel, ui::palette::content);
+    m_content->addWidget(panel);
+}
+
 QWidget *Tedu_main::welcomeView() const
 {
     return m_welcome->view();
@@ -404,6 +438,24 @@ void Tedu_main::showMainWindow()
 void Tedu_main::showStatus(int panel, const QString &text)
 {
     m_sb1->setPanelText(panel, text);
+}
+
+void Tedu_main::afterFirstPaint(std::function<void()> work)
+{
+    if (!m_paintWatch) {
+        QTimer::singleShot(0, this, [this, work = std::move(work)] { guard(work); });
+        return;
+    }
+    m_afterFirstPaint.push_back(std::move(work));
+}
+
+void Tedu_main::firstPaintDone()
+{
+    m_paintWatch->deleteLater();
+    m_paintWatch = nullptr;
+    for (const std::function<void()> &work : std::exchange(m_afterFirstPaint, {}))
+        guard(work);
+    emit firstPainted();
 }
 
 // --- the show handler ----------------------------------------------------------

@@ -49,13 +49,18 @@ public:
     AppContext &context() override { return m_ctx; }
     void showBusyBox(const QString &name) override;
     void hideBusyBoxes() override;
+    void addPanel(QWidget *panel) override;
     void showPanel(QWidget *panel, const QString &button) override;
     void showWelcomePage(const QString &url, const QString &button) override;
     QWidget *mainWindow() override { return this; }
     void showMainWindow() override;
     void showStatus(int panel, const QString &text) override;
+    void afterFirstPaint(std::function<void()> work) override;
 
 signals:
+    // The window has been painted for the first time and the work waiting
+    // for it has run.
+    void firstPainted();
     // A section has set up and brought its panel to the front.
     void panelOpened(const QString &name);
     // Timer1's sixth tick (notices) and Timer2's first tick (update check).
@@ -89,6 +94,7 @@ private:
     void buildBusyBoxes();
     void placeTitleBar();
     void placeBusyBoxes();
+    void firstPaintDone();
     void bringToFront(QWidget *panel);
     void lightButton(const QString &button);
     void navigate(const QString &button);
@@ -113,6 +119,11 @@ private:
     StatusBar *m_sb1 = nullptr;
     Sections m_sections;
     QString m_current;
+
+    // Work waiting for the first paint, and what watches for it (null once
+    // it has come).
+    std::vector<std::function<void()>> m_afterFirstPaint;
+    QObject *m_paintWatch = nullptr;
 
     QTimer m_timer1;
     QTimer m_timer2;

@@ -12,6 +12,7 @@
 #include "platform/database.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
+#include "support/shown_window.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -172,9 +173,8 @@ private slots:
         OfferScript script(app.messages, u"resumeContinue"_s);
         shell::Tedu_main window(app.ctx);
         QVERIFY(window.startUp());
-        window.show();
-        QCoreApplication::processEvents(); // the offer comes once the window shows
-        QCOMPARE(script.offers, 1);
+        QVERIFY(test::showUntilPainted(window));
+        QTRY_COMPARE(script.offers, 1); // the offer comes once the window shows
         QVERIFY(script.lastText.contains(u"已做 2 题,共 4 题"_s));
         Tex_page *page = window.findChild<exam::ExamPanel *>()->examWindow();
         QVERIFY(page && page->isVisible());

@@ -10,6 +10,7 @@
 #include "store/locations.h"
 #include "store/bank.h"
 #include "support/app_fixture.h"
+#include "support/shown_window.h"
 #include "support/test_main.h"
 
 #include <QDialog>
@@ -71,7 +72,7 @@ private slots:
         QVERIFY(window.startUp());
         window.show();
         QVERIFY(backups(app).isEmpty()); // nothing before the first paint
-        QCoreApplication::processEvents();
+        QVERIFY(test::showUntilPainted(window));
         QCOMPARE(backups(app), QStringList({store::backupFileName(app.clock.now())}));
         QVERIFY(app.messages.shown.isEmpty());
     }
@@ -82,8 +83,7 @@ private slots:
         fillRecords(app);
         Tedu_main window(app.ctx);
         QVERIFY(window.startUp());
-        window.show();
-        QCoreApplication::processEvents();
+        QVERIFY(test::showUntilPainted(window));
         QCOMPARE(backups(app).size(), 1);
         const auto quit = [] {
             QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
@@ -131,8 +131,7 @@ private slots:
         fillRecords(app);
         Tedu_main window(app.ctx);
         QVERIFY(window.startUp());
-        window.show();
-        QCoreApplication::processEvents(); // the start-up backup
+        QVERIFY(test::showUntilPainted(window)); // the start-up backup
         click(&window, u"SpeedButton7"_s);
 
         // A sound bank: only the good news.
@@ -169,8 +168,7 @@ private slots:
         fillRecords(app);
         Tedu_main window(app.ctx);
         QVERIFY(window.startUp());
-        window.show();
-        QCoreApplication::processEvents(); // backup of one page
+        QVERIFY(test::showUntilPainted(window)); // backup of one page
         app.ctx.db->exec(u"insert into test_page (page_id, p_id) values ('20260302080000', 'q1')"_s);
         app.ctx.db->exec(u"insert into page_total (page_id) values ('20260302080000')"_s);
         app.clock.advance(3600);

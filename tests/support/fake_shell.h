@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <QTimer>
 
 namespace corvasse::test {
 
@@ -19,6 +20,7 @@ public:
     shell::AppContext &context() override { return m_ctx; }
     void showBusyBox(const QString &name) override { busyBox = name; }
     void hideBusyBoxes() override { busyBox.clear(); }
+    void addPanel(QWidget *) override {}
     void showPanel(QWidget *, const QString &button) override { buttons.append(button); }
     void showWelcomePage(const QString &url, const QString &button) override
     {
@@ -28,6 +30,8 @@ public:
     QWidget *mainWindow() override { return nullptr; }
     void showMainWindow() override {}
     void showStatus(int panel, const QString &text) override { statuses[panel].append(text); }
+    // No window is painted here: the work runs once the event loop does.
+    void afterFirstPaint(std::function<void()> work) override { QTimer::singleShot(0, std::move(work)); }
     // The last text of a status panel, empty when none was set.
     QString status(int panel) const
     {
