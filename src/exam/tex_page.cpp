@@ -463,14 +463,16 @@ void Tex_page::optionTicked(int index)
     m_optionList->setTicks(store::applyOptionRule(m_shown.type, m_optionList->ticks(), index));
 }
 
-void Tex_page::check_answer()
+bool Tex_page::check_answer()
 {
-    m_shell.guard([this] { m_session.check(m_optionList->ticks()); });
+    return m_shell.guard([this] { m_session.check(m_optionList->ticks()); });
 }
 
 void Tex_page::goTo(int row)
 {
-    check_answer();
+    // An answer that was not saved stays ticked on its question, to try again.
+    if (!check_answer())
+        return;
     recordClock();
     if (!m_hideAnswer->isChecked()) {
         m_hideAnswer->setChecked(true);

@@ -65,7 +65,8 @@ public slots:
     void on_RadioButton2_clicked(); // 显示答案
     void on_Timer1_timeout();
     void on_Timer2_timeout();
-    void check_answer();
+    // Records the ticked answer; false (the learner told) when it was not saved.
+    bool check_answer();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -448,9 +448,9 @@ void Tch_page::optionTicked(int index)
     m_optionList->setTicks(store::applyOptionRule(m_view.type, m_optionList->ticks(), index));
 }
 
-void Tch_page::check_answer()
+bool Tch_page::check_answer()
 {
-    m_shell.guard([this] {
+    return m_shell.guard([this] {
         m_currentAnswer = m_session.check(m_optionList->ticks());
         showQuestion();
     });
@@ -458,7 +458,9 @@ void Tch_page::check_answer()
 
 void Tch_page::move(int step)
 {
-    check_answer();
+    // An answer that was not saved stays ticked on its question, to try again.
+    if (!check_answer())
+        return;
     if (m_showAnswer->text() == hideAnswer)
         on_SpeedButton9_clicked();
     if (m_showAll->text() == hideAll)
@@ -585,7 +587,9 @@ void Tch_page::on_Timer2_timeout()
 
 void Tch_page::on_SpeedButton5_clicked()
 {
-    check_answer();
+    // The page is not scored without the answer on screen.
+    if (!check_answer())
+        return;
     const bool countdownRan = m_timer1.isActive();
     const bool elapsedRan = m_timer2.isActive();
     m_timer1.stop();

@@ -54,7 +54,8 @@ public slots:
     void on_SpeedButton5_clicked(); // 退出练习
     void on_Timer1_timeout();
     void on_Timer2_timeout();
-    void check_answer();
+    // Records the ticked answer; false (the learner told) when it was not saved.
+    bool check_answer();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

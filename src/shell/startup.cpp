@@ -36,9 +36,11 @@ void restoreScreen(AppContext &ctx)
     ctx.state.resolution_changed = false;
 }
 
-bool openBank(AppContext &ctx)
+bool openBank(AppContext &ctx, QString *failure)
 {
     ctx.db.reset();
+    if (failure)
+        failure->clear();
     const QString path = ctx.services.files.bankPath();
     try {
         // A database that is not a bank of ours is refused, as a missing bank
@@ -60,6 +62,8 @@ bool openBank(AppContext &ctx)
         return true;
     } catch (const platform::DbError &error) {
         platform::logError(error.message() + u'\n' + error.detail());
+        if (failure)
+            *failure = error.message();
         return false;
     }
 }

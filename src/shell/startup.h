@@ -16,8 +16,15 @@ void adjustScreen(AppContext &ctx);
 // Switches the screen back when start-up changed it.
 void restoreScreen(AppContext &ctx);
 
-// Opens the bank of the program folder into ctx.db; false when it cannot.
-bool openBank(AppContext &ctx);
+// Opens the bank of the program folder into ctx.db; false when it cannot,
+// with the user's message of the failure in *failure when asked for (one of
+// platform::DbError's texts; empty for a file that is not a bank of ours).
+bool openBank(AppContext &ctx, QString *failure = nullptr);
+
+// A bank another program holds locked at start-up: it is neither replaced by
+// a backup nor called broken; the learner is asked to close the other program.
+inline constexpr char16_t bankBusyAtStartText[] =
+    u"题库正被其他程序使用,本程序无法打开它。\n请关闭正在使用题库的程序后再启动本程序。";
 
 // A bank that cannot be opened at start-up: the question that offers the
 // newest good backup in its place.

@@ -481,7 +481,15 @@ bool Tedu_main::startUp()
             store::restoreBackup(m_ctx.services.files, backup->path, m_ctx.services.clock->now());
         }) && openBank(m_ctx);
     };
-    if (!openBank(m_ctx) && !restoreAtStart()) {
+    QString failure;
+    const bool opened = openBank(m_ctx, &failure);
+    if (!opened && failure == QString::fromUtf16(platform::DbError::busyText)) {
+        // Held by another program: not broken, so no backup is put in its place.
+        m_ctx.services.messages->inform(QString::fromUtf16(bankBusyAtStartText), u"错误警告提示"_s,
+                                        platform::MessageBoxes::Icon::Error);
+        return false;
+    }
+    if (!opened && !restoreAtStart()) {
         m_ctx.services.messages->inform(u"连接题库严重出错,请重新启动计算机再次尝试本程序......"_s,
                                         u"错误警告提示"_s, platform::MessageBoxes::Icon::Error);
         return false;

@@ -11,6 +11,8 @@
 #include "platform/database.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
+#include "support/bank_lock.h"
+#include "support/hostile_text.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -140,6 +142,52 @@ private slots:
         Tex_page *page = road.start();
         QVERIFY(page);
         QCOMPARE(label(page, u"Label9"_s), u"45分钟"_s);
+        page->close();
+    }
+
+    // Whatever the duration box holds that is not a number of minutes, it is
+    // refused with the same message: nothing is built, the tables unchanged.
+    void hostileDurationsAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const test::HostileText &hostile : test::hostileTexts())
+            QTest::newRow(hostile.name) << hostile.text;
+    }
+    void hostileDurationsAreRefused()
+    {
+        QFETCH(QString, text);
+        Road road;
+        const QStringList schema = test::schemaOf(road.app.bank.db());
+        road.find<QLineEdit>(u"Edit11"_s)->setText(text);
+        QVERIFY(!road.start());
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::badMinutesText));
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 0);
+        QCOMPARE(test::schemaOf(road.app.bank.db()), schema);
+    }
+
+    // Another program holds the bank locked: an answer is not saved, the
+    // learner stays on its question with his ticks, and once the lock is gone
+    // the same click saves it and moves on.
+    void anAnswerNotSavedStaysOnItsQuestion()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        // The program waits a while for a lock before it gives up; not here.
+        road.app.ctx.db->exec(u"pragma busy_timeout=50"_s);
+        const QString first = u"(本次共计4题,共计2.5分,当前第1题)"_s;
+        {
+            test::BankLock lock(road.app.bank.path());
+            QVERIFY(lock.held());
+            press(page, u"cb2"_s);
+            press(page, u"Button6"_s);
+            QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(platform::DbError::busyText));
+            QCOMPARE(label(page, u"Label3"_s), first);
+            QCOMPARE(ticked(page), u"A"_s);
+        }
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 0);
+        press(page, u"Button6"_s);
+        QCOMPARE(label(page, u"Label3"_s), u"(本次共计4题,共计2.5分,当前第2题)"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 1);
         page->close();
     }
 

@@ -9,6 +9,7 @@
 #include "shell/tedu_main.h"
 #include "store/bank.h"
 #include "support/app_fixture.h"
+#include "support/bank_lock.h"
 #include "support/test_main.h"
 
 #include <QCheckBox>
@@ -549,6 +550,111 @@ private slots:
         road.app.ctx.db->exec(u"pragma max_page_count=1000000"_s);
         Tch_page *page = road.start(212, 0, 5);
         QVERIFY(page);
+        road.app.messages.answers = {true, false};
+        page->close();
+    }
+
+    // Another program holds the bank's write lock: a page build, an answer
+    // and the scoring each stop with the busy message; the answer stays
+    // ticked on its question, the window stays open, and once the lock is
+    // gone the same clicks do their work with nothing lost.
+    void aLockedBankStopsWorkAndLosesNothing()
+    {
+        Road road;
+        const QString busy = QString::fromUtf16(platform::DbError::busyText);
+        // The program waits a while for a lock before it gives up; not here.
+        road.app.ctx.db->exec(u"pragma busy_timeout=50"_s);
+        const int pagesBefore = road.rows(u"select count(*) from test_page"_s);
+        {
+            test::BankLock lock(road.app.bank.path());
+            QVERIFY(lock.held());
+            QVERIFY(!road.start(3, 0, 2));
+            QCOMPARE(road.app.messages.shown.last().text, busy);
+            QCOMPARE(road.app.messages.shown.last().caption, u"错误信息"_s);
+            QVERIFY(!road.window->panel(u"Panel7"_s)->isVisible());
+        }
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), pagesBefore);
+
+        Tch_page *page = road.start(3, 0, 2);
+        QVERIFY(page);
+        pageClick(page, u"da1"_s); // q1 right
+        pageClick(page, u"SpeedButton3"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 1);
+        const QString second = pageLabel(page, u"Label39"_s);
+        auto *box = page->findChild<QCheckBox *>(u"db1"_s);
+        {
+            test::BankLock lock(road.app.bank.path());
+            QVERIFY(lock.held());
+            // An answer: not saved; the learner stays on it with his tick.
+            pageClick(page, u"db1"_s);
+            const qsizetype shown = road.app.messages.shown.size();
+            pageClick(page, u"SpeedButton3"_s);
+            QCOMPARE(road.app.messages.shown.size(), shown + 1);
+            QCOMPARE(road.app.messages.shown.last().text, busy);
+            QCOMPARE(pageLabel(page, u"Label39"_s), second);
+            QVERIFY(box->isChecked());
+            // Ending: stopped at the same answer, the window open.
+            pageClick(page, u"SpeedButton5"_s);
+            QCOMPARE(road.app.messages.shown.size(), shown + 2);
+            QCOMPARE(road.app.messages.shown.last().text, busy);
+            QVERIFY(page->isVisible());
+        }
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 1);
+        pageClick(page, u"SpeedButton3"_s); // the tick, saved now
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 2);
+
+        // Scoring: the lock is taken while the learner confirms the end.
+        std::unique_ptr<test::BankLock> lock;
+        road.app.messages.whileShowing = [&] {
+            if (!lock)
+                lock = std::make_unique<test::BankLock>(road.app.bank.path());
+        };
+        road.app.messages.answers = {true};
+        pageClick(page, u"SpeedButton5"_s);
+        road.app.messages.whileShowing = nullptr;
+        QVERIFY(lock && lock->held());
+        QCOMPARE(road.app.messages.shown.last().text, busy);
+        QVERIFY(page->isVisible());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        lock.reset();
+        road.app.messages.answers = {true};
+        pageClick(page, u"SpeedButton5"_s);
+        test::flushDeletes();
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 2);
+    }
+
+    // A full disk while an answer is recorded: the answer is not saved and
+    // stays ticked, every answer saved before is kept, and with room again
+    // the same click saves it.
+    void aFullDiskStopsAnAnswerAndLosesNothing()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 2);
+        pageClick(page, u"da1"_s);
+        pageClick(page, u"SpeedButton3"_s);
+        // An answer rewrites its row in place; here each one also needs a
+        // megabyte of new room, which the full disk no longer has.
+        road.app.bank.db().exec(u"create table room (x blob)"_s);
+        road.app.bank.db().exec(u"create trigger grow after update on test_page begin"
+                                " insert into room values (zeroblob(1000000)); end"_s);
+        const int size = road.app.ctx.db->scalar(u"pragma page_count"_s).toInt();
+        road.app.ctx.db->exec(u"pragma max_page_count=%1"_s.arg(size));
+        const QString second = pageLabel(page, u"Label39"_s);
+        pageClick(page, u"db1"_s);
+        pageClick(page, u"SpeedButton3"_s);
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(platform::DbError::diskFullText));
+        QCOMPARE(road.app.messages.shown.last().caption, u"错误信息"_s);
+        QCOMPARE(pageLabel(page, u"Label39"_s), second);
+        QVERIFY(page->findChild<QCheckBox *>(u"db1"_s)->isChecked());
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 1);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_real_yn"_s), 1);
+        QCOMPARE(road.rows(u"select count(*) from room"_s), 0);
+        // Room again: the same click saves it and moves on.
+        road.app.ctx.db->exec(u"pragma max_page_count=1000000"_s);
+        pageClick(page, u"SpeedButton3"_s);
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 2);
+        QVERIFY(pageLabel(page, u"Label39"_s) != second);
         road.app.messages.answers = {true, false};
         page->close();
     }

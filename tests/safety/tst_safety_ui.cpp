@@ -5,11 +5,13 @@
 #include "platform/database.h"
 #include "platform/log.h"
 #include "safety/safety_section.h"
+#include "shell/startup.h"
 #include "shell/tedu_main.h"
 #include "store/backups.h"
 #include "store/locations.h"
 #include "store/bank.h"
 #include "support/app_fixture.h"
+#include "support/bank_lock.h"
 #include "support/shown_window.h"
 #include "support/test_main.h"
 
@@ -228,6 +230,55 @@ private slots:
         } else {
             QCOMPARE(app.messages.shown.last().text, u"连接题库严重出错,请重新启动计算机再次尝试本程序......"_s);
             QVERIFY(!app.ctx.db);
+        }
+    }
+
+    // Another program holds the bank's write lock at start-up. A bank with a
+    // write-ahead log still opens, as it may still be read; one with a
+    // rollback journal cannot even be read, and is then neither called broken
+    // nor replaced by its backup: the learner is told that another program
+    // has it, and not a byte of it changes.
+    void lockedBankAtStartUpIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("write-ahead log") << u"wal"_s << true;
+        QTest::newRow("rollback journal") << u"delete"_s << false;
+    }
+    void lockedBankAtStartUpIsNeverReplaced()
+    {
+        QFETCH(QString, journal);
+        QFETCH(bool, opens);
+        test::AppFixture app;
+        fillRecords(app);
+        const store::Locations files = store::Locations::portable(app.bank.folder());
+        QCOMPARE(store::backupIfChanged(app.bank.db(), files, app.clock.now()).kind,
+                 store::BackupOutcome::Kind::Written);
+        app.bank.db().exec(u"pragma wal_checkpoint(truncate)"_s);
+        app.bank.db().query(u"pragma journal_mode="_s + journal);
+        const auto bytes = [&] {
+            QFile file(files.bankPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        test::BankLock lock(files.bankPath());
+        QVERIFY(lock.held());
+        const QByteArray before = bytes();
+        const QStringList backupsBefore = backups(app);
+
+        Tedu_main window(app.ctx);
+        QCOMPARE(window.startUp(), opens);
+        QCOMPARE(bytes(), before);
+        QCOMPARE(backups(app), backupsBefore);
+        if (opens) {
+            QVERIFY(app.ctx.db);
+            QVERIFY(app.messages.shown.isEmpty());
+            QCOMPARE(pages(app), 1);
+        } else {
+            QVERIFY(!app.ctx.db);
+            QCOMPARE(app.messages.shown.size(), 1);
+            QVERIFY(!app.messages.shown[0].question);
+            QCOMPARE(app.messages.shown[0].text, QString::fromUtf16(shell::bankBusyAtStartText));
+            QCOMPARE(app.messages.shown[0].caption, u"错误警告提示"_s);
         }
     }
 };

@@ -2,6 +2,7 @@
 #include "support/test_main.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -220,6 +221,64 @@ private slots:
         } catch (const ConfigError &error) {
             QCOMPARE(error.key(), key);
             QCOMPARE(error.value(), value);
+            QVERIFY(error.userMessage().contains(path));
+            QVERIFY(error.userMessage().contains(key + u'=' + value));
+        }
+    }
+
+    // A file cut short (a line, a character of a Chinese text) or written in
+    // either encoding is read as far as it goes: what is whole takes effect,
+    // and a value the program cannot use is named as the learner can read it.
+    void damagedAndForeignFiles_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("key");   // empty: read without an error
+        QTest::addColumn<QString>("value"); // the value named, or auto_time read
+        QStringEncoder gbk("GBK");
+        const QByteArray red = "[config]\nauto_time=45\nprogram_frame=";
+        QTest::newRow("colour in words, utf-8") << red + u"红色"_s.toUtf8() << u"program_frame"_s << u"红色"_s;
+        QTest::newRow("colour in words, gbk")
+            << red + QByteArray(gbk.encode(u"红色"_s)) << u"program_frame"_s << u"红色"_s;
+        QTest::newRow("cut inside a utf-8 character")
+            << red + u"红色"_s.toUtf8().left(4) << u"program_frame"_s << u"红"_s;
+        QTest::newRow("cut inside a gbk character")
+            << red + QByteArray(gbk.encode(u"红色"_s)).left(3) << u"program_frame"_s << u"红"_s;
+        QTest::newRow("cut after the equals sign") << red << u"program_frame"_s << QString();
+        QTest::newRow("cut inside a key") << QByteArray("[config]\nauto_time=45\nprogram_fr") << QString()
+                                          << u"45"_s;
+        QTest::newRow("cut inside a section name")
+            << QByteArray("[config]\nauto_time=45\n[ma") << QString() << u"45"_s;
+        QTest::newRow("cut inside a value, crlf lines")
+            << QByteArray("[config]\r\nbeep=1\r\nauto_time=4") << QString() << u"4"_s;
+        QTest::newRow("gbk comment and an encoded address")
+            << QByteArray(gbk.encode(u"; 学习程序的设置\n[main]\nnews_url=6A7676723832\n[config]\nauto_time=45\n"_s))
+            << QString() << u"45"_s;
+        QTest::newRow("utf-8 with mark, comment and an encoded address")
+            << "\xEF\xBB\xBF" + u"; 学习程序的设置\n[main]\nnews_url=6A7676723832\n[config]\nauto_time=45\n"_s.toUtf8()
+            << QString() << u"45"_s;
+        QTest::newRow("empty file") << QByteArray() << QString() << u"30"_s;
+    }
+    void damagedAndForeignFiles()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"main.ini"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ini);
+        file.close();
+        try {
+            const Settings s = readSettings(path, today);
+            QVERIFY2(key.isEmpty(), "read without an error");
+            QCOMPARE(s.auto_time, value);
+            QCOMPARE(s.frameColor(), (Rgb{0, 0, 255}));
+            QCOMPARE(s.news_url, ini.contains("news_url") ? u"http:0"_s : u"no"_s);
+        } catch (const ConfigError &error) {
+            QCOMPARE(error.key(), key);
+            QCOMPARE(error.value(), value);
+            QCOMPARE(error.file(), path);
             QVERIFY(error.userMessage().contains(path));
             QVERIFY(error.userMessage().contains(key + u'=' + value));
         }

@@ -6,6 +6,7 @@
 #include "store/bank.h"
 #include "store/bank_io.h"
 #include "support/fixture_bank.h"
+#include "support/hostile_text.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -159,6 +160,61 @@ private slots:
                                   " from ex_page_id c join cap_id b on b.c_id=c.c_id join ma_id a on a.m_id=b.m_id"
                                   " order by c.rowid"_s;
         QCOMPARE(target.db().query(questions).rows(), source.db().query(questions).rows());
+    }
+
+    // Hostile text in every field of a question, through either format: it
+    // arrives as it was, is matched only with itself (a course, a chapter or
+    // a stem it would match as a pattern stays apart), an import of the same
+    // file again updates in place, and the bank's tables stay as they were.
+    void hostileTextInEveryField_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fileName");
+        for (const test::HostileText &hostile : test::hostileTexts()) {
+            QTest::addRow("%s, csv", hostile.name) << hostile.text << u"q.csv"_s;
+            QTest::addRow("%s, json", hostile.name) << hostile.text << u"q.json"_s;
+        }
+    }
+    void hostileTextInEveryField()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fileName);
+        const QString name = text.left(50); // course and chapter names are at most 50 characters
+        test::FixtureBank source;
+        source.addCourse(u"M1"_s, name);
+        source.addChapter(u"C1"_s, name, u"M1"_s);
+        source.addQuestion(u"C1"_s, u"q1"_s, u"1"_s, u"A"_s, 0.5, text);
+        source.db().exec(u"update ex_page_id set p_a=?, p_b=?, p_anwser_memo=?"_s, {text, QString(u"乙"_s + text), text});
+        test::FixtureBank target;
+        target.addCourse(u"M1"_s, u"计算机"_s);
+        target.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
+        target.addQuestion(u"C1"_s, u"q1"_s, u"1"_s, u"A"_s, 0.5);
+        const QStringList schema = test::schemaOf(target.db());
+
+        const QByteArray file = store::exportQuestions(source.db(), store::formatOf(fileName));
+        const store::ParsedFile parsed = store::parseQuestionFile(file, fileName);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QVERIFY2(parsed.problems.isEmpty(), qPrintable(parsed.problems.value(0).reason));
+        QCOMPARE(parsed.records.size(), 1);
+        store::ImportSummary done = store::importQuestions(target.db(), parsed.records);
+        QCOMPARE(done.coursesAdded, 1);
+        QCOMPARE(done.chaptersAdded, 1);
+        QCOMPARE(done.questionsAdded, 1);
+        const QString question = u"select a.m_name, b.c_name, c.p_subject_name, c.p_a, c.p_b, c.p_anwser_memo"
+                                 " from ex_page_id c join cap_id b on b.c_id=c.c_id join ma_id a on a.m_id=b.m_id"
+                                 " where c.p_subject_name=?"_s;
+        const QVariantList expected = {name, name, text, text, QString(u"乙"_s + text), text};
+        QCOMPARE(target.db().query(question, {text}).rows(), QList<QVariantList>{expected});
+
+        done = store::importQuestions(target.db(), parsed.records);
+        QCOMPARE(done.coursesAdded, 0);
+        QCOMPARE(done.chaptersAdded, 0);
+        QCOMPARE(done.questionsAdded, 0);
+        QCOMPARE(done.questionsUpdated, 1);
+        QCOMPARE(count(target, u"select count(*) from ex_page_id"_s), 2);
+        QCOMPARE(target.db().scalar(u"select p_subject_name from ex_page_id where p_id='q1'"_s).toString(),
+                 u"题目 q1"_s);
+        QCOMPARE(test::schemaOf(target.db()), schema);
     }
 
     void aFailedImportChangesNothing()

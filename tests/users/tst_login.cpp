@@ -1,12 +1,14 @@
 #include "platform/database.h"
 #include "platform/profile.h"
 #include "support/fixture_bank.h"
+#include "support/hostile_text.h"
 #include "support/test_main.h"
 #include "users/login.h"
 #include "users/password_hash.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -318,6 +320,45 @@ private slots:
         QFETCH(QString, value);
         QFETCH(bool, on);
         QCOMPARE(users::loginSwitchShownOn(value), on);
+    }
+
+    // Hostile text typed as the name or the password, at the login and in
+    // the login settings: never part of a statement nor a pattern. It lets
+    // nobody in against another row, is stored and read back as typed, lets
+    // in only with itself, and the bank's tables stay as they were.
+    void hostileTextIsMatchedLiterally_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const test::HostileText &hostile : test::hostileTexts())
+            QTest::newRow(hostile.name) << hostile.text;
+    }
+    void hostileTextIsMatchedLiterally()
+    {
+        QFETCH(QString, text);
+        test::FixtureBank bank;
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(u"main.ini"_s);
+        const QStringList schema = test::schemaOf(bank.db());
+        addHashedUser(bank, u"admin"_s, u"secret"_s);
+        addPlainUser(bank, u"old"_s, u"plain"_s);
+        for (const QString &name : {u"admin"_s, u"old"_s})
+            QVERIFY(!users::checkLogin(bank.db(), name, text));
+        QVERIFY(!users::checkLogin(bank.db(), text, u"secret"_s));
+        QVERIFY(!users::checkLogin(bank.db(), text, text));
+
+        users::applyLoginSettings(bank.db(), ini, true, text, text);
+        QCOMPARE(users::firstLogin(bank.db()).name, text);
+        QCOMPARE(bank.db().scalar(u"select user_name from user_logon where user_name=?"_s, {text}).toString(),
+                 text);
+        QVERIFY(users::checkLogin(bank.db(), text, text));
+        QVERIFY(!users::checkLogin(bank.db(), text, text + u'x'));
+        QVERIFY(!users::checkLogin(bank.db(), text, text.chopped(1)));
+        QVERIFY(!users::checkLogin(bank.db(), text, u"secret"_s));
+        QVERIFY(!users::checkLogin(bank.db(), u"admin"_s, u"secret"_s)); // the first row was replaced
+        QVERIFY(users::checkLogin(bank.db(), u"old"_s, u"plain"_s));
+        QCOMPARE(userRows(bank), 2);
+        QCOMPARE(test::schemaOf(bank.db()), schema);
+        QCOMPARE(platform::ProfileFile::load(ini).read(u"config"_s, u"user_logon"_s), u"T"_s);
     }
 };
 
