@@ -567,6 +567,7 @@ QWidget *PracticePanel::buildSpecialBox()
 
     m_setHeading = ui::namedLabel(u"Label53"_s, u"精华类练习"_s, box);
     m_setHeading->setFont(ui::sansFont(15, true));
+    m_setHeading->setProperty("role", u"heading"_s);
     m_setHeading->setWordWrap(true);
     layout->addWidget(m_setHeading);
     auto *about = new QHBoxLayout;
@@ -632,6 +633,7 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     m_setCount->setFixedWidth(90);
     countLabel->setBuddy(m_setCount);
     auto *countRow = new QHBoxLayout;
+    countRow->setSpacing(8);
     countRow->addWidget(countLabel);
     countRow->addWidget(m_setCount);
     countRow->addStretch(1);
@@ -643,6 +645,7 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     m_setStart->setFixedWidth(90);
     m_setStart->setAccessibleName(u"从第几题开始"_s);
     auto *startRow = new QHBoxLayout;
+    startRow->setSpacing(8);
     startRow->addWidget(new QLabel(u"从第"_s, page));
     startRow->addWidget(m_setStart);
     startRow->addWidget(new QLabel(u"题开始"_s, page));
@@ -657,6 +660,7 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     m_setSeconds->setFixedWidth(90);
     m_setSeconds->setAccessibleName(u"每题秒数"_s);
     auto *speedRow = new QHBoxLayout;
+    speedRow->setSpacing(8);
     speedRow->addWidget(m_setSpeed);
     speedRow->addWidget(m_setSeconds);
     speedRow->addWidget(new QLabel(u"秒后,强制切换"_s, page));
@@ -672,6 +676,7 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     fontLabel->setBuddy(m_setFont);
     QLabel *preview = ui::namedLabel(u"Label92"_s, u"字体预览大小"_s, page);
     auto *fontRow = new QHBoxLayout;
+    fontRow->setSpacing(8);
     fontRow->addWidget(fontLabel);
     fontRow->addWidget(m_setFont);
     fontRow->addSpacing(16);
@@ -848,6 +853,7 @@ void PracticePanel::on_SpeedButton52_clicked()
         if (m_periods[i]->isChecked())
             window = windows[i];
     }
+    m_setCount->setFocus(); // the options box had it
     m_shell.guard([&] {
         computeAndShow({SpecialSet::WrongAnswers, selectedCourse(), window, QString(), m_ctx.services.clock->now()},
                        setTexts(SpecialSet::WrongAnswers).zeroText);
@@ -857,6 +863,7 @@ void PracticePanel::on_SpeedButton52_clicked()
 void PracticePanel::on_SpeedButton53_clicked()
 {
     m_setLower->setCurrentWidget(m_setSettings);
+    m_setCount->setFocus();
 }
 
 void PracticePanel::on_SpeedButton22_clicked()
@@ -895,6 +902,7 @@ void PracticePanel::on_SpeedButton31_clicked()
 void PracticePanel::on_SpeedButton40_clicked()
 {
     m_setLower->setCurrentWidget(m_setSettings);
+    m_setCount->setFocus();
 }
 
 void PracticePanel::on_SpeedButton21_clicked()
