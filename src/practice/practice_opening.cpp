@@ -9,6 +9,8 @@ ModeLook modeLook(PracticeMode mode)
     switch (mode) {
     case PracticeMode::Chapter:
         return {};
+    case PracticeMode::SpecialSet:
+        return {false, true, false, true, QString()};
     case PracticeMode::WrongAnswers:
         return {true, true, false, true, u"e_1.bmp"_s};
     case PracticeMode::RightAnswers:

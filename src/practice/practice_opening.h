@@ -7,10 +7,11 @@
 
 namespace corvasse::practice {
 
-// The ways the practice window is opened: a chapter practice, or one of the
-// reviews of a page that has ended.
+// The ways the practice window is opened: a chapter practice, a set drawn
+// from the learner's records, or one of the reviews of a page that has ended.
 enum class PracticeMode {
     Chapter,       // 开始练习
+    SpecialSet,    // 错题复习, 搜索试题, 精华试题: the earlier answers shown
     WrongAnswers,  // 查看错题
     RightAnswers,  // 查看对题
     Unanswered,    // 未做题目
@@ -35,6 +36,7 @@ struct PracticeOpening
     PracticeMode mode = PracticeMode::Chapter;
     QString pageId; // the answer page the window works on and ends
     QString pageTitle;
+    QString caption;       // of the window; empty: the page title
     QString countdownText; // Label24
     QString questions;     // Label27
     QString startTime;     // Label33, "hh:nn:ss"
@@ -43,6 +45,7 @@ struct PracticeOpening
     int fontSize = 0;         // 0: 12
     QString viewQuery;
     platform::Params viewParams;
+    int startRow = 0; // the view row (from 0) the practice opens at
 };
 
 // What the practice window hands back when a practice ends.

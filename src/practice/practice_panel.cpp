@@ -18,12 +18,15 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -51,8 +54,10 @@ PracticePanel::PracticePanel(shell::ShellApi &shell, QWidget *parent)
     m_right = new QStackedLayout;
     m_bankBox = buildBankBox();
     m_resultsBox = buildResultsBox();
+    m_specialBox = qobject_cast<QGroupBox *>(buildSpecialBox());
     m_right->addWidget(m_bankBox);
     m_right->addWidget(m_resultsBox);
+    m_right->addWidget(m_specialBox);
     layout->addLayout(m_right, 1);
 }
 
@@ -85,6 +90,30 @@ QWidget *PracticePanel::buildChapterBox()
     listLayout->addWidget(m_scroll);
     m_chapterList->hide();
     layout->addWidget(m_chapterList, 1);
+
+    // The sets drawn from the learner's records.
+    auto *sets = new QHBoxLayout;
+    sets->setSpacing(6);
+    const struct
+    {
+        const char16_t *name;
+        const char16_t *caption;
+        const char16_t *hint;
+        void (PracticePanel::*slot)();
+    } buttons[] = {
+        {u"SpeedButton23", u"错题复习", u"学员对已做练习题中错误类题目再次进行练习", &PracticePanel::on_SpeedButton23_clicked},
+        {u"SpeedButton22", u"搜索试题", u"学员对已做练习题或模拟考试的题目进行搜索练习", &PracticePanel::on_SpeedButton22_clicked},
+        {u"SpeedButton21", u"精华试题", u"学员对已做练习题中标记精华类题目再次进行练习", &PracticePanel::on_SpeedButton21_clicked},
+    };
+    for (const auto &b : buttons) {
+        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), box);
+        button->setProperty("class", u"review"_s);
+        button->setToolTip(QString::fromUtf16(b.hint));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(button, &QToolButton::clicked, this, b.slot);
+        sets->addWidget(button);
+    }
+    layout->addLayout(sets);
     return box;
 }
 
@@ -525,6 +554,400 @@ void PracticePanel::showResults(const PracticeResult &r)
     m_resFull->setText(store::scoreText(r.figures.full) + u" 分"_s);
     m_resAccuracy->setText(store::accuracyText(r.figures.score, r.figures.full));
     m_shell.showMainWindow();
+}
+
+// --- the sets drawn from the learner's records ------------------------------------
+
+QWidget *PracticePanel::buildSpecialBox()
+{
+    QGroupBox *box = ui::groupBox(u"GroupBox12"_s, u"精华类练习"_s, this);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(20, 24, 20, 16);
+    layout->setSpacing(8);
+
+    m_setHeading = ui::namedLabel(u"Label53"_s, u"精华类练习"_s, box);
+    m_setHeading->setFont(ui::sansFont(15, true));
+    m_setHeading->setProperty("role", u"heading"_s);
+    m_setHeading->setWordWrap(true);
+    layout->addWidget(m_setHeading);
+    auto *about = new QHBoxLayout;
+    m_setName = ui::namedLabel(u"Label46"_s, u"精华练习:"_s, box);
+    m_setName->setFont(ui::sansFont(13, true));
+    m_setName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_setBlurb = ui::namedLabel(u"Label47"_s, u"提供了所有已练习中曾标记精华类试题,"_s, box);
+    m_setBlurb->setWordWrap(true);
+    about->addWidget(m_setName);
+    about->addWidget(m_setBlurb, 1);
+    layout->addLayout(about);
+
+    auto *counts = new QGridLayout;
+    counts->setHorizontalSpacing(10);
+    counts->setVerticalSpacing(6);
+    counts->addWidget(new QLabel(u"本次共计有:"_s, box), 0, 0);
+    auto *totalRow = new QHBoxLayout;
+    m_setTotal = ui::namedLabel(u"Label57"_s, u"0"_s, box);
+    m_setTotal->setFont(ui::sansFont(13, true));
+    totalRow->addWidget(m_setTotal);
+    totalRow->addWidget(new QLabel(u"题"_s, box));
+    totalRow->addStretch(1);
+    counts->addLayout(totalRow, 0, 1);
+    const char16_t *const typeLabels[] = {u"Label88", u"Label87", u"Label86"};
+    const QString typeNames[] = {u"单选题:"_s, u"多选题:"_s, u"判断题:"_s};
+    for (size_t t = 0; t < 3; ++t) {
+        counts->addWidget(new QLabel(typeNames[t], box), int(t) + 1, 0);
+        m_setTypes[t] = ui::namedLabel(QString::fromUtf16(typeLabels[t]), u"0 题"_s, box);
+        counts->addWidget(m_setTypes[t], int(t) + 1, 1);
+    }
+    counts->setColumnStretch(1, 1);
+    layout->addLayout(counts);
+
+    auto *line = new QFrame(box);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(u"color: rgb(220,228,238);"_s);
+    layout->addWidget(line);
+
+    // The lower half: the settings and the start button, or an option box
+    // over them while a set is being chosen.
+    m_setLower = new QStackedWidget(box);
+    m_setSettings = buildSetSettings(m_setLower);
+    m_setLower->addWidget(m_setSettings);
+    m_setLower->addWidget(buildWrongOptions(m_setLower));
+    m_setLower->addWidget(buildSearchBox(m_setLower));
+    layout->addWidget(m_setLower, 1);
+    return box;
+}
+
+QWidget *PracticePanel::buildSetSettings(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 4, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    int row = 0;
+
+    QLabel *countLabel = new QLabel(u"本次练习题目数量:"_s, page);
+    m_setCount = new QSpinBox(page);
+    m_setCount->setObjectName(u"Edit4"_s);
+    m_setCount->setRange(0, 0);
+    m_setCount->setFixedWidth(90);
+    countLabel->setBuddy(m_setCount);
+    auto *countRow = new QHBoxLayout;
+    countRow->setSpacing(8);
+    countRow->addWidget(countLabel);
+    countRow->addWidget(m_setCount);
+    countRow->addStretch(1);
+    grid->addLayout(countRow, row++, 0);
+
+    m_setStart = new QSpinBox(page);
+    m_setStart->setObjectName(u"Edit5"_s);
+    m_setStart->setRange(0, 0);
+    m_setStart->setFixedWidth(90);
+    m_setStart->setAccessibleName(u"从第几题开始"_s);
+    auto *startRow = new QHBoxLayout;
+    startRow->setSpacing(8);
+    startRow->addWidget(new QLabel(u"从第"_s, page));
+    startRow->addWidget(m_setStart);
+    startRow->addWidget(new QLabel(u"题开始"_s, page));
+    startRow->addStretch(1);
+    grid->addLayout(startRow, row++, 0);
+
+    m_setSpeed = new QCheckBox(u"速度控制,     每题"_s, page);
+    m_setSpeed->setObjectName(u"CheckBox4"_s);
+    m_setSeconds = new QSpinBox(page);
+    m_setSeconds->setObjectName(u"Edit6"_s);
+    m_setSeconds->setRange(0, 100);
+    m_setSeconds->setFixedWidth(90);
+    m_setSeconds->setAccessibleName(u"每题秒数"_s);
+    auto *speedRow = new QHBoxLayout;
+    speedRow->setSpacing(8);
+    speedRow->addWidget(m_setSpeed);
+    speedRow->addWidget(m_setSeconds);
+    speedRow->addWidget(new QLabel(u"秒后,强制切换"_s, page));
+    speedRow->addStretch(1);
+    grid->addLayout(speedRow, row++, 0);
+
+    QLabel *fontLabel = new QLabel(u"字体大小:"_s, page);
+    m_setFont = new QSpinBox(page);
+    m_setFont->setObjectName(u"Edit7"_s);
+    m_setFont->setRange(10, 16);
+    m_setFont->setValue(12);
+    m_setFont->setFixedWidth(90);
+    fontLabel->setBuddy(m_setFont);
+    QLabel *preview = ui::namedLabel(u"Label92"_s, u"字体预览大小"_s, page);
+    auto *fontRow = new QHBoxLayout;
+    fontRow->setSpacing(8);
+    fontRow->addWidget(fontLabel);
+    fontRow->addWidget(m_setFont);
+    fontRow->addSpacing(16);
+    fontRow->addWidget(preview);
+    fontRow->addStretch(1);
+    grid->addLayout(fontRow, row++, 0);
+    auto applyPreview = [preview](int size) {
+        QFont f = preview->font();
+        f.setPointSize(size);
+        preview->setFont(f);
+    };
+    connect(m_setFont, &QSpinBox::valueChanged, this, applyPreview);
+    applyPreview(12);
+
+    m_setGo = new QPushButton(u"开始练习"_s, page);
+    m_setGo->setObjectName(u"SpeedButton24"_s);
+    m_setGo->setEnabled(false);
+    m_setGo->setCursor(Qt::PointingHandCursor);
+    connect(m_setGo, &QPushButton::clicked, this, &PracticePanel::on_SpeedButton24_clicked);
+    grid->addWidget(m_setGo, row++, 0, Qt::AlignLeft);
+    grid->setRowStretch(row, 1);
+
+    QWidget::setTabOrder(m_setCount, m_setStart);
+    QWidget::setTabOrder(m_setStart, m_setSpeed);
+    QWidget::setTabOrder(m_setSpeed, m_setSeconds);
+    QWidget::setTabOrder(m_setSeconds, m_setFont);
+    QWidget::setTabOrder(m_setFont, m_setGo);
+    return page;
+}
+
+QWidget *PracticePanel::buildWrongOptions(QWidget *parent)
+{
+    QGroupBox *box = m_wrongOptions = ui::groupBox(u"gb89"_s, u"错题选项"_s, parent);
+    auto *layout = new QGridLayout(box);
+    layout->setContentsMargins(14, 22, 14, 12);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(8);
+    const QString captions[] = {u"当天错误的题目"_s, u"最近一周的错误题目"_s, u"最近一个月的错误题目"_s,
+                                u"所有错误题目"_s};
+    for (int i = 0; i < 4; ++i) {
+        QRadioButton *radio = m_periods[size_t(i)] = new QRadioButton(captions[i], box);
+        radio->setObjectName(u"RadioButton%1"_s.arg(i + 1));
+        layout->addWidget(radio, i, 0);
+        if (i < 3) {
+            // The date beside a period chooses it too.
+            m_periodDates[size_t(i)] =
+                new ui::ClickLabel(u"Label%1"_s.arg(160 + i), QString(), [radio] { radio->setChecked(true); }, box);
+            layout->addWidget(m_periodDates[size_t(i)], i, 1);
+        }
+    }
+    m_periods[0]->setChecked(true);
+    m_wrongPicture = ui::namedLabel(u"Image20"_s, QString(), box);
+    m_wrongPicture->setFixedSize(240, 96);
+    layout->addWidget(m_wrongPicture, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
+    auto *buttons = new QHBoxLayout;
+    QToolButton *ok = ui::makeButton(u"SpeedButton52"_s, u"确定"_s, box);
+    QToolButton *cancel = ui::makeButton(u"SpeedButton53"_s, u"取消"_s, box);
+    for (QToolButton *b : {ok, cancel}) {
+        b->setProperty("class", u"review"_s);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    connect(ok, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton52_clicked);
+    connect(cancel, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton53_clicked);
+    layout->addLayout(buttons, 4, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(5, 1);
+    QWidget::setTabOrder(m_periods[3], ok);
+    QWidget::setTabOrder(ok, cancel);
+    return box;
+}
+
+QWidget *PracticePanel::buildSearchBox(QWidget *parent)
+{
+    QGroupBox *box = m_searchBox = ui::groupBox(u"gb19"_s, u"搜索试题"_s, parent);
+    auto *layout = new QGridLayout(box);
+    layout->setContentsMargins(14, 22, 14, 12);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(10);
+    m_searchText = new QLineEdit(box);
+    m_searchText->setObjectName(u"Edit12"_s);
+    QFont big = m_searchText->font();
+    big.setPixelSize(27);
+    m_searchText->setFont(big);
+    m_searchText->setAccessibleName(u"搜索内容"_s);
+    layout->addWidget(m_searchText, 0, 0);
+    connect(m_searchText, &QLineEdit::returnPressed, this, &PracticePanel::on_SpeedButton31_clicked);
+    auto *buttons = new QHBoxLayout;
+    QToolButton *ok = ui::makeButton(u"SpeedButton31"_s, u"确定"_s, box);
+    QToolButton *cancel = ui::makeButton(u"SpeedButton40"_s, u"取消"_s, box);
+    for (QToolButton *b : {ok, cancel}) {
+        b->setProperty("class", u"review"_s);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    connect(ok, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton31_clicked);
+    connect(cancel, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton40_clicked);
+    layout->addLayout(buttons, 1, 0);
+    m_searchPicture = ui::namedLabel(u"Image15"_s, QString(), box);
+    m_searchPicture->setFixedSize(240, 96);
+    layout->addWidget(m_searchPicture, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(2, 1);
+    QWidget::setTabOrder(m_searchText, ok);
+    QWidget::setTabOrder(ok, cancel);
+    return box;
+}
+
+QString PracticePanel::selectedCourse() const
+{
+    return m_ctx.state.course_ids.value(m_courses->currentIndex());
+}
+
+void PracticePanel::prepareSpecialBox(SpecialSet set)
+{
+    m_right->setCurrentWidget(m_specialBox);
+    m_setSpeed->setChecked(false);
+    const SetTexts texts = setTexts(set);
+    m_setKind = set;
+    m_ctx.state.page_title = texts.pageTitle;
+    m_specialBox->setTitle(texts.caption);
+    m_setHeading->setText(texts.caption);
+    m_setName->setText(texts.heading);
+    m_setBlurb->setText(texts.blurb);
+}
+
+bool PracticePanel::computeAndShow(const SetRequest &request, const QString &zeroText)
+{
+    const SetQuery query = setQuery(request);
+    const SetCounts counts = computeSet(*m_ctx.db, query);
+    m_setQuery = query;
+    if (counts.total == 0) {
+        m_setTotal->setText(u"0"_s);
+        m_setCount->setRange(0, 0);
+        m_setStart->setRange(0, 0);
+        for (QLabel *label : m_setTypes)
+            label->setText(zeroText);
+        m_setGo->setEnabled(false);
+        return false;
+    }
+    const QString scoreTexts[] = {m_ctx.state.single_score_text, m_ctx.state.multi_score_text,
+                                  m_ctx.state.judge_score_text};
+    for (size_t t = 0; t < 3; ++t)
+        m_setTypes[t]->setText(typeCountLabel(counts.byType[t], scoreTexts[t]));
+    m_setTotal->setText(QString::number(counts.total));
+    m_setCount->setRange(0, counts.total);
+    m_setCount->setValue(counts.total);
+    m_setCount->setEnabled(true);
+    m_setStart->setRange(1, counts.total);
+    m_setStart->setValue(1);
+    m_setGo->setEnabled(true);
+    return true;
+}
+
+void PracticePanel::on_SpeedButton23_clicked()
+{
+    prepareSpecialBox(SpecialSet::WrongAnswers);
+    m_setLower->setCurrentWidget(m_wrongOptions);
+    ui::Skin(m_ctx.services.files.shippedFolder()).showStretched(m_wrongPicture, u"bg15.bmp"_s);
+    const WindowLabels dates = windowLabels(m_ctx.services.clock->now());
+    m_periodDates[0]->setText(dates.today);
+    m_periodDates[1]->setText(dates.week);
+    m_periodDates[2]->setText(dates.month);
+    m_periods[0]->setChecked(true);
+    m_periods[0]->setFocus();
+}
+
+void PracticePanel::on_SpeedButton52_clicked()
+{
+    m_setLower->setCurrentWidget(m_setSettings);
+    const DateWindow windows[] = {DateWindow::Today, DateWindow::Week, DateWindow::Month, DateWindow::All};
+    DateWindow window = DateWindow::Today;
+    for (size_t i = 0; i < 4; ++i) {
+        if (m_periods[i]->isChecked())
+            window = windows[i];
+    }
+    m_setCount->setFocus(); // the options box had it
+    m_shell.guard([&] {
+        computeAndShow({SpecialSet::WrongAnswers, selectedCourse(), window, QString(), m_ctx.services.clock->now()},
+                       setTexts(SpecialSet::WrongAnswers).zeroText);
+    });
+}
+
+void PracticePanel::on_SpeedButton53_clicked()
+{
+    m_setLower->setCurrentWidget(m_setSettings);
+    m_setCount->setFocus();
+}
+
+void PracticePanel::on_SpeedButton22_clicked()
+{
+    prepareSpecialBox(SpecialSet::Search);
+    m_setTotal->setText(u"0"_s);
+    m_setLower->setCurrentWidget(m_searchBox);
+    ui::Skin(m_ctx.services.files.shippedFolder()).showStretched(m_searchPicture, u"bg18.bmp"_s);
+    m_searchText->clear();
+    m_searchText->setFocus();
+}
+
+void PracticePanel::on_SpeedButton31_clicked()
+{
+    const QString text = m_searchText->text();
+    if (isBlankSearch(text)) {
+        m_ctx.services.messages->inform(QString::fromUtf16(blankSearchText), QString::fromUtf16(setMessageCaption));
+        m_searchText->setFocus();
+        return;
+    }
+    m_shell.guard([&] {
+        m_setHeading->setText(searchHeading(text));
+        const SetRequest request{SpecialSet::Search, selectedCourse(), DateWindow::All, text,
+                                 m_ctx.services.clock->now()};
+        if (!computeAndShow(request, setTexts(SpecialSet::Search).zeroText)) {
+            m_ctx.services.messages->inform(noResultText(text), QString::fromUtf16(setMessageCaption));
+            m_searchText->selectAll();
+            m_searchText->setFocus();
+            return;
+        }
+        m_setLower->setCurrentWidget(m_setSettings);
+        m_setCount->setFocus();
+    });
+}
+
+void PracticePanel::on_SpeedButton40_clicked()
+{
+    m_setLower->setCurrentWidget(m_setSettings);
+    m_setCount->setFocus();
+}
+
+void PracticePanel::on_SpeedButton21_clicked()
+{
+    prepareSpecialBox(SpecialSet::Starred);
+    m_setLower->setCurrentWidget(m_setSettings);
+    m_shell.guard([&] {
+        computeAndShow({SpecialSet::Starred, selectedCourse(), DateWindow::All, QString(), m_ctx.services.clock->now()},
+                       setTexts(SpecialSet::Starred).zeroText);
+    });
+}
+
+void PracticePanel::on_SpeedButton24_clicked()
+{
+    m_shell.guard([&] {
+        m_shell.showBusyBox(u"Panel7"_s);
+        const int count = m_setCount->value();
+        const StartNumber start = startNumber(count, m_setStart->value());
+        if (start.corrected) {
+            m_ctx.services.messages->inform(startCorrectedText(m_setStart->cleanText()),
+                                            QString::fromUtf16(setMessageCaption));
+        }
+        const QDateTime now = m_ctx.services.clock->now();
+        const SpecialPage page = buildSpecialPage(*m_ctx.db, m_setQuery, m_setKind, count, now);
+        m_ctx.state.current_page_id = page.pageId;
+        m_ctx.state.shuffle_order.clear();
+
+        const int seconds = m_setSeconds->value();
+        PracticeOpening opening;
+        opening.mode = PracticeMode::SpecialSet;
+        opening.pageId = page.pageId;
+        opening.pageTitle = m_ctx.state.page_title;
+        // The window keeps its own caption; the set names the page's record.
+        opening.caption = u"章节练习"_s;
+        opening.countdownText = QString::number(seconds);
+        opening.questions = QString::number(page.questions);
+        opening.startTime = now.toString(u"HH:mm:ss"_s);
+        opening.switchSeconds = seconds;
+        opening.countdownOn = m_setSpeed->isChecked();
+        opening.fontSize = m_setFont->value();
+        opening.viewQuery = pageViewQuery();
+        opening.viewParams = {page.pageId};
+        opening.startRow = start.number - 1;
+        openWindow(opening);
+    });
 }
 
 } // namespace corvasse::practice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/practice_opening.h"
+#include "practice/special_sets.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,10 +12,13 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollArea;
 class QSpinBox;
 class QStackedLayout;
+class QStackedWidget;
 class QToolButton;
 
 namespace corvasse::shell {
@@ -27,7 +31,8 @@ namespace corvasse::practice {
 class Tch_page;
 
 // The chapter-practice panel (Panel6): course list, chapter buttons, bank
-// information, practice settings, the start button and the results box.
+// information, practice settings, the start button and the results box; and
+// the sets drawn from the learner's records (GroupBox12) with their options.
 class PracticePanel : public QWidget
 {
     Q_OBJECT
@@ -52,11 +57,28 @@ public slots:
     void on_SpeedButton17_clicked(); // 未做题目
     void on_SpeedButton16_clicked(); // 查看所有答案
     void on_SpeedButton15_clicked(); // 重新练习
+    void on_SpeedButton23_clicked(); // 错题复习
+    void on_SpeedButton52_clicked(); // 确定 of the wrong-answer options
+    void on_SpeedButton53_clicked(); // 取消 of the wrong-answer options
+    void on_SpeedButton22_clicked(); // 搜索试题
+    void on_SpeedButton31_clicked(); // 确定 of the search
+    void on_SpeedButton40_clicked(); // 取消 of the search
+    void on_SpeedButton21_clicked(); // 精华试题
+    void on_SpeedButton24_clicked(); // 开始练习 of a set
 
 private:
     QWidget *buildChapterBox();
     QWidget *buildBankBox();
     QWidget *buildResultsBox();
+    QWidget *buildSpecialBox();
+    QWidget *buildWrongOptions(QWidget *parent);
+    QWidget *buildSearchBox(QWidget *parent);
+    QWidget *buildSetSettings(QWidget *parent);
+    void prepareSpecialBox(SpecialSet set);
+    QString selectedCourse() const;
+    // Computes the set and shows its size; zeroText for the type labels of
+    // an empty set. True when it holds a question.
+    bool computeAndShow(const SetRequest &request, const QString &zeroText);
     void clearChapterButtons();
     void setCounts(const std::array<int, 3> &counts, int total);
     void openWindow(const PracticeOpening &opening);
@@ -100,6 +122,31 @@ private:
     QLabel *m_resFull = nullptr;      // Label144
     QLabel *m_resScore = nullptr;     // Label151
     QLabel *m_resAccuracy = nullptr;  // Label154
+
+    // The special sets
+    QGroupBox *m_specialBox = nullptr;  // GroupBox12
+    QLabel *m_setHeading = nullptr;     // Label53
+    QLabel *m_setName = nullptr;        // Label46
+    QLabel *m_setBlurb = nullptr;       // Label47
+    QLabel *m_setTotal = nullptr;       // Label57
+    std::array<QLabel *, 3> m_setTypes{}; // Label88, Label87, Label86
+    QStackedWidget *m_setLower = nullptr; // the settings, or one option box over them
+    QWidget *m_setSettings = nullptr;
+    QSpinBox *m_setCount = nullptr;     // Edit4
+    QSpinBox *m_setStart = nullptr;     // Edit5
+    QCheckBox *m_setSpeed = nullptr;    // CheckBox4
+    QSpinBox *m_setSeconds = nullptr;   // Edit6
+    QSpinBox *m_setFont = nullptr;      // Edit7
+    QPushButton *m_setGo = nullptr;     // SpeedButton24
+    QGroupBox *m_wrongOptions = nullptr; // gb89
+    QLabel *m_wrongPicture = nullptr;    // Image20
+    std::array<QRadioButton *, 4> m_periods{}; // RadioButton1-RadioButton4
+    std::array<QLabel *, 3> m_periodDates{};   // Label160-Label162
+    QGroupBox *m_searchBox = nullptr;    // gb19
+    QLabel *m_searchPicture = nullptr;   // Image15
+    QLineEdit *m_searchText = nullptr;   // Edit12
+    SpecialSet m_setKind = SpecialSet::Starred; // of the set button clicked last
+    SetQuery m_setQuery; // of the set computed last, run again at each start
 
     PracticeResult m_result; // of the page the results box shows
     QPointer<Tch_page> m_window;

@@ -69,7 +69,7 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     const shell::AppContext &ctx = shell.context();
     setObjectName(u"Tch_page"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(m_pageTitle);
+    setWindowTitle(opening.caption.isEmpty() ? m_pageTitle : opening.caption);
     setFont(ui::sansFont(13));
     resize(1000, 720);
 
@@ -118,6 +118,8 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
         m_typeCounts[t]->setText(typeCountText(counts[t]));
     setFontSize(opening.fontSize == 0 ? 12 : opening.fontSize);
     m_session.open(opening.viewQuery, opening.viewParams);
+    if (opening.startRow > 0 && opening.startRow < m_session.rowCount())
+        m_session.moveTo(opening.startRow);
     showQuestion();
 }
 

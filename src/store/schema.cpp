@@ -22,20 +22,30 @@ QStringList addedTableNames()
     return {u"exam_clock"_s, u"backup_state"_s};
 }
 
+QStringList addedIndexNames()
+{
+    return {u"test_page_wrong"_s, u"test_page_starred"_s};
+}
+
 void addMissingTables(const platform::Database &db)
 {
-    // The schema's text from the added tables on; each is made "if not exists".
+    // The schema's text from the added tables on; each table and index there
+    // is made "if not exists".
     static const QString marker = u"-- Tables the program keeps for itself"_s;
     const QString schema = schemaSql();
     const qsizetype from = schema.indexOf(marker);
     if (from < 0)
         return;
-    for (const QString &table : addedTableNames()) {
-        if (db.scalar(u"select count(*) from sqlite_master where type='table' and name=?"_s, {table}).toInt() == 0) {
-            db.execScript(schema.mid(from));
-            return;
-        }
-    }
+    const auto missing = [&db](const QString &type, const QString &name) {
+        return db.scalar(u"select count(*) from sqlite_master where type=? and name=?"_s, {type, name}).toInt() == 0;
+    };
+    bool complete = true;
+    for (const QString &table : addedTableNames())
+        complete = complete && !missing(u"table"_s, table);
+    for (const QString &index : addedIndexNames())
+        complete = complete && !missing(u"index"_s, index);
+    if (!complete)
+        db.execScript(schema.mid(from));
 }
 
 namespace {

@@ -19,7 +19,11 @@ QStringList tableNames();
 // The tables of the program's own that came after the first banks: a bank
 // without them is still ours (the check passes over them when missing).
 QStringList addedTableNames();
-// Makes the added tables that db lacks; a bank that has them is left as it is.
+// The indexes that came after the first banks (the schema check does not
+// look at indexes: a bank without them is still ours).
+QStringList addedIndexNames();
+// Makes the added tables and indexes that db lacks; a bank that has them all
+// is left as it is.
 void addMissingTables(const platform::Database &db);
 
 // What keeps db from being a bank of ours, one text per table: a table of the

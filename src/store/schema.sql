@@ -208,3 +208,13 @@ create table if not exists exam_clock (
 create table if not exists backup_state (
   records  text
 );
+
+-- Indexes added after the first banks, made when a bank without them opens.
+-- The practice sets drawn from the records take, per question of a course,
+-- the newest of its wrong rows or of its starred rows: each index holds only
+-- those rows, by question and page, so a set reads the rows of its own
+-- questions and not the whole history.
+create index if not exists test_page_wrong on test_page (p_id, page_id)
+  where p_do_yn=1 and p_real_yn=0;
+create index if not exists test_page_starred on test_page (p_id, page_id)
+  where p_ok_mask=1;

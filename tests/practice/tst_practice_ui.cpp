@@ -1,5 +1,6 @@
 // The chapter-practice road driven through the named controls: panel,
-// chapter, start, the practice window, its end and the results box.
+// chapter, start, the practice window, its end and the results box; and the
+// sets drawn from the learner's records.
 
 #include "platform/database.h"
 #include "practice/page_builder.h"
@@ -12,10 +13,14 @@
 #include "support/bank_lock.h"
 #include "support/test_main.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -675,4 +680,190 @@ private slots:
 };
 
 CORVASSE_TEST_CLASS(PracticeRoadTest)
+
+// The sets drawn from the learner's records, driven through their controls
+// to the practice window. The clock stands at 2026-03-14 09:26:53.
+class SpecialSetRoadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wrongAnswerSetToThePracticeWindow()
+    {
+        Road road;
+        road.app.addPictures({u"bg15.bmp"_s, u"bg18.bmp"_s});
+        const test::FixtureBank &bank = road.app.bank;
+        bank.addAnswer(u"20260314080000"_s, u"q1"_s, u"B"_s, true, false, 0.5);
+        bank.addAnswer(u"20260314080000"_s, u"q2"_s, u"A"_s, true, false, 0.5);
+        bank.addAnswer(u"20260314080000"_s, u"q3"_s, u"C"_s, true, false, 0.5, true);
+        bank.addAnswer(u"20260309080000"_s, u"q4"_s, u"D"_s, true, false, 0.5);
+        bank.addAnswer(u"20260301080000"_s, u"q5"_s, u"D"_s, true, false, 0.5); // older than a week
+
+        road.click(u"SpeedButton23"_s);
+        QVERIFY(road.find(u"GroupBox12"_s)->isVisible());
+        QCOMPARE(road.find<QGroupBox>(u"GroupBox12"_s)->title(), u"错题类复习"_s);
+        QCOMPARE(road.text(u"Label53"_s), u"错题类复习"_s);
+        QCOMPARE(road.text(u"Label46"_s), u"错题练习:"_s);
+        QCOMPARE(road.text(u"Label47"_s), u"提供了所有已练习过和模拟考试中曾出错误类试题,"_s);
+        QCOMPARE(road.app.ctx.state.page_title, u"错题复习"_s);
+        QVERIFY(road.find(u"gb89"_s)->isVisible());
+        QVERIFY(!road.find(u"gb19"_s)->isVisible());
+        QVERIFY(!road.find<QLabel>(u"Image20"_s)->pixmap().isNull());
+        QCOMPARE(road.text(u"Label160"_s), u"2026-03-14"_s);
+        QCOMPARE(road.text(u"Label161"_s), u"(从2026-03-07到今天)"_s);
+        QCOMPARE(road.text(u"Label162"_s), u"(从2026-02-12到今天)"_s);
+        QVERIFY(road.find<QRadioButton>(u"RadioButton1"_s)->isChecked());
+        QVERIFY(!road.find<QPushButton>(u"SpeedButton24"_s)->isEnabled());
+        // The date beside a period chooses it.
+        QTest::mouseClick(road.find<QLabel>(u"Label161"_s), Qt::LeftButton);
+        QVERIFY(road.find<QRadioButton>(u"RadioButton2"_s)->isChecked());
+
+        road.click(u"SpeedButton52"_s);
+        QVERIFY(!road.find(u"gb89"_s)->isVisible());
+        QCOMPARE(road.text(u"Label57"_s), u"4"_s);
+        QCOMPARE(road.text(u"Label88"_s), u"3  题,每题0.5分"_s);
+        QCOMPARE(road.text(u"Label87"_s), u"0  题,每题1分"_s);
+        QCOMPARE(road.text(u"Label86"_s), u"1  题,每题0.5分"_s);
+        auto *count = road.find<QSpinBox>(u"Edit4"_s);
+        auto *start = road.find<QSpinBox>(u"Edit5"_s);
+        QCOMPARE(count->value(), 4);
+        QCOMPARE(count->maximum(), 4);
+        QCOMPARE(start->value(), 1);
+        QCOMPARE(start->maximum(), 4);
+        QVERIFY(road.find<QPushButton>(u"SpeedButton24"_s)->isEnabled());
+
+        // Opening and cancelling the search leaves the set and its button.
+        road.click(u"SpeedButton22"_s);
+        QVERIFY(road.find(u"gb19"_s)->isVisible());
+        road.click(u"SpeedButton40"_s);
+        QVERIFY(!road.find(u"gb19"_s)->isVisible());
+        QVERIFY(road.find<QPushButton>(u"SpeedButton24"_s)->isEnabled());
+        road.click(u"SpeedButton23"_s); // the wrong-answer set's title again
+        road.click(u"SpeedButton53"_s);
+
+        // Three questions from the second on, with a countdown and a larger text.
+        count->setValue(3);
+        start->setValue(2);
+        road.find<QCheckBox>(u"CheckBox4"_s)->setChecked(true);
+        road.find<QSpinBox>(u"Edit6"_s)->setValue(5);
+        road.find<QSpinBox>(u"Edit7"_s)->setValue(14);
+        QCOMPARE(road.find<QLabel>(u"Label92"_s)->font().pointSize(), 14);
+        road.click(u"SpeedButton24"_s);
+        Tch_page *page = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        QVERIFY(road.app.messages.shown.isEmpty());
+        const QString pageId = u"20260314092653"_s;
+        QCOMPARE(road.app.ctx.state.current_page_id, pageId);
+        QCOMPARE(test::columnValues(bank.db(), u"select p_id || p_first_answer || p_ok_mask from test_page"
+                                               " where page_id=? order by rowid"_s,
+                                    {pageId}),
+                 (QStringList{u"q1B0"_s, u"q2A0"_s, u"q3C1"_s}));
+        QCOMPARE(page->windowTitle(), u"章节练习"_s);
+        QCOMPARE(pageLabel(page, u"Label27"_s), u"3"_s);
+        QCOMPARE(pageLabel(page, u"Label24"_s), u"5"_s);
+        QVERIFY(page->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        // The view runs by type: q1, q3, then the true/false q2; the second is q3.
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第2题"_s);
+        QCOMPARE(page->session().field(page->session().current(), u"c_p_id"_s).toString(), u"q3"_s);
+        QCOMPARE(pageLabel(page, u"Label47"_s), u"精华类"_s);
+        // The cover is off: the earlier answer shows with the learner's own.
+        page->findChild<QToolButton *>(u"SpeedButton9"_s)->click();
+        QVERIFY(!page->findChild<QWidget *>(u"Panel1"_s)->isVisible());
+        QVERIFY(page->findChild<QLabel *>(u"Label35"_s)->isVisible());
+        QCOMPARE(pageLabel(page, u"Label35"_s), u"【您以前做过的答案】"_s);
+        QCOMPARE(pageLabel(page, u"DBText14"_s), u"C"_s);
+        QCOMPARE(pageLabel(page, u"DBText9"_s), store::unansweredText);
+
+        // Ending it records the page under the set's kind.
+        road.app.messages.answers = {true};
+        page->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
+        QCOMPARE(bank.db().scalar(u"select p_type from page_total where page_id=?"_s, {pageId}).toString(),
+                 u"错题复习"_s);
+    }
+
+    void startNumberBeyondTheCountStartsAtTheFirst()
+    {
+        Road road;
+        for (int i = 1; i <= 17; ++i)
+            road.app.bank.addAnswer(u"20260310080000"_s, u"q%1"_s.arg(i), u"A"_s, true, true, 0.5, true);
+        road.click(u"SpeedButton21"_s);
+        QCOMPARE(road.text(u"Label53"_s), u"精华类练习"_s);
+        QCOMPARE(road.text(u"Label57"_s), u"17"_s);
+        road.find<QSpinBox>(u"Edit4"_s)->setValue(10);
+        road.find<QSpinBox>(u"Edit5"_s)->setValue(15);
+        road.click(u"SpeedButton24"_s);
+        QCOMPARE(road.app.messages.texts(),
+                 QStringList{u"您重新设置的题型,最后题目数不能从:15开始,程序自动从第1题开始..."_s});
+        Tch_page *page = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QVERIFY(page);
+        QCOMPARE(page->session().rowCount(), 10);
+        QCOMPARE(pageLabel(page, u"Label39"_s), u"第1题"_s);
+        page->close();
+    }
+
+    void searchRefusesBlanksAndReportsNothingFound()
+    {
+        Road road;
+        road.app.bank.addAnswer(u"20260310080000"_s, u"q1"_s, u"B"_s, true, false, 0.5, true);
+        road.app.bank.addAnswer(u"20260310080000"_s, u"q12"_s, u"A"_s, true, true, 0.5);
+        road.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(road.window.get()));
+        road.click(u"SpeedButton22"_s);
+        QCOMPARE(road.app.ctx.state.page_title, u"搜索练习"_s);
+        auto *edit = road.find<QLineEdit>(u"Edit12"_s);
+        QVERIFY(road.find(u"gb19"_s)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        // Blanks only: refused, nothing computed.
+        QTest::keyClicks(edit, u"   "_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(road.app.messages.shown.size(), 1);
+        QCOMPARE(road.app.messages.shown[0].text, u"当前搜索内容为空,请重新输入...."_s);
+        QCOMPARE(road.app.messages.shown[0].caption, u"信息提示"_s);
+        QVERIFY(road.find(u"gb19"_s)->isVisible());
+
+        // Found only in questions never answered: the zero state.
+        edit->setText(u"题目 q2"_s);
+        road.click(u"SpeedButton31"_s);
+        QCOMPARE(road.app.messages.shown.size(), 2);
+        QCOMPARE(road.app.messages.shown[1].text, u"按当前搜索内容:[题目 q2],结果为零,请重新输入...."_s);
+        QVERIFY(road.find(u"gb19"_s)->isVisible());
+        QCOMPARE(edit->selectedText(), u"题目 q2"_s);
+        QCOMPARE(road.text(u"Label57"_s), u"0"_s);
+        for (const QString &label : {u"Label88"_s, u"Label87"_s, u"Label86"_s})
+            QCOMPARE(road.text(label), u"0 题"_s);
+        QVERIFY(!road.find<QPushButton>(u"SpeedButton24"_s)->isEnabled());
+
+        // "题目 q1" is in q1 and q10-q17; of them q1 and q12 were answered.
+        edit->setText(u"题目 q1"_s);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!road.find(u"gb19"_s)->isVisible());
+        QCOMPARE(road.text(u"Label53"_s), u"搜索包含【题目 q1】的练习题及模拟试卷题"_s);
+        QCOMPARE(road.text(u"Label57"_s), u"2"_s);
+        road.click(u"SpeedButton24"_s);
+        Tch_page *page = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QVERIFY(page);
+        page->findChild<QToolButton *>(u"SpeedButton9"_s)->click();
+        QCOMPARE(pageLabel(page, u"DBText14"_s), store::unansweredText);
+        QCOMPARE(pageLabel(page, u"Label47"_s), u"普通类"_s);
+        page->close();
+    }
+
+    void emptySetsShowTheirZeroTexts()
+    {
+        Road road;
+        road.click(u"SpeedButton23"_s);
+        road.find<QRadioButton>(u"RadioButton4"_s)->click();
+        road.click(u"SpeedButton52"_s);
+        QCOMPARE(road.text(u"Label88"_s), u"0题"_s);
+        QCOMPARE(road.find<QSpinBox>(u"Edit5"_s)->value(), 0);
+        QVERIFY(!road.find<QPushButton>(u"SpeedButton24"_s)->isEnabled());
+        road.click(u"SpeedButton21"_s);
+        QCOMPARE(road.text(u"Label88"_s), u"0 题"_s);
+        QVERIFY(road.app.messages.shown.isEmpty());
+    }
+};
+
+CORVASSE_TEST_CLASS(SpecialSetRoadTest)
 #include "tst_practice_ui.moc"

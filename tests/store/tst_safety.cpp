@@ -254,14 +254,19 @@ private slots:
         QCOMPARE(store::newestUsableBackup(store::Locations::portable(bank.folder()))->path, good);
     }
 
-    void olderBankGetsTheAddedTables()
+    void olderBankGetsTheAddedTablesAndIndexes()
     {
         test::FixtureBank bank;
-        bank.db().execScript(u"drop table exam_clock; drop table backup_state"_s);
+        bank.db().execScript(u"drop table exam_clock; drop table backup_state;"
+                             " drop index test_page_wrong; drop index test_page_starred"_s);
         QCOMPARE(store::schemaMismatches(bank.db()), QStringList());
         store::addMissingTables(bank.db());
-        for (const QString &table : store::addedTableNames())
-            QCOMPARE(bank.db().scalar(u"select count(*) from sqlite_master where name=?"_s, {table}).toInt(), 1);
+        for (const QString &name : store::addedTableNames() + store::addedIndexNames())
+            QCOMPARE(bank.db().scalar(u"select count(*) from sqlite_master where name=?"_s, {name}).toInt(), 1);
+        // A bank that lacks only an index gets it.
+        bank.db().exec(u"drop index test_page_starred"_s);
+        store::addMissingTables(bank.db());
+        QCOMPARE(bank.db().scalar(u"select count(*) from sqlite_master where name='test_page_starred'"_s).toInt(), 1);
         QCOMPARE(store::schemaMismatches(bank.db()), QStringList());
         // A bank that has them is left alone.
         bank.db().exec(u"insert into backup_state values ('x')"_s);

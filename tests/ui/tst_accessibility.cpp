@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -79,11 +80,27 @@ QStringList unnamed(QWidget *window)
     return missing;
 }
 
+// A radio button of an exclusive group is reached as keyboards reach such
+// groups: Tab goes to the checked one, the arrow keys move among them.
+bool reachedThroughItsGroup(QWidget *w)
+{
+    auto *radio = qobject_cast<QRadioButton *>(w);
+    if (!radio || !radio->autoExclusive() || radio->isChecked())
+        return false;
+    for (QRadioButton *sibling : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling->isChecked() && sibling->autoExclusive() && (sibling->focusPolicy() & Qt::TabFocus))
+            return true;
+    }
+    return false;
+}
+
 // Enabled, shown controls of the window that Tab never reaches.
 QStringList offTheTabChain(QWidget *window)
 {
     QStringList missing;
     for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (reachedThroughItsGroup(w))
+            continue;
         const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
                              qobject_cast<QComboBox *>(w) || qobject_cast<QLineEdit *>(w) ||
                              (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w));
@@ -171,6 +188,11 @@ private slots:
         program.find<QToolButton>(u"SpeedButton3"_s)->click();
         program.find<QToolButton>(u"sC1"_s)->click();
         check(program.window.get(), u"Panel6 with a chapter"_s);
+        // The sets from the records: each option box, then the set's settings.
+        for (const char16_t *button : {u"SpeedButton23", u"SpeedButton22", u"SpeedButton21"}) {
+            program.find<QToolButton>(QString::fromUtf16(button))->click();
+            check(program.window.get(), u"Panel6 after "_s + QString::fromUtf16(button));
+        }
     }
 
     void practiceAndExamWindowsNameTheirControls()

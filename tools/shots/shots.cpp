@@ -3,8 +3,9 @@
 //   corvasse-shots PROGRAM_FOLDER OUT_FOLDER [maximised]
 //
 // Opens the main window on the program folder's bank and settings (offline,
-// no login), then grabs the splash, every panel, the busy boxes and the two
-// login windows into OUT_FOLDER as PNG files; last the update check (against
+// no login), then grabs the splash, every panel (the practice panel also with
+// the sets from the records), the busy boxes and the two login windows into
+// OUT_FOLDER as PNG files; last the update check (against
 // an update list in a file: folder) with its question, and the notice pop-up
 // rising at the lower right corner of the screen. The learning-progress shots
 // want a bank with history, such as the demo bank with sample_history.sql.
@@ -21,6 +22,7 @@
 #include "shell/app_context.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
+#include "practice/practice_panel.h"
 #include "practice/tch_page.h"
 #include "exam/calculator_dialog.h"
 #include "exam/tex_page.h"
@@ -33,7 +35,9 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QDir>
@@ -293,6 +297,30 @@ int main(int argc, char *argv[])
     }
     page->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
     save(&window, out, u"Panel6-results"_s);
+
+    // The sets from the learner's records: the period options, the wrong
+    // answers of all periods, the search box with a text, and the starred set.
+    window.findChild<QToolButton *>(u"SpeedButton23"_s)->click();
+    save(&window, out, u"Panel6-wrong-options"_s);
+    window.findChild<QRadioButton *>(u"RadioButton4"_s)->setChecked(true);
+    window.findChild<QToolButton *>(u"SpeedButton52"_s)->click();
+    save(&window, out, u"Panel6-wrong-set"_s);
+    window.findChild<QPushButton *>(u"SpeedButton24"_s)->click();
+    auto *setPage = window.findChild<practice::PracticePanel *>()->practiceWindow();
+    if (maximised)
+        setPage->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    else
+        setPage->resize(1024, 768);
+    setPage->findChild<QToolButton *>(u"SpeedButton9"_s)->click();
+    save(setPage, out, u"practice-wrong-set"_s);
+    setPage->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
+    window.findChild<QToolButton *>(u"SpeedButton22"_s)->click();
+    window.findChild<QLineEdit *>(u"Edit12"_s)->setText(u"计算机"_s);
+    save(&window, out, u"Panel6-search"_s);
+    window.findChild<QToolButton *>(u"SpeedButton31"_s)->click();
+    save(&window, out, u"Panel6-search-set"_s);
+    window.findChild<QToolButton *>(u"SpeedButton21"_s)->click();
+    save(&window, out, u"Panel6-starred-set"_s);
 
     // A fixed-paper exam: the panel with a paper chosen, the window on each
     // type of question, with the answer panel, the question list, the
