@@ -1,8 +1,11 @@
 // The baseline of the program's launch and memory: a bare window of the same
 // toolkit on the same platform plugin, as large as the program's. With
-// --self-test it ends after its first paint, as the program does.
+// --self-test it ends after its first paint, as the program does; with
+// --chinese it shows a line of Chinese, so that the cost of the Chinese fonts
+// alone can be told apart from the program's own.
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +45,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     BareWindow window(QApplication::arguments().contains(QStringLiteral("--self-test")));
     window.resize(1024, 768);
+    if (QApplication::arguments().contains(QStringLiteral("--chinese"))) {
+        auto *line = new QLabel(QStringLiteral("章节练习 模拟考场 学习进阶"), &window);
+        QFont font = line->font();
+        font.setPixelSize(16);
+        line->setFont(font);
+        line->move(20, 20);
+    }
     window.show();
     return QApplication::exec();
 }

@@ -39,13 +39,13 @@ bool copyFolder(const QString &from, const QString &to)
 }
 
 // Milliseconds from starting program until it says its window is up.
-double timeToWindow(const QString &program)
+double timeToWindow(const QString &program, QStringList arguments = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer timer;
     timer.start();
-    process.start(program, {u"--self-test"_s});
+    process.start(program, arguments << u"--self-test"_s);
     QByteArray seen;
     while (!seen.contains("is up")) {
         if (!process.waitForReadyRead(60000)) {
@@ -60,11 +60,11 @@ double timeToWindow(const QString &program)
 }
 
 // Resident memory of program in megabytes, read settle milliseconds after its start.
-double residentMemory(const QString &program, int settle)
+double residentMemory(const QString &program, int settle, const QStringList &arguments = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(program, QStringList());
+    process.start(program, arguments);
     if (!process.waitForStarted()) {
         std::fprintf(stderr, "%s did not start\n", qPrintable(program));
         std::exit(1);
@@ -132,13 +132,17 @@ int main(int argc, char *argv[])
     // of each fills the system's file cache and is not counted.
     timeToWindow(bare);
     timeToWindow(demoProgram);
-    QList<double> bareLaunch, programLaunch;
+    const QStringList chinese{u"--chinese"_s};
+    QList<double> bareLaunch, chineseLaunch, programLaunch;
     for (int i = 0; i < corvasse::bench::defaultRuns; ++i) {
         bareLaunch.append(timeToWindow(bare));
+        chineseLaunch.append(timeToWindow(bare, chinese));
         programLaunch.append(timeToWindow(demoProgram));
     }
     corvasse::bench::addRow(u"launch to the first paint (demo bank)"_s, median(programLaunch),
                             u"a bare window"_s, median(bareLaunch), 1.5);
+    corvasse::bench::addRow(u"launch to the first paint (demo bank)"_s, median(programLaunch),
+                            u"a bare window with Chinese text"_s, median(chineseLaunch), 1.5);
 
     // Four seconds after the start: the window up, the start-up backup of
     // the new bank done.
@@ -147,13 +151,17 @@ int main(int argc, char *argv[])
     // SQLite's page cache of the bank's connection (its default, 2,000 KiB),
     // which the target allows beyond the ratio.
     constexpr double pageCache = 2000.0 / 1024;
-    QList<double> bareMemory, programMemory;
+    QList<double> bareMemory, chineseMemory, programMemory;
     for (int i = 0; i < memoryRuns; ++i) {
         bareMemory.append(residentMemory(bare, settle));
+        chineseMemory.append(residentMemory(bare, settle, chinese));
         programMemory.append(residentMemory(largeProgram, settle) - pageCache);
     }
     corvasse::bench::addRow(u"resident memory (100,000 questions)"_s, median(programMemory),
                             u"a bare window"_s, median(bareMemory), 1.5, u"MB"_s,
+                            u"less the 2 MB page cache"_s);
+    corvasse::bench::addRow(u"resident memory (100,000 questions)"_s, median(programMemory),
+                            u"a bare window with Chinese text"_s, median(chineseMemory), 1.5, u"MB"_s,
                             u"less the 2 MB page cache"_s);
     return 0;
 }
