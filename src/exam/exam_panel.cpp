@@ -153,28 +153,16 @@ QWidget *ExamPanel::buildSetupBox()
     grid->addWidget(settings, row++, 0, 1, 4);
 
     QGroupBox *fonts = ui::groupBox(u"GroupBox24"_s, u"字体控制 "_s, box);
-    auto *fontRow = new QHBoxLayout(fonts);
-    fontRow->setContentsMargins(14, 20, 14, 10);
+    auto *fontsLayout = new QVBoxLayout(fonts);
+    fontsLayout->setContentsMargins(14, 20, 14, 10);
     QLabel *fontLabel = new QLabel(u"字体大小:"_s, fonts);
     m_fontSize = new QSpinBox(fonts);
     m_fontSize->setObjectName(u"Edit10"_s);
     m_fontSize->setRange(10, 16);
     m_fontSize->setValue(12);
     m_fontSize->setFixedWidth(80);
-    fontLabel->setBuddy(m_fontSize);
     m_preview = ui::namedLabel(u"Label108"_s, u"字体大小预览"_s, fonts);
-    fontRow->addWidget(fontLabel);
-    fontRow->addWidget(m_fontSize);
-    fontRow->addSpacing(16);
-    fontRow->addWidget(m_preview);
-    fontRow->addStretch(1);
-    auto preview = [this](int size) {
-        QFont f = m_preview->font();
-        f.setPointSize(size);
-        m_preview->setFont(f);
-    };
-    connect(m_fontSize, &QSpinBox::valueChanged, this, preview);
-    preview(12);
+    fontsLayout->addLayout(ui::fontSizeRow(fontLabel, m_fontSize, m_preview));
     grid->addWidget(fonts, row++, 0, 1, 4);
 
     m_start = ui::makeButton(u"SpeedButton32"_s, u"开始考试"_s, box);

@@ -202,12 +202,7 @@ QWidget *PracticePanel::buildBankBox()
     seconds->setRange(0, 100);
     seconds->setFixedWidth(80);
     seconds->setAccessibleName(u"每题秒数"_s);
-    auto *speedRow = new QHBoxLayout;
-    speedRow->addWidget(speed);
-    speedRow->addWidget(seconds);
-    speedRow->addWidget(new QLabel(u"秒后,强制切换"_s, box));
-    speedRow->addStretch(1);
-    grid->addLayout(speedRow, row++, 0, 1, 5);
+    grid->addLayout(ui::settingRow(speed, seconds, u"秒后,强制切换"_s), row++, 0, 1, 5);
 
     auto *shuffle = m_shuffle = new QCheckBox(u"随机排列题目和选项顺序"_s, box);
     shuffle->setObjectName(u"CheckBox2"_s);
@@ -220,23 +215,8 @@ QWidget *PracticePanel::buildBankBox()
     font->setRange(9, 16);
     font->setValue(12);
     font->setFixedWidth(80);
-    fontLabel->setBuddy(font);
     QLabel *preview = ui::namedLabel(u"Label94"_s, u"字体大小预览"_s, box);
-    preview->setFont(ui::sansFont(16));
-    auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(fontLabel);
-    fontRow->addWidget(font);
-    fontRow->addSpacing(16);
-    fontRow->addWidget(preview);
-    fontRow->addStretch(1);
-    grid->addLayout(fontRow, row++, 0, 1, 5);
-    auto applyPreview = [preview](int size) {
-        QFont f = preview->font();
-        f.setPointSize(size);
-        preview->setFont(f);
-    };
-    connect(font, &QSpinBox::valueChanged, this, applyPreview);
-    applyPreview(12);
+    grid->addLayout(ui::fontSizeRow(fontLabel, font, preview), row++, 0, 1, 5);
 
     m_start = new QPushButton(u"开始练习"_s, box);
     m_start->setObjectName(u"sd1"_s);
@@ -632,25 +612,14 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     m_setCount->setRange(0, 0);
     m_setCount->setFixedWidth(90);
     countLabel->setBuddy(m_setCount);
-    auto *countRow = new QHBoxLayout;
-    countRow->setSpacing(8);
-    countRow->addWidget(countLabel);
-    countRow->addWidget(m_setCount);
-    countRow->addStretch(1);
-    grid->addLayout(countRow, row++, 0);
+    grid->addLayout(ui::settingRow(countLabel, m_setCount), row++, 0);
 
     m_setStart = new QSpinBox(page);
     m_setStart->setObjectName(u"Edit5"_s);
     m_setStart->setRange(0, 0);
     m_setStart->setFixedWidth(90);
     m_setStart->setAccessibleName(u"从第几题开始"_s);
-    auto *startRow = new QHBoxLayout;
-    startRow->setSpacing(8);
-    startRow->addWidget(new QLabel(u"从第"_s, page));
-    startRow->addWidget(m_setStart);
-    startRow->addWidget(new QLabel(u"题开始"_s, page));
-    startRow->addStretch(1);
-    grid->addLayout(startRow, row++, 0);
+    grid->addLayout(ui::settingRow(new QLabel(u"从第"_s, page), m_setStart, u"题开始"_s), row++, 0);
 
     m_setSpeed = new QCheckBox(u"速度控制,     每题"_s, page);
     m_setSpeed->setObjectName(u"CheckBox4"_s);
@@ -659,13 +628,7 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     m_setSeconds->setRange(0, 100);
     m_setSeconds->setFixedWidth(90);
     m_setSeconds->setAccessibleName(u"每题秒数"_s);
-    auto *speedRow = new QHBoxLayout;
-    speedRow->setSpacing(8);
-    speedRow->addWidget(m_setSpeed);
-    speedRow->addWidget(m_setSeconds);
-    speedRow->addWidget(new QLabel(u"秒后,强制切换"_s, page));
-    speedRow->addStretch(1);
-    grid->addLayout(speedRow, row++, 0);
+    grid->addLayout(ui::settingRow(m_setSpeed, m_setSeconds, u"秒后,强制切换"_s), row++, 0);
 
     QLabel *fontLabel = new QLabel(u"字体大小:"_s, page);
     m_setFont = new QSpinBox(page);
@@ -673,23 +636,8 @@ QWidget *PracticePanel::buildSetSettings(QWidget *parent)
     m_setFont->setRange(10, 16);
     m_setFont->setValue(12);
     m_setFont->setFixedWidth(90);
-    fontLabel->setBuddy(m_setFont);
     QLabel *preview = ui::namedLabel(u"Label92"_s, u"字体预览大小"_s, page);
-    auto *fontRow = new QHBoxLayout;
-    fontRow->setSpacing(8);
-    fontRow->addWidget(fontLabel);
-    fontRow->addWidget(m_setFont);
-    fontRow->addSpacing(16);
-    fontRow->addWidget(preview);
-    fontRow->addStretch(1);
-    grid->addLayout(fontRow, row++, 0);
-    auto applyPreview = [preview](int size) {
-        QFont f = preview->font();
-        f.setPointSize(size);
-        preview->setFont(f);
-    };
-    connect(m_setFont, &QSpinBox::valueChanged, this, applyPreview);
-    applyPreview(12);
+    grid->addLayout(ui::fontSizeRow(fontLabel, m_setFont, preview), row++, 0);
 
     m_setGo = new QPushButton(u"开始练习"_s, page);
     m_setGo->setObjectName(u"SpeedButton24"_s);

@@ -3,6 +3,8 @@
 #include "ui/style.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QShortcut>
@@ -25,6 +27,39 @@ QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
+}
+
+QHBoxLayout *settingRow(QWidget *before, QWidget *box, const QString &after)
+{
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    if (before)
+        row->addWidget(before);
+    row->addWidget(box);
+    if (!after.isEmpty())
+        row->addWidget(new QLabel(after, box->parentWidget()));
+    row->addStretch(1);
+    return row;
+}
+
+QHBoxLayout *fontSizeRow(QLabel *caption, QSpinBox *size, QLabel *preview)
+{
+    caption->setBuddy(size);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(caption);
+    row->addWidget(size);
+    row->addSpacing(16);
+    row->addWidget(preview);
+    row->addStretch(1);
+    const auto follow = [preview](int points) {
+        QFont font = preview->font();
+        font.setPointSize(points);
+        preview->setFont(font);
+    };
+    QObject::connect(size, &QSpinBox::valueChanged, preview, follow);
+    follow(size->value());
+    return row;
 }
 
 QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent)

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QGridLayout;
+class QHBoxLayout;
+class QSpinBox;
 class QGroupBox;
 class QIcon;
 class QScrollArea;
@@ -17,6 +19,13 @@ namespace corvasse::ui {
 
 // A label with its object name, so tests and screen readers find it.
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
+
+// A row of the form "before [box] after", then space: a setting with its
+// caption (a label or a check box) and its unit.
+QHBoxLayout *settingRow(QWidget *before, QWidget *box, const QString &after = {});
+
+// The font size row: caption, size box and a preview whose size follows the box.
+QHBoxLayout *fontSizeRow(QLabel *caption, QSpinBox *size, QLabel *preview);
 
 // A group box with its object name.
 QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent);
