@@ -83,13 +83,18 @@ BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &r
         db.execMany(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_score)"
                     " values (?, ?, ?, ?, ?)"_s,
                     rows);
-        db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
-                " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"
-                " order by c.p_type, d.rowid"_s,
-                {result.pageId});
+        copyPageToTmp(db, result.pageId);
         result.questions = n;
     });
     return result;
+}
+
+void copyPageToTmp(const platform::Database &db, const QString &pageId)
+{
+    db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
+            " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"
+            " order by c.p_type, d.rowid"_s,
+            {pageId});
 }
 
 } // namespace corvasse::practice

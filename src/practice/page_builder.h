@@ -54,4 +54,8 @@ BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &r
 // The view the practice window reads for a page.
 QString pageViewQuery();
 
+// Adds the rows of a page to tmp, each with its question, chapter and course,
+// in the order the practice window shows them.
+void copyPageToTmp(const platform::Database &db, const QString &pageId);
+
 } // namespace corvasse::practice

@@ -44,10 +44,7 @@ void resetPracticePage(const platform::Database &db, const QString &pageId)
         if (inTmp == 0) {
             // tmp holds the page being practised: this one again.
             db.exec(u"delete from tmp"_s);
-            db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
-                    " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"
-                    " order by c.p_type, d.rowid"_s,
-                    {pageId});
+            copyPageToTmp(db, pageId);
         }
     });
 }

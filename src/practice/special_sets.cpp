@@ -1,5 +1,6 @@
 #include "practice/special_sets.h"
 
+#include "practice/page_builder.h"
 #include "store/bank.h"
 #include "store/page_ids.h"
 
@@ -171,10 +172,7 @@ SpecialPage buildSpecialPage(const platform::Database &db, const SetQuery &query
         db.execMany(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_score, p_mask,"
                     " p_ok_mask) values (?, ?, ?, ?, ?, ?, ?)"_s,
                     values);
-        db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
-                " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"
-                " order by c.p_type, d.rowid"_s,
-                {page.pageId});
+        copyPageToTmp(db, page.pageId);
         page.questions = take;
     });
     return page;

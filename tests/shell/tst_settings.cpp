@@ -17,6 +17,16 @@ Settings fromText(const char *ini)
 {
     return readSettings(ProfileFile::fromBytes(ini), u"main.ini"_s, today);
 }
+
+// main.ini in dir with exactly the bytes given; empty when it cannot be written.
+QString writtenIni(const QTemporaryDir &dir, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(u"main.ini"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
 } // namespace
 
 class SettingsTest : public QObject
@@ -210,11 +220,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"main.ini"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-        file.close();
+        const QString path = writtenIni(dir, ini);
+        QVERIFY(!path.isEmpty());
         try {
             readSettings(path, today);
             QFAIL("read without an error");
@@ -264,11 +271,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"main.ini"_s);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
-        file.close();
+        const QString path = writtenIni(dir, ini);
+        QVERIFY(!path.isEmpty());
         try {
             const Settings s = readSettings(path, today);
             QVERIFY2(key.isEmpty(), "read without an error");
