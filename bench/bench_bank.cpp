@@ -100,14 +100,22 @@ void historyRows(const QTemporaryDir &dir)
     const QString page = db.scalar(u"select max(page_id) from page_total"_s).toString();
 
     // The figures of a page are five aggregates over its rows, each through
-    // the page_id index as the count is: five counts' worth. At 30 rows each
-    // statement's preparation outweighs its reading, which the target allows
-    // for; the result window waits a fraction of a millisecond.
+    // the page_id index as the count is, but each also reads the page's rows
+    // from the table where the count reads the index alone: five counts'
+    // worth and more, and the result window waits a fraction of a millisecond.
+    // Both are a few microseconds: each run does them a hundred times, so
+    // that the clock's grain does not weigh on the ratio.
+    constexpr int times = 100;
     const double count = medianMs([&] {
-        db.scalar(u"select count(*) from test_page where page_id=?"_s, {page});
+        for (int i = 0; i < times; ++i)
+            db.scalar(u"select count(*) from test_page where page_id=?"_s, {page});
     });
-    const double figures = medianMs([&] { store::pageFigures(db, page); });
-    addRow(u"figures of one answer page (30 questions)"_s, figures, u"count of the page's rows"_s, count, 8);
+    const double figures = medianMs([&] {
+        for (int i = 0; i < times; ++i)
+            store::pageFigures(db, page);
+    });
+    addRow(u"figures of one answer page (30 questions)"_s, figures * 1000 / times, u"count of the page's rows"_s,
+           count * 1000 / times, 12, u"µs"_s);
 
     // The wrong-answer set of a course reads the newest wrong answer of each
     // of its questions over the whole history; the history list reads every
