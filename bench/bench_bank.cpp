@@ -206,7 +206,10 @@ void importRows(const QTemporaryDir &dir)
 // A practice page built by the program beside bare bound inserts of the same
 // rows (tmp_id, test_page, tmp) in one transaction. The builder also chooses
 // the questions and empties tmp and tmp_id of the page before; the baseline
-// starts with them empty.
+// starts with them empty. The rows are the least any builder must write, so
+// they are the baseline; the builder copies tmp's rows inside the engine
+// (insert ... select) where the baseline binds their 38 values one by one,
+// so its ratio may well be below 1.
 void chapterPageRow(const platform::Database &db, const QString &chapter, const std::array<QString, 3> &counts,
                     const QString &figure, double target)
 {
