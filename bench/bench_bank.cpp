@@ -1,189 +1,367 @@
-// The bank's work against a large answer history, each beside a baseline of
-// the bare statement it grows from, so the ratios can be compared between
-// runs on any machine. The bank: 20 courses x 12 chapters x 200 questions
-// and 20,000 answer pages of history, made by the bank tool.
+// The bank's work, each beside a baseline of the bare statements or file work
+// it grows from, measured in the same run (bench_table.h). Three banks, made
+// by the bank tool:
+//  - a long history: 20 courses x (10 chapters + 2 papers) x 200 questions
+//    and 20,000 answer pages (and 100,000 questions imported into new banks);
+//  - large chapters: 2 courses x (2 chapters + 1 paper) x 1,000 questions,
+//    for a page of 1,000 questions and for answering on it;
+//  - a large exam pool: 2 courses x (1 chapter + 4 papers) x 25,000
+//    questions, so that a course's papers hold 100,000 questions.
+// The banks live in a folder beside the program rather than in the system's
+// temporary folder, which may be in memory, where syncing a file costs nothing.
+//
+//   corvasse_bench_bank
 
+#include "bench_table.h"
+
+#include "exam/exam_builder.h"
 #include "platform/database.h"
 #include "practice/page_builder.h"
 #include "practice/practice_session.h"
-#include "practice/scoring.h"
-#include "store/bank_io.h"
 #include "store/backups.h"
+#include "store/bank.h"
+#include "store/bank_io.h"
 #include "store/page_records.h"
 #include "store/schema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
+using bench::addRow;
+using bench::medianMs;
 
-class BankBench : public QObject
+namespace {
+
+[[noreturn]] void fail(const QString &why)
 {
-    Q_OBJECT
+    std::fprintf(stderr, "corvasse_bench_bank: %s\n", qPrintable(why));
+    std::exit(1);
+}
 
-private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        m_path = m_dir.filePath(u"sys.htm"_s);
-        QProcess tool;
-        tool.start(QString::fromUtf8(CORVASSE_BANK_TOOL),
-                   {u"synthetic"_s, m_path, u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s,
-                    u"--questions"_s, u"200"_s, u"--pages"_s, u"20000"_s});
-        QVERIFY(tool.waitForFinished(600000));
-        QCOMPARE(tool.exitCode(), 0);
-        m_db = std::make_unique<platform::Database>(platform::Database::open(m_path));
-        m_page = m_db->scalar(u"select max(page_id) from page_total"_s).toString();
+// A synthetic bank from the bank tool, opened as the program opens a bank
+// (WAL, synchronous=FULL).
+platform::Database makeBank(const QString &path, const QStringList &size)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedChannels);
+    tool.start(QString::fromUtf8(CORVASSE_BANK_TOOL), QStringList{u"synthetic"_s, path} + size);
+    if (!tool.waitForFinished(600000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        fail(u"the bank tool failed for "_s + path);
+    return platform::Database::open(path);
+}
+
+// A page id far from the banks' own (their history starts in 2026), n seconds on.
+QString spareId(int n)
+{
+    return store::pageId(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(n));
+}
+
+void chapterPageRow(const platform::Database &db, const QString &chapter, const std::array<QString, 3> &counts,
+                    const QString &figure, double target);
+
+// ---- The long history ----------------------------------------------------
+
+QList<store::QuestionRecord> importRecords()
+{
+    QList<store::QuestionRecord> records;
+    for (int i = 0; i < 100000; ++i) {
+        store::QuestionRecord r;
+        r.line = i + 2;
+        r.course = u"课程"_s + QString::number(i / 10000);
+        r.chapter = u"章节"_s + QString::number(i / 500);
+        r.kind = u"1"_s;
+        r.type = u"1"_s;
+        r.stem = u"第%1题: 下列说法中正确的是哪一项?"_s.arg(i);
+        r.options = {u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s, QString(), QString()};
+        r.answer = u"A"_s;
+        r.explanation = u"解析"_s;
+        r.score = 0.5;
+        records.append(r);
     }
+    return records;
+}
 
-    void baselineCountOfOnePage()
-    {
-        QBENCHMARK {
-            m_db->scalar(u"select count(*) from test_page where page_id=?"_s, {m_page});
-        }
-    }
+void historyRows(const QTemporaryDir &dir)
+{
+    const platform::Database db = makeBank(
+        dir.filePath(u"history.htm"_s), {u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s, u"--papers"_s,
+                                         u"2"_s, u"--questions"_s, u"200"_s, u"--pages"_s, u"20000"_s});
+    const QString page = db.scalar(u"select max(page_id) from page_total"_s).toString();
 
-    void figuresOfOnePage()
-    {
-        QBENCHMARK {
-            store::pageFigures(*m_db, m_page);
-        }
-    }
+    // The figures of a page are five aggregates over its rows, each through
+    // the page_id index as the count is, but each also reads the page's rows
+    // from the table where the count reads the index alone: five counts'
+    // worth and more, and the result window waits a fraction of a millisecond.
+    // Both are a few microseconds: each run does them a hundred times, so
+    // that the clock's grain does not weigh on the ratio.
+    constexpr int times = 100;
+    const double count = medianMs([&] {
+        for (int i = 0; i < times; ++i)
+            db.scalar(u"select count(*) from test_page where page_id=?"_s, {page});
+    });
+    const double figures = medianMs([&] {
+        for (int i = 0; i < times; ++i)
+            store::pageFigures(db, page);
+    });
+    addRow(u"figures of one answer page (30 questions)"_s, figures * 1000 / times, u"count of the page's rows"_s,
+           count * 1000 / times, 12, u"µs"_s);
 
-    void buildAChapterPageOf100()
-    {
-        // QBENCHMARK calls this function again to calibrate: the page ids
-        // keep counting across the calls.
-        QRandomGenerator random(1);
-        qint64 &second = m_builtPages;
-        QBENCHMARK {
-            const practice::BuildRequest request{u"M0001C0001"_s, {u"40"_s, u"30"_s, u"30"_s}, true,
-                                                 QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++second)};
-            try {
-                practice::buildChapterPage(*m_db, request, random);
-            } catch (const platform::DbError &e) {
-                QFAIL(qPrintable(e.message()));
-            }
-        }
-    }
+    // The wrong-answer set of a course reads the newest wrong answer of each
+    // of its questions over the whole history; the history list reads every
+    // result row. Both are read when their panel opens, and one course's
+    // wrong answers should not keep the learner waiting longer than twice the
+    // list of everything done.
+    const double history = medianMs([&] {
+        db.query(u"select * from page_total order by page_id DESC"_s);
+    });
+    const QString wrong =
+        u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_do_yn=true"
+        " and p_real_yn=false and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where "
+        " bb.c_id=cc.c_id and bb.p_id=dd.p_id and cc.m_id=? and  page_id like ? group by bb.p_id) and page_id like ?"
+        " group by p_id) as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
+    const double wrongAnswers = medianMs([&] { db.query(wrong, {u"M0001"_s, u"%"_s, u"%"_s}); });
+    addRow(u"wrong answers of a course over 20,000 pages"_s, wrongAnswers,
+           u"the whole history list (page_total)"_s, history, 2);
 
-    void baselineHistoryList()
-    {
-        QBENCHMARK {
-            m_db->query(u"select * from page_total order by page_id DESC"_s);
-        }
-    }
+    // The automatic backup first reads every answer row to see whether the
+    // records changed. The count is the least reading of all those rows (the
+    // engine walks its smallest index); the fingerprint must read each row's
+    // values, once, in one statement. It runs on the window's thread after
+    // the first paint, where the window must not stand still for more than
+    // 100 ms: the count takes a few milliseconds, so 25 times it.
+    const double countAll = medianMs([&] { db.scalar(u"select count(*) from test_page"_s); });
+    const double fingerprint = medianMs([&] { store::recordsFingerprint(db); });
+    addRow(u"records fingerprint (600,000 answer rows)"_s, fingerprint, u"count of all answer rows"_s, countAll,
+           25);
 
-    void wrongAnswersOfACourseOverAllHistory()
-    {
-        const QString wrong =
-            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_do_yn=true"
-            " and p_real_yn=false and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where "
-            " bb.c_id=cc.c_id and bb.p_id=dd.p_id and cc.m_id=? and  page_id like ? group by bb.p_id) and page_id like ?"
-            " group by p_id) as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
-        QBENCHMARK {
-            m_db->query(wrong, {u"M0001"_s, u"%"_s, u"%"_s});
-        }
-    }
+    // A backup when the records did change: the engine's consistent copy
+    // beside copying the bank's file as it lies (the least a copy can cost;
+    // the WAL is folded in first, so both copy the same bytes). The engine
+    // writes every table and index anew, which a copy of a bank in use needs;
+    // it comes at most once a start, and may take five times the bare copy.
+    db.exec(u"pragma wal_checkpoint(truncate)"_s);
+    int copies = 0;
+    QString copy;
+    const auto nextCopy = [&] {
+        if (!copy.isEmpty())
+            QFile::remove(copy);
+        copy = dir.filePath(u"copy-%1.htm"_s.arg(++copies));
+    };
+    const double fileCopy = medianMs([&] { QFile::copy(db.path(), copy); }, nextCopy, 7);
+    const double bankCopy = medianMs([&] { db.copyTo(copy); }, nextCopy, 7);
+    QFile::remove(copy);
+    addRow(u"backup copy of the whole bank"_s, bankCopy, u"a file copy of the bank"_s, fileCopy, 5);
 
-    // Importing 100,000 questions beside bare bound inserts of the same rows
-    // in one transaction, each into a fresh bank.
-    void baselineInsert100kQuestions()
-    {
-        const platform::Database db = freshBank(u"insert"_s);
-        QList<platform::Params> rows;
-        for (const store::QuestionRecord &r : importRecords())
-            rows.append(platform::Params{u"C1"_s, QString(u"Q"_s + QString::number(r.line)), r.type, r.stem, r.options[0],
-                         r.options[1], r.options[2], r.options[3], u"-"_s, u"-"_s, r.answer,
-                         r.explanation, r.score});
-        QBENCHMARK_ONCE {
-            db.transaction([&] {
-                db.execMany(u"insert into ex_page_id (c_id, p_id, p_type, p_subject_name, p_a, p_b, p_c,"
-                            " p_d, p_e, p_f, p_anwser, p_anwser_memo, p_score)"
-                            " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                            rows);
+    chapterPageRow(db, u"M0001C0001"_s, {u"40"_s, u"30"_s, u"30"_s}, u"building a 100-question chapter page"_s,
+                   2.5);
+}
+
+// Importing 100,000 questions beside bare bound inserts of the same rows in
+// one transaction, each into a fresh bank: the import adds the courses and
+// chapters, checks each row and gives it an id, which the target allows for.
+void importRows(const QTemporaryDir &dir)
+{
+    const QList<store::QuestionRecord> records = importRecords();
+    QList<platform::Params> rows;
+    for (const store::QuestionRecord &r : records)
+        rows.append(platform::Params{u"C1"_s, QString(u"Q"_s + QString::number(r.line)), r.type, r.stem,
+                                     r.options[0], r.options[1], r.options[2], r.options[3], u"-"_s, u"-"_s,
+                                     r.answer, r.explanation, r.score});
+    int banks = 0;
+    std::optional<platform::Database> db;
+    const auto freshBank = [&] {
+        db.reset();
+        db.emplace(platform::Database::create(dir.filePath(u"import-%1.htm"_s.arg(++banks))));
+        db->execScript(store::schemaSql());
+    };
+    constexpr int runs = 5;
+    const double inserts = medianMs(
+        [&] {
+            db->transaction([&] {
+                db->execMany(u"insert into ex_page_id (c_id, p_id, p_type, p_subject_name, p_a, p_b, p_c,"
+                             " p_d, p_e, p_f, p_anwser, p_anwser_memo, p_score)"
+                             " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                             rows);
             });
-        }
+        },
+        freshBank, runs);
+    const double import = medianMs([&] { store::importQuestions(*db, records); }, freshBank, runs);
+    db.reset();
+    addRow(u"import of 100,000 questions"_s, import, u"bare inserts of the same rows"_s, inserts, 1.5);
+}
+
+// ---- A chapter of 1,000 questions ----------------------------------------
+
+// A practice page built by the program beside bare bound inserts of the same
+// rows (tmp_id, test_page, tmp) in one transaction. The builder also chooses
+// the questions and empties tmp and tmp_id of the page before; the baseline
+// starts with them empty. The rows are the least any builder must write, so
+// they are the baseline; the builder copies tmp's rows inside the engine
+// (insert ... select) where the baseline binds their 38 values one by one,
+// so its ratio may well be below 1.
+void chapterPageRow(const platform::Database &db, const QString &chapter, const std::array<QString, 3> &counts,
+                    const QString &figure, double target)
+{
+    QRandomGenerator random(1);
+    int built = 0;
+    QString lastPage;
+    const double build = medianMs([&] {
+        const practice::BuildRequest request{chapter, counts, true,
+                                             QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++built)};
+        const practice::BuildResult result = practice::buildChapterPage(db, request, random);
+        if (result.status != practice::BuildResult::Status::Built || result.questions == 0)
+            fail(u"no page built for "_s + chapter);
+        lastPage = result.pageId;
+    });
+    // The rows of the last page built, as the builder wrote them.
+    const QList<QVariantList> ids = db.query(u"select p_id, p_score from tmp_id"_s).rows();
+    const QList<QVariantList> sheet =
+        db.query(u"select p_id, p_answer, p_first_answer, p_score from test_page where page_id=? order by rowid"_s,
+                 {lastPage})
+            .rows();
+    const QList<QVariantList> view = db.query(u"select * from tmp order by rowid"_s).rows();
+    const QString placeholders = QString(u"?, "_s).repeated(view.value(0).size()).chopped(2);
+
+    static int spare = 0;
+    QList<platform::Params> sheetRows;
+    const auto empty = [&] {
+        db.transaction([&] {
+            db.exec(u"delete from tmp"_s);
+            db.exec(u"delete from tmp_id"_s);
+        });
+        const QString page = spareId(++spare);
+        sheetRows.clear();
+        for (const QVariantList &row : sheet)
+            sheetRows.append({page, row[0], row[1], row[2], row[3]});
+    };
+    const double inserts = medianMs(
+        [&] {
+            db.transaction([&] {
+                db.execMany(u"insert into tmp_id (p_id, p_score) values (?, ?)"_s, ids);
+                db.execMany(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_score)"
+                            " values (?, ?, ?, ?, ?)"_s,
+                            sheetRows);
+                db.execMany(u"insert into tmp values ("_s + placeholders + u")"_s, view);
+            });
+        },
+        empty);
+    addRow(figure, build, u"bare inserts of the same rows"_s, inserts, target,
+           u"ms"_s, u"%1 rows each of tmp_id, test_page, tmp"_s.arg(sheet.size()));
+}
+
+// Recording an answer in a practice window beside the least a durable write
+// can cost: 4 KiB written to a file in the same folder and synced. The answer
+// is committed in its own transaction (WAL, synchronous=FULL), so a power
+// loss right after the click keeps it.
+void answerRow(const platform::Database &db, const std::array<QString, 3> &counts, const QString &folder)
+{
+    QRandomGenerator random(2);
+    const practice::BuildResult page = practice::buildChapterPage(
+        db, {u"M0001C0002"_s, counts, false, QDateTime(QDate(2031, 1, 1), QTime(0, 0))}, random);
+    practice::PracticeSession session(db);
+    session.open(practice::pageViewQuery(), {page.pageId});
+    if (session.rowCount() < 2 * bench::defaultRuns + 1)
+        fail(u"the practice page is too short"_s);
+    // Each run answers a question not answered yet, as a learner does.
+    constexpr int runs = 2 * bench::defaultRuns + 1;
+    int row = 0;
+    const double answer = medianMs(
+        [&] {
+            const QString given = session.check(store::Ticks{true, false, false, false, false, false});
+            if (given.isEmpty())
+                fail(u"no answer recorded"_s);
+        },
+        [&] { session.moveTo(row++); }, runs);
+
+    QFile file(folder + u"/sync-4k.bin"_s);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        fail(u"cannot write "_s + file.fileName());
+    const QByteArray block(4096, 'x');
+    const double sync = medianMs(
+        [&] {
+            file.seek(0);
+            file.write(block);
+            file.flush();
+            if (::fsync(file.handle()) != 0)
+                fail(u"fsync failed"_s);
+        },
+        {}, runs);
+    file.close();
+    file.remove();
+    addRow(u"recording one answer (practice window)"_s, answer, u"a bare 4 KiB write + fsync"_s, sync, 10);
+}
+
+void largeChapterRows(const QTemporaryDir &dir)
+{
+    const platform::Database db = makeBank(
+        dir.filePath(u"chapter1000.htm"_s), {u"--courses"_s, u"2"_s, u"--chapters"_s, u"2"_s, u"--papers"_s,
+                                             u"1"_s, u"--questions"_s, u"1000"_s, u"--pages"_s, u"2000"_s});
+    // Every question of the chapter: counts above each type's share.
+    const std::array<QString, 3> all = {u"1000"_s, u"1000"_s, u"1000"_s};
+    chapterPageRow(db, u"M0001C0001"_s, all, u"building a 1,000-question chapter page"_s, 2.5);
+    answerRow(db, all, dir.path());
+}
+
+// ---- An exam pool of 100,000 questions -----------------------------------
+
+// A random exam over a course's papers beside the statements the draw stands
+// on, run bare: the pool of each type, read whole. The draw adds the shuffle
+// and writing the 160 answer-sheet rows in one transaction.
+void examRows(const QTemporaryDir &dir)
+{
+    const platform::Database db = makeBank(
+        dir.filePath(u"exam.htm"_s), {u"--courses"_s, u"2"_s, u"--chapters"_s, u"1"_s, u"--papers"_s, u"4"_s,
+                                      u"--questions"_s, u"25000"_s, u"--pages"_s, u"200"_s});
+    const QString course = u"M0001"_s;
+    const int pool = db.scalar(u"select count(*) from ex_page_id c, cap_id b where c.c_id=b.c_id"
+                               " and b.m_type='2' and b.m_id=?"_s,
+                               {course})
+                         .toInt();
+    if (pool != 100000)
+        fail(u"the exam pool holds %1 questions"_s.arg(pool));
+    const double pools = medianMs([&] {
+        for (int t = 1; t <= 3; ++t)
+            db.query(u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
+                     " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
+                     {course, QString::number(t)});
+    });
+    QRandomGenerator random(1);
+    int drawn = 0;
+    const double draw = medianMs([&] {
+        const exam::ExamPage page = exam::buildRandomExam(
+            db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn), random);
+        if (page.questions != 160)
+            fail(u"the exam drew %1 questions"_s.arg(page.questions));
+    });
+    addRow(u"random exam draw (pool of 100,000)"_s, draw, u"the bare pool queries"_s, pools, 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir(QCoreApplication::applicationDirPath() + u"/bench-bank-XXXXXX"_s);
+    if (!dir.isValid())
+        fail(u"no folder for the banks"_s);
+    try {
+        historyRows(dir);
+        importRows(dir);
+        largeChapterRows(dir);
+        examRows(dir);
+    } catch (const platform::DbError &e) {
+        fail(e.message() + u' ' + e.detail());
     }
-
-    void import100kQuestions()
-    {
-        const platform::Database db = freshBank(u"import"_s);
-        const QList<store::QuestionRecord> records = importRecords();
-        QBENCHMARK_ONCE {
-            store::importQuestions(db, records);
-        }
-    }
-
-    // The automatic backups read every answer row to see whether the records
-    // changed: beside a bare count of those rows.
-    void baselineCountOfAllAnswerRows()
-    {
-        QBENCHMARK {
-            m_db->scalar(u"select count(*) from test_page"_s);
-        }
-    }
-
-    void recordsFingerprint()
-    {
-        QBENCHMARK {
-            store::recordsFingerprint(*m_db);
-        }
-    }
-
-    // A backup of the whole bank, when the records did change.
-    void copyOfTheWholeBank()
-    {
-        // QBENCHMARK may run this function more than once: every copy a new name.
-        QBENCHMARK {
-            const QString path = m_dir.filePath(u"copy-%1.htm"_s.arg(++m_copies));
-            m_db->copyTo(path);
-            QFile::remove(path);
-        }
-    }
-
-private:
-    platform::Database freshBank(const QString &name)
-    {
-        // Qt Test may call a benchmark function more than once: a new file each time.
-        platform::Database db = platform::Database::create(
-            m_dir.filePath(u"%1-%2.htm"_s.arg(name).arg(++m_freshBanks)));
-        db.execScript(store::schemaSql());
-        return db;
-    }
-
-    static QList<store::QuestionRecord> importRecords()
-    {
-        QList<store::QuestionRecord> records;
-        for (int i = 0; i < 100000; ++i) {
-            store::QuestionRecord r;
-            r.line = i + 2;
-            r.course = u"课程"_s + QString::number(i / 10000);
-            r.chapter = u"章节"_s + QString::number(i / 500);
-            r.kind = u"1"_s;
-            r.type = u"1"_s;
-            r.stem = u"第%1题: 下列说法中正确的是哪一项?"_s.arg(i);
-            r.options = {u"甲"_s, u"乙"_s, u"丙"_s, u"丁"_s, QString(), QString()};
-            r.answer = u"A"_s;
-            r.explanation = u"解析"_s;
-            r.score = 0.5;
-            records.append(r);
-        }
-        return records;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_path;
-    QString m_page;
-    qint64 m_builtPages = 0;
-    int m_freshBanks = 0;
-    int m_copies = 0;
-    std::unique_ptr<platform::Database> m_db;
-};
-
-QTEST_GUILESS_MAIN(BankBench)
-#include "bench_bank.moc"
+    return 0;
+}

@@ -3,8 +3,11 @@
 // the bank tool's synthetic bank of 20,000 answer pages. Each step is timed
 // as the learner waits for it: the handler and the painting of what it
 // changed. The window must not stand still for more than 100 ms in any step.
+// The rows go to the benchmarks' one table (bench_table.h).
 //
 //   corvasse_bench_records [PAGES]
+
+#include "bench_table.h"
 
 #include "platform/clock.h"
 #include "platform/database.h"
@@ -24,7 +27,6 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <QToolButton>
 
 #include <algorithm>
@@ -52,23 +54,7 @@ protected:
     int runDialog(QDialog &) override { return 0; }
 };
 
-constexpr int runs = 15;
-
-// The median of runs of work, in milliseconds; setup runs before each, untimed.
-double median(const std::function<void()> &work, const std::function<void()> &setup = {})
-{
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int runs = bench::defaultRuns;
 
 double slowest(const std::function<void()> &work, const std::function<void()> &setup = {})
 {
@@ -92,7 +78,6 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installStyle();
-    QTextStream out(stdout);
     const QString pages = QApplication::arguments().value(1, u"20000"_s);
 
     QTemporaryDir folder;
@@ -107,7 +92,7 @@ int main(int argc, char *argv[])
                {u"synthetic"_s, bank, u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s,
                 u"--questions"_s, u"200"_s, u"--pages"_s, pages});
     if (!tool.waitForFinished(600000) || tool.exitCode() != 0) {
-        out << "the bank tool failed\n";
+        std::fputs("the bank tool failed\n", stderr);
         return 1;
     }
 
@@ -136,7 +121,7 @@ int main(int argc, char *argv[])
     const int lastBlock = (count - 1) / block * block;
 
     // What each step asks of the bank, run bare.
-    const double openSql = median([&] {
+    const double openSql = bench::medianMs([&] {
         db.query(u"select count(*), max(page_id) from page_total"_s);
         db.query(u"select p_true, p_nothing, p_doing from page_total order by page_id DESC"_s);
         db.query(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
@@ -144,14 +129,14 @@ int main(int argc, char *argv[])
                  {newest, block, 0});
         records::pagePlace(db, newest);
     });
-    const double gridSql = median([&] {
+    const double gridSql = bench::medianMs([&] {
         db.query(u"select count(*), max(page_id) from page_total"_s);
         db.query(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
                  " from page_total where page_id<=? order by page_id DESC limit ? offset ?"_s,
                  {newest, block, 0});
         records::pagePlace(db, newest);
     });
-    const double endSql = median([&] {
+    const double endSql = bench::medianMs([&] {
         db.query(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
                  " from page_total where page_id<=? order by page_id DESC limit ? offset ?"_s,
                  {newest, block, lastBlock});
@@ -159,7 +144,7 @@ int main(int argc, char *argv[])
     });
     // The whole history, every row and column, in one statement: what a
     // grid reading all of it at once would stand on.
-    const double wholeHistory = median([&] {
+    const double wholeHistory = bench::medianMs([&] {
         db.query(u"select * from page_total order by page_id DESC"_s);
     });
 
@@ -189,21 +174,23 @@ int main(int argc, char *argv[])
         freshCurve();
         toGrid();
     };
-    const double openUi = median(open, settle);
-    const double gridUi = median(toGrid, freshCurve);
-    const double endUi = median(toEnd, freshGrid);
+    const double openUi = bench::medianMs(open, settle);
+    const double gridUi = bench::medianMs(toGrid, freshCurve);
+    const double endUi = bench::medianMs(toEnd, freshGrid);
     const double stall = std::max({slowest(open, settle), slowest(toGrid, freshCurve), slowest(toEnd, freshGrid)});
 
-    out << "learning progress over " << count << " pages (median of " << runs << " runs, ms)\n";
-    out << "step                  panel   its SQL  ratio (at most 2)   ratio to the whole history statement\n";
-    const auto row = [&](const char *step, double ui, double sql) {
-        out << QString::asprintf("%-20s %7.2f %9.2f %7.2f %23.2f\n", step, ui, sql, ui / sql, ui / wholeHistory);
+    // Each step at most twice the statements it runs; the remark gives it as
+    // a ratio to the whole history statement as well, which a grid reading
+    // all of it at once would stand on.
+    const auto row = [&](const QString &step, double ui, double sql) {
+        bench::addRow(u"progress panel: %1 (%2 pages)"_s.arg(step).arg(count), ui, u"its statements, bare"_s, sql, 2,
+                      u"ms"_s, u"%1 of the whole history statement"_s.arg(ui / wholeHistory, 0, 'f', 2));
     };
-    row("open the panel", openUi, openSql);
-    row("switch to the grid", gridUi, gridSql);
-    row("scroll to the end", endUi, endSql);
-    out << QString::asprintf("the whole history statement (every row and column): %.2f ms\n", wholeHistory);
-    out << QString::asprintf("longest stand-still of the window: %.1f ms (at most 100): %.2f of the limit\n",
-                             stall, stall / 100.0);
+    row(u"open"_s, openUi, openSql);
+    row(u"switch to the grid"_s, gridUi, gridSql);
+    row(u"scroll to the end"_s, endUi, endSql);
+    // The stand-still is judged against its fixed limit: the slowest of the
+    // runs of every step above.
+    bench::addRow(u"progress panel: longest stand-still"_s, stall, u"the 100 ms limit"_s, 100.0, 1);
     return 0;
 }
