@@ -20,10 +20,9 @@ namespace corvasse::shell {
 
 Sections composeSections(ShellApi &shell)
 {
-    using enum LazySection::AtStart;
-    const auto later = [&shell](const char16_t *button, auto make, LazySection::AtStart atStart = Wait) {
-        return std::make_unique<LazySection>(
-            shell, QString::fromUtf16(button), [&shell, make] { return make(shell); }, atStart);
+    const auto later = [&shell](const char16_t *button, auto make, LazySection::Needed atStart = {}) {
+        return std::make_unique<LazySection>(shell, QString::fromUtf16(button),
+                                             [&shell, make] { return make(shell); }, std::move(atStart));
     };
     Sections sections;
     sections.push_back(users::makeUsersSection(shell));
@@ -31,7 +30,8 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(later(u"SpeedButton3", practice::makePracticeSection));
     sections.push_back(content::makeQaSection(shell));
     // An exam a crash interrupted is offered once the window shows.
-    sections.push_back(later(u"SpeedButton4", exam::makeExamSection, MakeAfterFirstPaint));
+    sections.push_back(
+        later(u"SpeedButton4", exam::makeExamSection, [&shell] { return exam::hasExamToResume(shell); }));
     sections.push_back(later(u"SpeedButton9", records::makeRecordsSection));
     sections.push_back(later(u"SpeedButton6", content::makeGuideSection));
     sections.push_back(later(u"SpeedButton5", content::makeCourseSection));

@@ -1,6 +1,8 @@
 #include "exam/exam_section.h"
 
 #include "exam/exam_panel.h"
+#include "exam/exam_resume.h"
+#include "shell/app_context.h"
 #include "shell/shell_api.h"
 
 #include <QTimer>
@@ -41,6 +43,11 @@ private:
 std::unique_ptr<shell::Section> makeExamSection(shell::ShellApi &shell)
 {
     return std::make_unique<ExamSection>(shell);
+}
+
+bool hasExamToResume(shell::ShellApi &shell)
+{
+    return !interruptedExams(*shell.context().db).isEmpty();
 }
 
 } // namespace corvasse::exam

@@ -8,4 +8,8 @@ namespace corvasse::exam {
 // whenever it is opened or the main window changes size.
 std::unique_ptr<shell::Section> makeExamSection(shell::ShellApi &shell);
 
+// Whether an exam a crash interrupted waits to be offered again: the one
+// reason to make the section at start-up.
+bool hasExamToResume(shell::ShellApi &shell);
+
 } // namespace corvasse::exam

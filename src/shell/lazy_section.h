@@ -8,17 +8,19 @@
 namespace corvasse::shell {
 
 // A section made when its button is first pressed, so that its panel and
-// everything behind it cost nothing before the main window first shows. Its
-// admit() runs after the first paint, so it cannot keep the learner out; its
-// timer hooks reach it only once it is made.
+// everything behind it cost nothing before the main window first shows. It
+// is made at start-up, after the first paint, only when neededAtStart says so
+// (its admit() then runs there, so it cannot keep the learner out); its timer
+// hooks reach it only once it is made.
 class LazySection final : public Section
 {
 public:
-    enum class AtStart { Wait, MakeAfterFirstPaint };
     using Make = std::function<std::unique_ptr<Section>()>;
+    using Needed = std::function<bool()>;
 
-    LazySection(ShellApi &shell, QString button, Make make, AtStart atStart = AtStart::Wait)
-        : m_shell(shell), m_button(std::move(button)), m_make(std::move(make)), m_atStart(atStart)
+    LazySection(ShellApi &shell, QString button, Make make, Needed neededAtStart = {})
+        : m_shell(shell), m_button(std::move(button)), m_make(std::move(make)),
+          m_neededAtStart(std::move(neededAtStart))
     {
     }
 
@@ -37,8 +39,12 @@ public:
     }
     bool admit() override
     {
-        if (m_atStart == AtStart::MakeAfterFirstPaint)
-            m_shell.afterFirstPaint([this] { made().admit(); });
+        if (m_neededAtStart) {
+            m_shell.afterFirstPaint([this] {
+                if (m_neededAtStart())
+                    made().admit();
+            });
+        }
         return true;
     }
     void noticeDue() override
@@ -66,7 +72,7 @@ private:
     ShellApi &m_shell;
     QString m_button;
     Make m_make;
-    AtStart m_atStart;
+    Needed m_neededAtStart;
     std::unique_ptr<Section> m_section;
 };
 

@@ -28,7 +28,7 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
     skin.showStretched(m_image, u"bg11.bmp"_s);
 
     auto *title = ui::namedLabel(u"Label1"_s, u"Corvasse"_s, this);
-    title->setFont(ui::sansFont(40, true));
+    title->setFont(ui::latinFont(40, QFont::SansSerif, true));
     title->setGeometry(28, 48, 300, 64);
 
     auto *version = ui::namedLabel(u"Label8"_s, u"Ver 6.0"_s, this);

@@ -19,13 +19,10 @@ WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, Q
     ui::Skin(programFolder).showStretched(m_background, u"bg.bmp"_s);
     m_background->lower();
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);
-    m_label3->setFont(ui::serifFont(53));
+    m_label3->setFont(ui::latinFont(53, QFont::Serif));
     m_label3->setAlignment(Qt::AlignCenter);
     m_label4 = ui::namedLabel(u"Label4"_s, u"Examination  System"_s, this);
-    QFont latin(u"Arial"_s);
-    latin.setStyleHint(QFont::SansSerif);
-    latin.setPixelSize(27);
-    m_label4->setFont(latin);
+    m_label4->setFont(ui::latinFont(27));
     m_label4->setAlignment(Qt::AlignCenter);
 }
 

@@ -28,6 +28,15 @@ QFont sansFont(int pixelSize, bool bold)
     return font;
 }
 
+QFont latinFont(int pixelSize, QFont::StyleHint hint, bool bold)
+{
+    QFont font(hint == QFont::Serif ? u"DejaVu Serif"_s : u"DejaVu Sans"_s);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
 QString styleSheet()
 {
     QFile file(u":/ui/style.qss"_s);

@@ -12,6 +12,9 @@ namespace corvasse::ui {
 // headings (as 黑体) and the body text.
 QFont serifFont(int pixelSize);
 QFont sansFont(int pixelSize, bool bold = false);
+// For texts in Latin letters only (the program's name): the system's Latin
+// face, which spares loading a whole Chinese font file for a few letters.
+QFont latinFont(int pixelSize, QFont::StyleHint hint = QFont::SansSerif, bool bold = false);
 
 // The one style sheet of every window, with the palette's colours filled in.
 QString styleSheet();
