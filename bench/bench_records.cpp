@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTableView>
@@ -58,16 +57,7 @@ constexpr int runs = bench::defaultRuns;
 
 double slowest(const std::function<void()> &work, const std::function<void()> &setup = {})
 {
-    double worst = 0;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        worst = std::max(worst, double(timer.nsecsElapsed()) / 1e6);
-    }
-    return worst;
+    return bench::timesMs(work, setup, runs).last();
 }
 
 } // namespace

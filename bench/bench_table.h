@@ -22,9 +22,10 @@ namespace corvasse::bench {
 
 constexpr int defaultRuns = 15;
 
-// The median time of work in milliseconds; setup runs before each run, untimed.
-inline double medianMs(const std::function<void()> &work, const std::function<void()> &setup = {},
-                       int runs = defaultRuns)
+// The times of runs of work in milliseconds, shortest first; setup runs
+// before each run, untimed.
+inline QList<double> timesMs(const std::function<void()> &work, const std::function<void()> &setup = {},
+                             int runs = defaultRuns)
 {
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
@@ -36,6 +37,13 @@ inline double medianMs(const std::function<void()> &work, const std::function<vo
         times.append(double(timer.nsecsElapsed()) / 1e6);
     }
     std::sort(times.begin(), times.end());
+    return times;
+}
+
+inline double medianMs(const std::function<void()> &work, const std::function<void()> &setup = {},
+                       int runs = defaultRuns)
+{
+    const QList<double> times = timesMs(work, setup, runs);
     return times[times.size() / 2];
 }
 
