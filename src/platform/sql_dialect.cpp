@@ -3,6 +3,7 @@
 #include "platform/database.h"
 
 #include <QList>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +186,21 @@ QString toSqlite(const QString &statement)
     return out;
 }
 
+namespace {
+
+// Whether a ";" after statement (so far, outside quotes) ends a statement of
+// a trigger's body rather than the trigger itself, which ends with "end".
+bool insideTriggerBody(const QString &statement)
+{
+    static const QRegularExpression trigger(u"^create\\s+(temp\\s+|temporary\\s+)?trigger\\b"_s,
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression end(u"\\bend\\s*$"_s, QRegularExpression::CaseInsensitiveOption);
+    const QString text = statement.trimmed();
+    return trigger.match(text).hasMatch() && !end.match(text).hasMatch();
+}
+
+} // namespace
+
 QStringList splitScript(const QString &script)
 {
     QStringList statements;
@@ -211,7 +227,7 @@ QStringList splitScript(const QString &script)
                 ++i;
             continue;
         }
-        if (c == u';') {
+        if (c == u';' && !insideTriggerBody(current)) {
             if (!current.trimmed().isEmpty())
                 statements.append(current.trimmed());
             current.clear();

@@ -17,7 +17,8 @@ namespace corvasse::platform {
 QString toSqlite(const QString &statement);
 
 // Splits a script of statements ended by ";" into single statements, keeping
-// semicolons inside quoted texts and dropping "--" comment lines.
+// semicolons inside quoted texts and inside a trigger's body (up to its
+// "end"), and dropping "--" comment lines.
 QStringList splitScript(const QString &script);
 
 } // namespace corvasse::platform

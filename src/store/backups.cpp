@@ -89,14 +89,8 @@ QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now)
 
 QString recordsFingerprint(const platform::Database &db)
 {
-    const platform::RowSet rows = db.query(
-        u"select (select count(*) || ',' || total(p_do_yn) || ',' || total(p_real_yn) || ','"
-        " || total(p_mask) || ',' || total(p_ok_mask) || ',' || total(p_score) || ','"
-        " || total(length(p_answer)) || ',' || total(unicode(p_answer))"
-        " || ',' || total(unicode(substr(p_answer, 2))) from test_page),"
-        " (select count(*) || ',' || coalesce(max(page_id), '') || ',' || total(p_score)"
-        " || ',' || total(length(p_time)) from page_total),"
-        " (select total(p_mask) || ',' || total(p_ok_mask) from ex_page_id)"_s);
+    const platform::RowSet rows = db.query(u"select (select n from records_changes),"
+                                           " (select count(*) from test_page), (select count(*) from page_total)"_s);
     const QVariantList &row = rows.rows().value(0);
     QStringList parts;
     for (const QVariant &value : row)

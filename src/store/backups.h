@@ -33,7 +33,9 @@ inline constexpr int backupDays = 7; // older than this: one a day
 QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now);
 
 // A text that changes when the learner's records change: the answer rows,
-// the page results and the stars and marks of the questions.
+// the page results and the stars and marks of the questions. It is the count
+// of additions and changes the bank's triggers keep (records_changes) with
+// the number of rows, which any removal lowers: no record is read.
 QString recordsFingerprint(const platform::Database &db);
 
 // What an automatic backup did. A failure never throws: its short message is

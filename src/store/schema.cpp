@@ -14,17 +14,24 @@ QStringList tableNames()
 {
     return {u"ma_id"_s,      u"cap_id"_s, u"ex_page_id"_s, u"test_page"_s, u"page_total"_s,
             u"tmp"_s,        u"tmp_id"_s, u"user_logon"_s, u"ks_dg"_s,     u"ks_ad"_s,
-            u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s, u"exam_clock"_s, u"backup_state"_s};
+            u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s, u"exam_clock"_s, u"backup_state"_s,
+            u"records_changes"_s};
 }
 
 QStringList addedTableNames()
 {
-    return {u"exam_clock"_s, u"backup_state"_s};
+    return {u"exam_clock"_s, u"backup_state"_s, u"records_changes"_s};
 }
 
 QStringList addedIndexNames()
 {
     return {u"test_page_wrong"_s, u"test_page_starred"_s};
+}
+
+QStringList addedTriggerNames()
+{
+    return {u"test_page_added"_s, u"test_page_changed"_s, u"page_total_added"_s, u"page_total_changed"_s,
+            u"question_marks_changed"_s};
 }
 
 void addMissingTables(const platform::Database &db)
@@ -44,6 +51,10 @@ void addMissingTables(const platform::Database &db)
         complete = complete && !missing(u"table"_s, table);
     for (const QString &index : addedIndexNames())
         complete = complete && !missing(u"index"_s, index);
+    for (const QString &trigger : addedTriggerNames())
+        complete = complete && !missing(u"trigger"_s, trigger);
+    // The count's one row, which the triggers update.
+    complete = complete && db.scalar(u"select count(*) from records_changes"_s).toInt() == 1;
     if (!complete)
         db.execScript(schema.mid(from));
 }

@@ -22,8 +22,11 @@ QStringList addedTableNames();
 // The indexes that came after the first banks (the schema check does not
 // look at indexes: a bank without them is still ours).
 QStringList addedIndexNames();
-// Makes the added tables and indexes that db lacks; a bank that has them all
-// is left as it is.
+// The triggers that came after the first banks: they keep the count of rows
+// added to and changed in the records (records_changes).
+QStringList addedTriggerNames();
+// Makes the added tables, indexes and triggers that db lacks; a bank that has
+// them all is left as it is.
 void addMissingTables(const platform::Database &db);
 
 // What keeps db from being a bank of ours, one text per table: a table of the

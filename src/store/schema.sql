@@ -203,8 +203,8 @@ create table if not exists exam_clock (
   left_yn       boolean not null default 0
 );
 
--- The learner's records as they were at the last automatic backup (a
--- fingerprint of test_page, page_total and the question stars), one row.
+-- The learner's records as they were at the last automatic backup (the count
+-- of records_changes then), one row.
 create table if not exists backup_state (
   records  text
 );
@@ -218,3 +218,24 @@ create index if not exists test_page_wrong on test_page (p_id, page_id)
   where p_do_yn=1 and p_real_yn=0;
 create index if not exists test_page_starred on test_page (p_id, page_id)
   where p_ok_mask=1;
+
+-- A count of the rows added to and changed in the learner's records (answer
+-- rows, results, the stars and marks of the questions), kept by the triggers
+-- below, one row. With the number of rows, which any removal lowers, it tells
+-- the automatic backups whether anything changed since their last copy
+-- without reading every record. Removals have no trigger, so that clearing a
+-- long history stays one quick statement.
+create table if not exists records_changes (
+  n  integer not null default 0
+);
+insert into records_changes (n) select 0 where not exists (select 1 from records_changes);
+create trigger if not exists test_page_added after insert on test_page
+  begin update records_changes set n=n+1; end;
+create trigger if not exists test_page_changed after update on test_page
+  begin update records_changes set n=n+1; end;
+create trigger if not exists page_total_added after insert on page_total
+  begin update records_changes set n=n+1; end;
+create trigger if not exists page_total_changed after update on page_total
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_marks_changed after update of p_mask, p_ok_mask on ex_page_id
+  begin update records_changes set n=n+1; end;

@@ -76,6 +76,21 @@ private slots:
                  QStringList({u"insert into t values ('a;b', 'it''s')"_s,
                               u"insert into t values ('--not a comment')"_s, u"select 1"_s}));
     }
+
+    // A trigger's body holds statements of its own, each ended by ";": the
+    // trigger ends only with its "end".
+    void keepsTriggerBodiesWhole()
+    {
+        const QString script = u"create trigger if not exists t_added after insert on t\n"
+                               "  begin update n set c=c+1; update m set c='end;'; END;\n"
+                               "Create Temp Trigger u after delete on t begin delete from m; end ;\n"
+                               "insert into t values ('x')"_s;
+        QCOMPARE(splitScript(script),
+                 QStringList({u"create trigger if not exists t_added after insert on t\n"
+                              "  begin update n set c=c+1; update m set c='end;'; END"_s,
+                              u"Create Temp Trigger u after delete on t begin delete from m; end"_s,
+                              u"insert into t values ('x')"_s}));
+    }
 };
 
 CORVASSE_TEST_CLASS(SqlDialectTest)

@@ -54,6 +54,42 @@ class BackupTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The backups learn of a change from the count the triggers keep: every
+    // change to the records moves it, and nothing else does.
+    void everyChangeToTheRecordsIsCounted_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("an answer") << u"update test_page set p_answer='B' where p_id='q1'"_s << true;
+        QTest::newRow("an answer row added")
+            << u"insert into test_page (page_id, p_id) values ('20260302080000', 'q2')"_s << true;
+        QTest::newRow("the answer rows cleared") << u"delete from test_page"_s << true;
+        QTest::newRow("a result added") << u"insert into page_total (page_id) values ('20260302080000')"_s << true;
+        QTest::newRow("a result scored") << u"update page_total set p_score=1"_s << true;
+        QTest::newRow("the results cleared") << u"delete from page_total"_s << true;
+        QTest::newRow("a question starred") << u"update ex_page_id set p_ok_mask=1 where p_id='q2'"_s << true;
+        QTest::newRow("a question marked") << u"update ex_page_id set p_mask=1 where p_id='q2'"_s << true;
+        QTest::newRow("a question's text") << u"update ex_page_id set p_subject_name='x'"_s << false;
+        QTest::newRow("the practice copy") << u"delete from tmp"_s << false;
+        QTest::newRow("an answer read") << u"select * from test_page"_s << false;
+        QTest::newRow("nothing matched") << u"update test_page set p_answer='B' where p_id='none'"_s << false;
+    }
+    void everyChangeToTheRecordsIsCounted()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, counted);
+        test::FixtureBank bank;
+        bank.addCourse(u"M1"_s, u"课程"_s);
+        bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
+        bank.addQuestion(u"C1"_s, u"q1"_s, u"1"_s, u"A"_s, 1);
+        bank.addQuestion(u"C1"_s, u"q2"_s, u"1"_s, u"A"_s, 1);
+        bank.addAnswer(u"20260301080000"_s, u"q1"_s, u"A"_s, true, true, 1);
+        bank.db().exec(u"insert into page_total (page_id) values ('20260301080000')"_s);
+        const QString before = store::recordsFingerprint(bank.db());
+        bank.db().exec(statement);
+        QCOMPARE(store::recordsFingerprint(bank.db()) != before, counted);
+    }
+
     void backupNames_data()
     {
         QTest::addColumn<QString>("file");
@@ -257,12 +293,15 @@ private slots:
     void olderBankGetsTheAddedTablesAndIndexes()
     {
         test::FixtureBank bank;
-        bank.db().execScript(u"drop table exam_clock; drop table backup_state;"
-                             " drop index test_page_wrong; drop index test_page_starred"_s);
+        bank.db().execScript(u"drop table exam_clock; drop table backup_state; drop table records_changes;"
+                             " drop index test_page_wrong; drop index test_page_starred;"
+                             " drop trigger test_page_changed"_s);
         QCOMPARE(store::schemaMismatches(bank.db()), QStringList());
         store::addMissingTables(bank.db());
-        for (const QString &name : store::addedTableNames() + store::addedIndexNames())
+        for (const QString &name :
+             store::addedTableNames() + store::addedIndexNames() + store::addedTriggerNames())
             QCOMPARE(bank.db().scalar(u"select count(*) from sqlite_master where name=?"_s, {name}).toInt(), 1);
+        QCOMPARE(bank.db().scalar(u"select count(*) from records_changes"_s).toInt(), 1);
         // A bank that lacks only an index gets it.
         bank.db().exec(u"drop index test_page_starred"_s);
         store::addMissingTables(bank.db());
