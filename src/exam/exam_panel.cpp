@@ -207,25 +207,13 @@ QWidget *ExamPanel::buildResultsBox()
                                           QString::fromUtf16(r.value), box);
     }
     // The reviews of the page just submitted.
-    auto *reviews = new QHBoxLayout;
-    const struct
-    {
-        const char16_t *name;
-        const char16_t *caption;
-        void (ExamPanel::*slot)();
-    } buttons[] = {{u"SpeedButton37", u"查看所有答案", &ExamPanel::on_SpeedButton37_clicked},
-                   {u"SpeedButton35", u"查看对题", &ExamPanel::on_SpeedButton35_clicked},
-                   {u"SpeedButton34", u"查看错题", &ExamPanel::on_SpeedButton34_clicked},
-                   {u"SpeedButton38", u"未做题目", &ExamPanel::on_SpeedButton38_clicked},
-                   {u"SpeedButton36", u"重新考试", &ExamPanel::on_SpeedButton36_clicked}};
-    for (const auto &b : buttons) {
-        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), box);
-        button->setProperty("class", u"review"_s);
-        connect(button, &QToolButton::clicked, this, b.slot);
-        reviews->addWidget(button);
-    }
-    reviews->addStretch(1);
-    grid->addLayout(reviews, row++, 0, 1, 2);
+    const QList<ui::RowButton> buttons{
+        {u"SpeedButton37"_s, u"查看所有答案"_s, [this] { on_SpeedButton37_clicked(); }},
+        {u"SpeedButton35"_s, u"查看对题"_s, [this] { on_SpeedButton35_clicked(); }},
+        {u"SpeedButton34"_s, u"查看错题"_s, [this] { on_SpeedButton34_clicked(); }},
+        {u"SpeedButton38"_s, u"未做题目"_s, [this] { on_SpeedButton38_clicked(); }},
+        {u"SpeedButton36"_s, u"重新考试"_s, [this] { on_SpeedButton36_clicked(); }}};
+    grid->addLayout(ui::buttonRow(box, buttons), row++, 0, 1, 2);
     QToolButton *back = ui::makeButton(u"ButtonBackToExamSettings"_s, u"返回考试设置"_s, box);
     connect(back, &QToolButton::clicked, this, [this] { m_right->setCurrentWidget(m_setupBox); });
     grid->addWidget(back, row++, 0, 1, 2, Qt::AlignLeft);

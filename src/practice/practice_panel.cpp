@@ -260,25 +260,13 @@ QWidget *PracticePanel::buildResultsBox()
     }
 
     // The reviews of the page just ended.
-    auto *reviews = new QHBoxLayout;
-    const struct
-    {
-        const char16_t *name;
-        const char16_t *caption;
-        void (PracticePanel::*slot)();
-    } buttons[] = {{u"SpeedButton13", u"查看错题", &PracticePanel::on_SpeedButton13_clicked},
-                   {u"SpeedButton14", u"查看对题", &PracticePanel::on_SpeedButton14_clicked},
-                   {u"SpeedButton17", u"未做题目", &PracticePanel::on_SpeedButton17_clicked},
-                   {u"SpeedButton16", u"查看所有答案", &PracticePanel::on_SpeedButton16_clicked},
-                   {u"SpeedButton15", u"重新练习", &PracticePanel::on_SpeedButton15_clicked}};
-    for (const auto &b : buttons) {
-        QToolButton *button = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.caption), box);
-        button->setProperty("class", u"review"_s);
-        connect(button, &QToolButton::clicked, this, b.slot);
-        reviews->addWidget(button);
-    }
-    reviews->addStretch(1);
-    grid->addLayout(reviews, row++, 0, 1, 2);
+    const QList<ui::RowButton> buttons{
+        {u"SpeedButton13"_s, u"查看错题"_s, [this] { on_SpeedButton13_clicked(); }},
+        {u"SpeedButton14"_s, u"查看对题"_s, [this] { on_SpeedButton14_clicked(); }},
+        {u"SpeedButton17"_s, u"未做题目"_s, [this] { on_SpeedButton17_clicked(); }},
+        {u"SpeedButton16"_s, u"查看所有答案"_s, [this] { on_SpeedButton16_clicked(); }},
+        {u"SpeedButton15"_s, u"重新练习"_s, [this] { on_SpeedButton15_clicked(); }}};
+    grid->addLayout(ui::buttonRow(box, buttons), row++, 0, 1, 2);
     auto *again = new QPushButton(u"返回练习设置"_s, box);
     again->setObjectName(u"ButtonBackToSettings"_s);
     connect(again, &QPushButton::clicked, this, [this] { m_right->setCurrentWidget(m_bankBox); });
@@ -679,21 +667,12 @@ QWidget *PracticePanel::buildWrongOptions(QWidget *parent)
     m_wrongPicture = ui::namedLabel(u"Image20"_s, QString(), box);
     m_wrongPicture->setFixedSize(240, 96);
     layout->addWidget(m_wrongPicture, 0, 2, 4, 1, Qt::AlignRight | Qt::AlignTop);
-    auto *buttons = new QHBoxLayout;
-    QToolButton *ok = ui::makeButton(u"SpeedButton52"_s, u"确定"_s, box);
-    QToolButton *cancel = ui::makeButton(u"SpeedButton53"_s, u"取消"_s, box);
-    for (QToolButton *b : {ok, cancel}) {
-        b->setProperty("class", u"review"_s);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    connect(ok, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton52_clicked);
-    connect(cancel, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton53_clicked);
-    layout->addLayout(buttons, 4, 0, 1, 3);
+    const QList<ui::RowButton> buttons{
+        {u"SpeedButton52"_s, u"确定"_s, [this] { on_SpeedButton52_clicked(); }},
+        {u"SpeedButton53"_s, u"取消"_s, [this] { on_SpeedButton53_clicked(); }}};
+    layout->addLayout(ui::buttonRow(box, buttons), 4, 0, 1, 3);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(5, 1);
-    QWidget::setTabOrder(m_periods[3], ok);
-    QWidget::setTabOrder(ok, cancel);
     return box;
 }
 
@@ -712,24 +691,15 @@ QWidget *PracticePanel::buildSearchBox(QWidget *parent)
     m_searchText->setAccessibleName(u"搜索内容"_s);
     layout->addWidget(m_searchText, 0, 0);
     connect(m_searchText, &QLineEdit::returnPressed, this, &PracticePanel::on_SpeedButton31_clicked);
-    auto *buttons = new QHBoxLayout;
-    QToolButton *ok = ui::makeButton(u"SpeedButton31"_s, u"确定"_s, box);
-    QToolButton *cancel = ui::makeButton(u"SpeedButton40"_s, u"取消"_s, box);
-    for (QToolButton *b : {ok, cancel}) {
-        b->setProperty("class", u"review"_s);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch(1);
-    connect(ok, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton31_clicked);
-    connect(cancel, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton40_clicked);
-    layout->addLayout(buttons, 1, 0);
+    const QList<ui::RowButton> buttons{
+        {u"SpeedButton31"_s, u"确定"_s, [this] { on_SpeedButton31_clicked(); }},
+        {u"SpeedButton40"_s, u"取消"_s, [this] { on_SpeedButton40_clicked(); }}};
+    layout->addLayout(ui::buttonRow(box, buttons), 1, 0);
     m_searchPicture = ui::namedLabel(u"Image15"_s, QString(), box);
     m_searchPicture->setFixedSize(240, 96);
     layout->addWidget(m_searchPicture, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
     layout->setColumnStretch(0, 1);
     layout->setRowStretch(2, 1);
-    QWidget::setTabOrder(m_searchText, ok);
-    QWidget::setTabOrder(ok, cancel);
     return box;
 }
 

@@ -42,6 +42,19 @@ QHBoxLayout *settingRow(QWidget *before, QWidget *box, const QString &after)
     return row;
 }
 
+QHBoxLayout *buttonRow(QWidget *parent, const QList<RowButton> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    for (const RowButton &b : buttons) {
+        QToolButton *button = makeButton(b.name, b.caption, parent);
+        button->setProperty("class", u"review"_s);
+        QObject::connect(button, &QToolButton::clicked, parent, b.clicked);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    return row;
+}
+
 QHBoxLayout *fontSizeRow(QLabel *caption, QSpinBox *size, QLabel *preview)
 {
     caption->setBuddy(size);

@@ -27,6 +27,15 @@ QHBoxLayout *settingRow(QWidget *before, QWidget *box, const QString &after = {}
 // The font size row: caption, size box and a preview whose size follows the box.
 QHBoxLayout *fontSizeRow(QLabel *caption, QSpinBox *size, QLabel *preview);
 
+// A row of the secondary buttons of a box (确定/取消, the reviews), then space.
+struct RowButton
+{
+    QString name;
+    QString caption;
+    std::function<void()> clicked;
+};
+QHBoxLayout *buttonRow(QWidget *parent, const QList<RowButton> &buttons);
+
 // A group box with its object name.
 QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent);
 
