@@ -2,29 +2,27 @@
 
 #include "content/courses.h"
 #include "content/web_host.h"
-#include "platform/message_box.h"
-#include "platform/online_test.h"
+#include "media/player.h"
 #include "platform/http_client.h"
 #include "platform/launcher.h"
+#include "platform/message_box.h"
+#include "platform/online_test.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
-#include <QAudioOutput>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QProgressBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -118,10 +116,10 @@ private:
         QObject::connect(m_playPause, &QToolButton::clicked, m_panel, [this] {
             if (!m_player)
                 return;
-            if (m_player->playbackState() == QMediaPlayer::PlayingState)
+            if (m_player->isPlaying())
                 m_player->pause();
             else
-                m_player->play();
+                m_player->resume();
         });
         m_playerPanel->hide();
         layout->addWidget(m_playerPanel);
@@ -146,30 +144,22 @@ private:
     }
 
     // The player is made when a lesson first has media: the media engine
-    // costs time at start-up that most runs never need.
-    QMediaPlayer *player()
+    // costs time that most runs never need.
+    media::Player *player()
     {
         if (m_player)
             return m_player;
-        m_screen = new QVideoWidget(m_playerPanel);
-        m_screen->setObjectName(u"mp2_screen"_s);
-        m_screen->setFixedHeight(160);
-        qobject_cast<QVBoxLayout *>(m_playerPanel->layout())->insertWidget(0, m_screen);
-        m_player = new QMediaPlayer(m_panel);
-        m_player->setObjectName(u"mp2"_s);
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-        m_player->setVideoOutput(m_screen);
-        QObject::connect(
-            m_player, &QMediaPlayer::errorOccurred, m_panel, [this](QMediaPlayer::Error error) {
-                if (error != QMediaPlayer::NoError)
-                    m_shell.context().services.messages->inform(
-                        QString::fromUtf16(unplayableText), QString::fromUtf16(unplayableCaption));
-            });
-        QObject::connect(m_player, &QMediaPlayer::playbackStateChanged, m_panel,
-                         [this](QMediaPlayer::PlaybackState state) {
-                             m_playPause->setText(state == QMediaPlayer::PlayingState ? u"暂停"_s
-                                                                                      : u"播放"_s);
-                         });
+        m_player = media::makePlayer(
+            m_playerPanel, u"mp2"_s,
+            {.failed =
+                 [this] {
+                     m_shell.context().services.messages->inform(
+                         QString::fromUtf16(unplayableText), QString::fromUtf16(unplayableCaption));
+                 },
+             .playingChanged =
+                 [this](bool playing) { m_playPause->setText(playing ? u"暂停"_s : u"播放"_s); }});
+        m_player->screen()->setFixedHeight(160);
+        qobject_cast<QVBoxLayout *>(m_playerPanel->layout())->insertWidget(0, m_player->screen());
         return m_player;
     }
 
@@ -205,16 +195,18 @@ private:
         stripLayout->addWidget(m_progress);
         // The program's downloads show their progress here.
         if (platform::HttpClient *http = m_shell.context().services.http) {
-            QObject::connect(http, &platform::HttpClient::transferBegan, m_progress, [this](qint64) {
-                m_progress->setValue(0);
-                m_progress->show();
-            });
+            QObject::connect(http, &platform::HttpClient::transferBegan, m_progress,
+                             [this](qint64) {
+                                 m_progress->setValue(0);
+                                 m_progress->show();
+                             });
             QObject::connect(http, &platform::HttpClient::transferProgressed, m_progress,
                              [this](qint64 got, qint64 total) {
                                  if (total > 0)
                                      m_progress->setValue(int(got * 100 / total));
                              });
-            QObject::connect(http, &platform::HttpClient::transferEnded, m_progress, &QWidget::hide);
+            QObject::connect(http, &platform::HttpClient::transferEnded, m_progress,
+                             &QWidget::hide);
         }
         QObject::connect(m_audio, &QToolButton::clicked, m_audio,
                          [this] { openPackage(m_audioPackage); });
@@ -288,14 +280,14 @@ private:
             return; // a chapter: nothing to open
         m_shell.guard([&] {
             shell::AppContext &ctx = m_shell.context();
-            const std::optional<LessonPlan> plan = lessonPlan(
-                *ctx.db, ctx.services.files.shippedFolder(), item->data(0, itemIdRole).toLongLong());
+            const std::optional<LessonPlan> plan =
+                lessonPlan(*ctx.db, ctx.services.files.shippedFolder(),
+                           item->data(0, itemIdRole).toLongLong());
             if (!plan)
                 return; // the lesson was removed meanwhile
             if (plan->media) {
                 m_playerPanel->show();
-                player()->setSource(*plan->media);
-                m_player->play();
+                player()->play(*plan->media);
             } else {
                 stopPlayer();
                 m_playerPanel->hide();
@@ -318,9 +310,8 @@ private:
     QList<Course> m_courses;
     QComboBox *m_list = nullptr;
     QWidget *m_playerPanel = nullptr;
-    QVideoWidget *m_screen = nullptr;
     QToolButton *m_playPause = nullptr;
-    QMediaPlayer *m_player = nullptr;
+    media::Player *m_player = nullptr; // belongs to its screen, in m_playerPanel
     QTreeWidget *m_tree = nullptr;
     QToolButton *m_audio = nullptr;
     QToolButton *m_notes = nullptr;

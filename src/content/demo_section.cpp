@@ -1,6 +1,7 @@
 #include "content/demo_section.h"
 
 #include "content/courses.h"
+#include "media/player.h"
 #include "platform/message_box.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
@@ -8,12 +9,9 @@
 #include "ui/skin.h"
 #include "ui/style.h"
 
-#include <QAudioOutput>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMediaPlayer>
 #include <QToolButton>
-#include <QVideoWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -92,29 +90,22 @@ public:
 private:
     void play(const QString &stem)
     {
-        const std::optional<QUrl> video = demoVideo(m_shell.context().services.files.shippedFolder(), stem);
+        const std::optional<QUrl> video =
+            demoVideo(m_shell.context().services.files.shippedFolder(), stem);
         if (!video)
             return; // removed since the panel opened
         if (!m_player) {
             // Made on first use: the media engine is not needed before.
-            auto *view = new QVideoWidget(m_screen);
-            view->setObjectName(u"mp1_screen"_s);
-            m_screen->layout()->addWidget(view);
-            m_player = new QMediaPlayer(m_panel);
-            m_player->setObjectName(u"mp1"_s);
-            m_player->setAudioOutput(new QAudioOutput(m_player));
-            m_player->setVideoOutput(view);
-            QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_panel,
-                             [this](QMediaPlayer::Error error) {
-                                 if (error != QMediaPlayer::NoError)
-                                     m_shell.context().services.messages->inform(
-                                         QString::fromUtf16(unplayableText),
-                                         QString::fromUtf16(unplayableCaption));
-                             });
+            media::PlayerEvents events;
+            events.failed = [this] {
+                m_shell.context().services.messages->inform(QString::fromUtf16(unplayableText),
+                                                            QString::fromUtf16(unplayableCaption));
+            };
+            m_player = media::makePlayer(m_screen, u"mp1"_s, std::move(events));
+            m_screen->layout()->addWidget(m_player->screen());
         }
         m_hint->hide();
-        m_player->setSource(*video);
-        m_player->play();
+        m_player->play(*video);
     }
 
     static QToolButton *demoButton(const QString &name, const QString &caption, QWidget *box,
@@ -136,7 +127,7 @@ private:
     QToolButton *m_use = nullptr;
     QWidget *m_screen = nullptr;
     QLabel *m_hint = nullptr;
-    QMediaPlayer *m_player = nullptr;
+    media::Player *m_player = nullptr; // belongs to its screen, in m_screen
 };
 
 } // namespace

@@ -1,57 +1,33 @@
 #include "platform/http_client.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QSaveFile>
-#include <QTimer>
+#include "platform/http_transport.h"
+#include "platform/module.h"
 
-#include <memory>
+#include <QPointer>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace corvasse::platform {
 
-namespace {
-
-QNetworkRequest request(const QUrl &url, const QByteArray &agent, QNetworkRequest::RedirectPolicy redirects)
-{
-    QNetworkRequest req(url);
-    req.setRawHeader("Accept", "text/html, */*");
-    req.setHeader(QNetworkRequest::UserAgentHeader, agent);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, redirects);
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    return req;
-}
-
-int statusOf(const QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-// Runs done later, from the event loop, so that every outcome reaches the
-// caller the same way.
-template <typename F>
-void later(QObject *context, F done)
-{
-    QTimer::singleShot(0, context, std::move(done));
-}
-
-} // namespace
-
-HttpClient::HttpClient(QObject *parent)
-    : QObject(parent), m_network(new QNetworkAccessManager(this))
-{
-    // Requests go straight to the server: a proxy variable of the session
-    // would otherwise take even 127.0.0.1.
-    m_network->setProxy(QNetworkProxy::NoProxy);
-}
+HttpClient::HttpClient(QObject *parent) : QObject(parent) {}
 
 HttpClient::~HttpClient() = default;
+
+// The network module, loaded with the first request: the start does not pay
+// for the toolkit's network library.
+HttpTransport *HttpClient::transport(QString *failure)
+{
+    if (!m_transport) {
+        try {
+            m_transport = loadModule<HttpTransportMaker>(u"corvasse-net"_s, u"网络组件无法载入。"_s)
+                              ->makeTransport(this);
+        } catch (const Error &error) {
+            *failure = error.message() + u'\n' + error.detail();
+        }
+    }
+    return m_transport;
+}
 
 void HttpClient::download(const QUrl &url, const QString &path, QObject *context,
                           std::function<void(const HttpResult &)> done)
@@ -61,85 +37,17 @@ void HttpClient::download(const QUrl &url, const QString &path, QObject *context
         if (receiver)
             done(result);
     };
-
-    if (!url.isValid() || url.scheme().isEmpty()) {
-        later(this, [finish, url] { finish({false, 0, u"not an address: "_s + url.toString()}); });
+    QString failure;
+    HttpTransport *requests = transport(&failure);
+    if (!requests) {
+        QTimer::singleShot(0, this, [finish, failure] { finish({false, 0, failure}); });
         return;
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    auto file = std::make_shared<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly)) {
-        later(this, [finish, path, why = file->errorString()] {
-            finish({false, 0, path + u": "_s + why});
-        });
-        return;
-    }
-
-    QNetworkReply *reply = m_network->get(
-        request(url, "Mozilla/3.0 (compatible; Indy Library)", QNetworkRequest::NoLessSafeRedirectPolicy));
-    auto timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    auto timedOut = std::make_shared<bool>(false);
-    auto began = std::make_shared<bool>(false);
-    auto received = std::make_shared<qint64>(0);
-
-    connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
-        *timedOut = true;
-        reply->abort();
-    });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply, began] {
-        // A redirect's headers come first; the transfer begins with the answer taken.
-        if (*began || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
-            return;
-        *began = true;
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        emit transferBegan(length.isValid() ? length.toLongLong() : -1);
-    });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, file, received] {
-        const QByteArray chunk = reply->readAll();
-        *received += chunk.size();
-        if (file->write(chunk) != chunk.size())
-            reply->abort(); // the disk refused: the file is dropped below
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this, began](qint64 bytes, qint64 total) {
-                if (*began)
-                    emit transferProgressed(bytes, total);
-            });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, file, timedOut, began, received, finish, timeout = m_timeout] {
-                reply->deleteLater();
-                if (reply->bytesAvailable() > 0) {
-                    const QByteArray rest = reply->readAll();
-                    *received += rest.size();
-                    file->write(rest);
-                }
-                HttpResult result;
-                result.status = statusOf(reply);
-                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                if (*timedOut) {
-                    result.detail = u"no answer within %1 ms"_s.arg(timeout.count());
-                } else if (reply->error() != QNetworkReply::NoError) {
-                    result.detail = reply->errorString();
-                } else if (reply->url().scheme().startsWith(u"http"_s) &&
-                           (result.status < 200 || result.status > 299)) {
-                    result.detail = u"HTTP status %1"_s.arg(result.status);
-                } else if (length.isValid() && length.toLongLong() != *received) {
-                    result.detail = u"cut off after %1 of %2 bytes"_s.arg(*received).arg(length.toLongLong());
-                } else if (!file->commit()) {
-                    result.detail = file->fileName() + u": "_s + file->errorString();
-                } else {
-                    result.ok = true;
-                }
-                if (!result.ok) {
-                    file->cancelWriting();
-                    result.detail = reply->url().toString() + u": "_s + result.detail;
-                }
-                if (*began)
-                    emit transferEnded();
-                finish(result);
-            });
-    timer->start(m_timeout);
+    requests->download(
+        url, path, m_timeout, finish,
+        {[this](qint64 expected) { emit transferBegan(expected); },
+         [this](qint64 received, qint64 expected) { emit transferProgressed(received, expected); },
+         [this] { emit transferEnded(); }});
 }
 
 void HttpClient::checkAddress(const QUrl &url, QObject *context, std::function<void(bool)> done)
@@ -149,28 +57,13 @@ void HttpClient::checkAddress(const QUrl &url, QObject *context, std::function<v
         if (receiver)
             done(answers);
     };
-    if (!url.isValid() || url.scheme().isEmpty()) {
-        later(this, [finish] { finish(false); });
+    QString failure;
+    HttpTransport *requests = transport(&failure);
+    if (!requests) {
+        QTimer::singleShot(0, this, [finish] { finish(false); });
         return;
     }
-    QNetworkReply *reply = m_network->get(request(url, "InetURL:/1.0", QNetworkRequest::ManualRedirectPolicy));
-    auto timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    auto status = std::make_shared<int>(0);
-    connect(timer, &QTimer::timeout, reply, &QNetworkReply::abort);
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, status] {
-        // The status is all that is asked; the body is not fetched.
-        *status = statusOf(reply);
-        if (*status != 0)
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [reply, status, finish] {
-        reply->deleteLater();
-        if (*status == 0)
-            *status = statusOf(reply);
-        finish(*status == 200 || *status == 302);
-    });
-    timer->start(m_timeout);
+    requests->checkAddress(url, m_timeout, finish);
 }
 
 } // namespace corvasse::platform

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <functional>
 
-class QNetworkAccessManager;
-
 namespace corvasse::platform {
+
+class HttpTransport;
 
 // How a request ended. detail says what went wrong, for the log.
 struct HttpResult
@@ -59,7 +59,9 @@ signals:
     void transferEnded();
 
 private:
-    QNetworkAccessManager *m_network;
+    HttpTransport *transport(QString *failure);
+
+    HttpTransport *m_transport = nullptr; // a child, made with the first request
     std::chrono::milliseconds m_timeout = defaultTimeout;
 };
 

@@ -1,7 +1,6 @@
 #include "records/learning_curve.h"
 
 #include "ui/palette.h"
-#include "ui/style.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsLayout>
@@ -153,7 +152,7 @@ private:
 };
 
 
-LearningCurve::LearningCurve(QWidget *parent)
+LearningCurve::LearningCurve(QWidget *parent, const QFont &titleFont)
     : QChartView(parent), m_series(new QLineSeries), m_axisX(new QValueAxis),
       m_axisY(new QValueAxis)
 {
@@ -176,7 +175,6 @@ LearningCurve::LearningCurve(QWidget *parent)
     m_series->setPointLabelsVisible(false);
     c->addSeries(m_series);
 
-    const QFont titleFont = ui::sansFont(13);
     m_axisY->setObjectName(u"Chart1LeftAxis"_s);
     m_axisY->setTitleText(u"正确率%"_s);
     m_axisY->setTitleFont(titleFont);
@@ -251,6 +249,11 @@ QList<QPointF> LearningCurve::points() const
 int LearningCurve::drawnPointCount() const
 {
     return int(m_series->count());
+}
+
+void LearningCurve::setLineName(const QString &name)
+{
+    m_series->setName(name);
 }
 
 void LearningCurve::setThreeD(bool on)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "records/curve.h"
+
 #include <QChartView>
-#include <QList>
-#include <QPointF>
+#include <QFont>
 
 class QLineSeries;
 class QValueAxis;
@@ -11,36 +12,26 @@ namespace corvasse::records {
 
 class DepthRibbon;
 
-// The learning curve (Chart1): one red line of the accuracy of every page
-// (Series1), point 1 the newest page, over a cream chart whose back wall is
-// clear. Drawn "3D" it gets depth: a shaded ribbon behind the line, as line
-// series are drawn in three-dimensional chart views; flat it is the line
-// alone.
-class LearningCurve : public QChartView
+// The learning curve as a chart: one red line (Series1) over a cream chart
+// whose back wall is clear. Drawn "3D", the ribbon behind the line is drawn
+// as line series are in three-dimensional chart views.
+class LearningCurve : public QChartView, public Curve
 {
     Q_OBJECT
 
 public:
-    explicit LearningCurve(QWidget *parent = nullptr);
+    explicit LearningCurve(QWidget *parent = nullptr, const QFont &titleFont = QFont());
 
-    // Replaces every point (x ascending) and fits the axes to them.
-    void setPoints(const QList<QPointF> &points);
-    void clearPoints() { setPoints({}); }
-    int pointCount() const;
-    QList<QPointF> points() const;
-    // The points Series1 holds: all of them, or for more points than the
-    // plot has pixel columns, the lowest and highest of each column, which
-    // draw the same line.
-    int drawnPointCount() const;
-
-    void setThreeD(bool on);
-    bool isThreeD() const;
-    // The ribbon's depth in pixels (0 when flat).
-    int depth() const;
-
-    // The picture tiled over the chart's background; a null picture leaves
-    // it cream.
-    void setBackImage(const QPixmap &picture);
+    QWidget *view() override { return this; }
+    void setPoints(const QList<QPointF> &points) override;
+    int pointCount() const override;
+    QList<QPointF> points() const override;
+    int drawnPointCount() const override;
+    void setLineName(const QString &name) override;
+    void setThreeD(bool on) override;
+    bool isThreeD() const override;
+    int depth() const override;
+    void setBackImage(const QPixmap &picture) override;
 
     QLineSeries *series() const { return m_series; }
     QValueAxis *axisX() const { return m_axisX; } // the point numbers, "次数"

@@ -4,7 +4,7 @@
 #include "platform/message_box.h"
 #include "records/history.h"
 #include "records/history_model.h"
-#include "records/learning_curve.h"
+#include "records/curve.h"
 #include "shell/app_context.h"
 #include "shell/file_choice.h"
 #include "store/bank_io.h"
@@ -17,7 +17,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLineSeries>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -158,8 +157,8 @@ QGroupBox *RecordsPanel::buildCurveBox()
     connect(m_threeD, &QCheckBox::toggled, this, &RecordsPanel::on_CheckBox3_toggled);
     layout->addWidget(m_strip);
 
-    m_curve = new LearningCurve(box);
-    layout->addWidget(m_curve, 1);
+    m_curve = makeCurve(box);
+    layout->addWidget(m_curve->view(), 1);
     return box;
 }
 
@@ -224,7 +223,7 @@ void RecordsPanel::open()
     const ui::Skin skin(m_ctx.services.files.shippedFolder());
     skin.showStretched(m_sidePicture, u"bg16.bmp"_s);
     m_curve->clearPoints();
-    m_curve->series()->setName(u"正确率"_s);
+    m_curve->setLineName(u"正确率"_s);
     on_SpeedButton18_clicked();
 }
 

@@ -26,7 +26,7 @@ class PictureBand;
 namespace corvasse::records {
 
 class HistoryModel;
-class LearningCurve;
+class Curve;
 
 // The learning-progress panel (Panel8): the buttons on the left, and in
 // front either the learning curve (GroupBox8) or the history grid with the
@@ -42,7 +42,7 @@ public:
     // then the learning curve as its button shows it.
     void open();
 
-    LearningCurve *curve() const { return m_curve; }
+    Curve *curve() const { return m_curve; }
     QTableView *grid() const { return m_grid; }
     HistoryModel *model() const { return m_model; }
 
@@ -81,7 +81,7 @@ private:
     QGroupBox *m_historyBox = nullptr;   // GroupBox9
     ui::PictureBand *m_strip = nullptr; // Image17
     QCheckBox *m_threeD = nullptr;       // CheckBox3
-    LearningCurve *m_curve = nullptr;    // Chart1
+    Curve *m_curve = nullptr;            // Chart1, from the charts module
     QTableView *m_grid = nullptr;        // DBGrid1
     HistoryModel *m_model = nullptr;
     QLabel *m_course = nullptr;          // DBText1

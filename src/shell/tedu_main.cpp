@@ -497,8 +497,9 @@ bool Tedu_main::startUp()
     QCoreApplication::processEvents();
 
     const NetworkStart network = networkStart(m_ctx.services.online->isOnline(), m_ctx.settings);
+    // The web engine is loaded for the page once the window is up.
     if (network.page)
-        m_welcome->showPage(*network.page);
+        afterFirstPaint([this, page = *network.page] { m_welcome->showPage(page); });
     m_sb1->setPanelText(0, network.networkText);
     if (network.startTimers)
         m_sb1->setPanelText(2, network.updateText);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -15,10 +16,63 @@ QPixmap Skin::pixmap(const QString &fileName) const
     return QPixmap(QDir(m_folder).filePath(u"skin/"_s + fileName));
 }
 
+namespace {
+
+// Keeps a label's picture at the label's size, read again and scaled when
+// the size changes, so that only the copy shown is held: a label scaling its
+// contents would keep the picture as read and a scaled copy of it. A hidden
+// label waits until it is shown.
+class StretchedPicture final : public QObject
+{
+    Q_OBJECT
+
+public:
+    StretchedPicture(QLabel *label, QString path) : QObject(label), m_label(label), m_path(std::move(path))
+    {
+        label->setScaledContents(false);
+        label->installEventFilter(this);
+        if (label->isVisible())
+            fit();
+    }
+
+    QString path() const { return m_path; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() == QEvent::Resize && m_label->isVisible()) || event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QSize size = m_label->size();
+        if (size.isEmpty() || size == m_fitted)
+            return;
+        m_fitted = size;
+        QImage image(m_path);
+        if (!image.isNull() && image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_label->setPixmap(QPixmap::fromImage(std::move(image)));
+    }
+
+    QLabel *m_label;
+    QString m_path;
+    QSize m_fitted;
+};
+
+} // namespace
+
 void Skin::showStretched(QLabel *label, const QString &fileName) const
 {
-    label->setScaledContents(true);
-    label->setPixmap(pixmap(fileName));
+    const QString path = QDir(m_folder).filePath(u"skin/"_s + fileName);
+    auto *shown = label->findChild<StretchedPicture *>(QString(), Qt::FindDirectChildrenOnly);
+    if (shown && shown->path() == path)
+        return;
+    delete shown;
+    new StretchedPicture(label, path);
 }
 
 QPixmap Skin::glyph(const QString &fileName) const
@@ -83,3 +137,5 @@ void PictureBand::paintEvent(QPaintEvent *)
 }
 
 } // namespace corvasse::ui
+
+#include "skin.moc"

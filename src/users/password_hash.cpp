@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QList>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -22,10 +22,28 @@ constexpr int keyBytes = 32;
 // not make a login run for minutes.
 constexpr int maxIterations = 10'000'000;
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), from the toolkit's HMAC.
 QByteArray deriveKey(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, keyBytes);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < keyBytes; ++block) {
+        const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(index, 4);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (qsizetype b = 0; b < t.size(); ++b)
+                t[b] = char(t[b] ^ u[b]);
+        }
+        key += t;
+    }
+    return key.left(keyBytes);
 }
 
 bool sameBytes(const QByteArray &a, const QByteArray &b)

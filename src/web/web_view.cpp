@@ -1,11 +1,9 @@
 #include "web/web_view.h"
 
-#include "platform/error.h"
+#include "platform/module.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QOpenGLContext>
-#include <QPluginLoader>
 #include <QUrl>
 #include <QWidget>
 
@@ -20,15 +18,6 @@ using namespace Qt::StringLiterals;
 namespace corvasse::web {
 
 namespace {
-
-// Beside the program (its build folder, a portable copy), in ../lib/corvasse
-// for an installed copy, else on the toolkit's library paths.
-QStringList moduleFolders()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    return QStringList{program.path(), program.filePath(u"../lib/corvasse"_s)}
-           + QCoreApplication::libraryPaths();
-}
 
 // The web engine draws its pages through a context shared with the
 // windows', which the toolkit makes at start-up when asked by
@@ -47,22 +36,10 @@ void shareOpenGlContexts()
 
 ViewMaker *loadMaker()
 {
-    static ViewMaker *maker = nullptr;
-    if (maker)
-        return maker;
+    // Asked before the engine is first loaded.
     shareOpenGlContexts();
-    QStringList tried;
-    for (const QString &folder : moduleFolders()) {
-        QPluginLoader loader(QDir(folder).filePath(QString::fromLatin1(moduleName)));
-        if (QObject *instance = loader.instance()) {
-            // The module stays loaded for the rest of the run.
-            maker = qobject_cast<ViewMaker *>(instance);
-            if (maker)
-                return maker;
-        }
-        tried.append(loader.errorString());
-    }
-    throw platform::Error(u"网页组件无法载入,本页不能显示。"_s, tried.join(u'\n'));
+    return platform::loadModule<ViewMaker>(QString::fromLatin1(moduleName),
+                                           u"网页组件无法载入,本页不能显示。"_s);
 }
 
 } // namespace

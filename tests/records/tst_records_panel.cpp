@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QChartView>
 #include <QLineSeries>
 #include <QScrollBar>
 #include <QTableView>
@@ -58,7 +59,14 @@ struct Panel
     }
     void click(const QString &button) const { find<QToolButton>(button)->click(); }
     QString text(const QString &label) const { return find<QLabel>(label)->text(); }
-    records::LearningCurve *curve() const { return find<records::LearningCurve>(u"Chart1"_s); }
+    records::Curve *curve() const { return find<records::RecordsPanel>(u"Panel8"_s)->curve(); }
+    // The chart as drawn, through the charts library's own classes.
+    QChart *chart() const { return find<QChartView>(u"Chart1"_s)->chart(); }
+    QLineSeries *line() const { return qobject_cast<QLineSeries *>(chart()->series().value(0)); }
+    QValueAxis *axis(Qt::Orientation orientation) const
+    {
+        return qobject_cast<QValueAxis *>(chart()->axes(orientation).value(0));
+    }
     QTableView *grid() const { return find<QTableView>(u"DBGrid1"_s); }
     QString cell(int row, int column) const
     {
@@ -132,19 +140,19 @@ private slots:
     {
         Panel panel(threePages);
         auto *curve = panel.curve();
-        QCOMPARE(curve->axisY()->titleText(), u"正确率%"_s);
-        QCOMPARE(curve->axisX()->titleText(), u"次数"_s);
-        QCOMPARE(curve->series()->name(), u"正确率"_s);
-        QCOMPARE(curve->series()->pen().color(), QColor(Qt::red));
-        QVERIFY(!curve->series()->pointsVisible());
+        QCOMPARE(panel.axis(Qt::Vertical)->titleText(), u"正确率%"_s);
+        QCOMPARE(panel.axis(Qt::Horizontal)->titleText(), u"次数"_s);
+        QCOMPARE(panel.line()->name(), u"正确率"_s);
+        QCOMPARE(panel.line()->pen().color(), QColor(Qt::red));
+        QVERIFY(!panel.line()->pointsVisible());
         const QList<QPointF> points = curve->points();
         QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].x(), 1.0); // the newest page
         QCOMPARE(qRound(points[0].y() * 100), 6667);
         QCOMPARE(points[1], QPointF(2, 0)); // no questions: at 0
         QCOMPARE(points[2], QPointF(3, 100));
-        QCOMPARE(curve->axisX()->min(), 1.0);
-        QCOMPARE(curve->axisX()->max(), 3.0);
+        QCOMPARE(panel.axis(Qt::Horizontal)->min(), 1.0);
+        QCOMPARE(panel.axis(Qt::Horizontal)->max(), 3.0);
 
         panel.click(u"SpeedButton18"_s);
         QCOMPARE(curve->pointCount(), 3);
@@ -212,11 +220,11 @@ private slots:
         auto *curve = panel.curve();
         QVERIFY(box->isChecked());
         QVERIFY(curve->isThreeD());
-        QVERIFY(ribbonPixels(curve) > 500);
+        QVERIFY(ribbonPixels(curve->view()) > 500);
 
         box->click();
         QVERIFY(!curve->isThreeD());
-        QCOMPARE(ribbonPixels(curve), 0);
+        QCOMPARE(ribbonPixels(curve->view()), 0);
 
         // Its caption toggles it too.
         QTest::mouseClick(panel.find<QLabel>(u"Label150"_s), Qt::LeftButton);

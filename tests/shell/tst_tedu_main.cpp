@@ -7,6 +7,7 @@
 #include "shell/status_bar.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
+#include "support/shown_window.h"
 #include "support/test_main.h"
 
 #include <QLabel>
@@ -94,6 +95,19 @@ private slots:
         QVERIFY(!w.welcomeView()); // navigates nowhere
         QCOMPARE(w.currentPanel(), u"Panel2"_s);
         QVERIFY(app.messages.shown.isEmpty());
+    }
+
+    void welcomePageOnceTheWindowIsUp()
+    {
+        test::AppFixture app;
+        app.ctx.settings.news_url = u"http://127.0.0.1:9/welcome.htm"_s;
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        QVERIFY(!w.welcomeView()); // nothing of the web engine before the first paint
+        QVERIFY(test::showUntilPainted(w));
+        QVERIFY(w.welcomeView());
+        QCOMPARE(w.welcomeView()->property("url").toUrl(), QUrl(u"http://127.0.0.1:9/welcome.htm"_s));
+        QVERIFY(w.welcomeView()->isVisible());
     }
 
     void offlineStartsNothing()

@@ -6,8 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // Where the web views come from, loaded on first use as in the program.
-    QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_WEB_MODULE_DIR));
+    // Where the program's modules come from, loaded on first use as in the program.
+    QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR));
     corvasse::ui::installStyle(); // the windows as the program shows them
     return corvasse::test::runTestClasses(argc, argv);
 }

@@ -89,6 +89,28 @@ private slots:
         QVERIFY(users::verifyPassword(u"x"_s, users::hashPassword(u"x"_s, 7)));
     }
 
+    // Texts made by other implementations of the same derivation verify:
+    // the RFC 7914 vectors, and a Chinese password.
+    void standardTextsVerify_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("RFC 7914, 1 iteration")
+            << u"passwd"_s << u"pbkdf2-sha256$1$c2FsdA==$VawEblbjCJ/sFpHCJUS2BflBhSFt3gRl5oudV8INrLw="_s;
+        QTest::newRow("RFC 7914, 80000 iterations")
+            << u"Password"_s << u"pbkdf2-sha256$80000$TmFDbA==$TdzY9guYviGDDO5e8icB+WQaRBjQTAQUrv8Ih2s0q1Y="_s;
+        QTest::newRow("Chinese, 1000 iterations")
+            << u"密码 pw'1"_s
+            << u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$4fYj4Tv3A0AcbIBtpircbhQNYFH0ef985peXIM6WVA4="_s;
+    }
+    void standardTextsVerify()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        QVERIFY(users::verifyPassword(password, stored));
+        QVERIFY(!users::verifyPassword(password + u'x', stored));
+    }
+
     void malformedHashTextsVerifyNothing_data()
     {
         QTest::addColumn<QString>("stored");

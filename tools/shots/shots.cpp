@@ -163,7 +163,7 @@ void save(QWidget *widget, const QString &out, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_WEB_MODULE_DIR));
+    QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR));
     ui::installStyle();
     // Standard buttons in Chinese, as the program shows them.
     QTranslator qtTranslator;
