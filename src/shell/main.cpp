@@ -11,6 +11,7 @@
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "store/bank.h"
+#include "store/schema.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <future>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -89,6 +91,9 @@ int main(int argc, char *argv[])
         messages.inform(u"提示：本程序已在运行中..."_s, QString(), platform::MessageBoxes::Icon::None);
         return selfTest ? 1 : 0;
     }
+    // The check of the bank made ready meanwhile, on another core.
+    std::future<void> bankCheckReady = std::async(std::launch::async, store::prepareSchemaCheck);
+
     // The learner's first start of an installed copy: his bank and main.ini.
     const QStringList problems = files.prepare();
     platform::setLogFile(files.logPath());
@@ -103,7 +108,10 @@ int main(int argc, char *argv[])
     shell::AppContext ctx;
     ctx.services = {&messages, &clock, &online, &display, files, &launcher, &http};
 
-    shell::Tflash splash{ui::Skin(files.shippedFolder())};
+    // The first pictures are read on another core while the windows are made.
+    const ui::Skin skin(files.shippedFolder());
+    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
+    shell::Tflash splash{skin};
     splash.show();
     splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);
 
@@ -129,6 +137,7 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
+    bankCheckReady.wait(); // a failure there is met again, and reported, by the check itself
     if (!window.startUp())
         return ctx.db && !selfTest ? 0 : 1; // a cancelled login ends normally, a missing bank not
     window.show();

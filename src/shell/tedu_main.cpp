@@ -32,6 +32,11 @@ namespace corvasse::shell {
 namespace {
 
 const QSize designSize(994, 721);
+const QString titlePicture = u"copy.bmp"_s;
+const QString navigationPicture = u"top.bmp"_s;
+const QString closeGlyph = u"spc.bmp"_s;
+const QString maximiseGlyph = u"spx.bmp"_s;
+const QString minimiseGlyph = u"spm.bmp"_s;
 
 void fillBackground(QWidget *widget, const QColor &color)
 {
@@ -162,6 +167,14 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
+QStringList Tedu_main::startPictures()
+{
+    QStringList pictures{titlePicture, closeGlyph, maximiseGlyph, minimiseGlyph, navigationPicture};
+    for (const NavButton &nav : navButtons)
+        pictures.append(QString::fromUtf16(nav.glyph));
+    return pictures << WelcomePanel::backgroundPicture;
+}
+
 Tedu_main::~Tedu_main()
 {
     restoreScreen(m_ctx);
@@ -175,7 +188,7 @@ QWidget *Tedu_main::buildTitleBar()
     m_titleBar->setObjectName(u"Panel4"_s);
     m_titleBar->setFixedHeight(33);
     fillBackground(m_titleBar, ui::palette::frame);
-    m_titleImage = new ui::PictureBand(m_skin.pixmap(u"copy.bmp"_s), Qt::LeftEdge, m_titleBar);
+    m_titleImage = new ui::PictureBand(m_skin.pixmap(titlePicture), Qt::LeftEdge, m_titleBar);
     m_titleImage->setObjectName(u"Image2"_s);
     m_titleImage->installEventFilter(this);
 
@@ -191,11 +204,11 @@ QWidget *Tedu_main::buildTitleBar()
         connect(button, &QToolButton::clicked, this, slot);
         return button;
     };
-    m_close = titleButton(u"SpeedButton11"_s, u"关闭程序"_s, u"spc.bmp"_s,
+    m_close = titleButton(u"SpeedButton11"_s, u"关闭程序"_s, closeGlyph,
                           &Tedu_main::on_SpeedButton11_clicked);
-    m_maximise = titleButton(u"SpeedButton46"_s, u"程序最大化"_s, u"spx.bmp"_s,
+    m_maximise = titleButton(u"SpeedButton46"_s, u"程序最大化"_s, maximiseGlyph,
                              &Tedu_main::on_SpeedButton46_clicked);
-    m_minimise = titleButton(u"SpeedButton12"_s, u"缩小程序到任务栏"_s, u"spm.bmp"_s,
+    m_minimise = titleButton(u"SpeedButton12"_s, u"缩小程序到任务栏"_s, minimiseGlyph,
                              &Tedu_main::on_SpeedButton12_clicked);
     m_titleBar->installEventFilter(this);
     return m_titleBar;
@@ -207,7 +220,7 @@ QWidget *Tedu_main::buildNavigationBar()
     bar->setObjectName(u"Panel1"_s);
     bar->setFixedHeight(81);
     fillBackground(bar, ui::palette::navigation);
-    m_navImage = new ui::PictureBand(m_skin.pixmap(u"top.bmp"_s), Qt::RightEdge, bar);
+    m_navImage = new ui::PictureBand(m_skin.pixmap(navigationPicture), Qt::RightEdge, bar);
     m_navImage->setObjectName(u"Image1"_s);
     bar->installEventFilter(this);
 
@@ -581,7 +594,7 @@ void Tedu_main::on_SpeedButton46_clicked()
 {
     if (isMaximized()) {
         showNormal();
-        m_skin.setGlyph(m_maximise, u"spx.bmp"_s);
+        m_skin.setGlyph(m_maximise, maximiseGlyph);
     } else {
         showMaximized();
         m_skin.setGlyph(m_maximise, u"spx1.bmp"_s);

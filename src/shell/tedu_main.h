@@ -31,6 +31,10 @@ public:
     explicit Tedu_main(AppContext &ctx, QWidget *parent = nullptr);
     ~Tedu_main() override;
 
+    // The pictures of skin/ the window shows when it first appears, in the
+    // order it reads them (for ui::Skin::preload).
+    static QStringList startPictures();
+
     // The show handler, run once before the window is first shown: screen
     // size, splash closed, bank opened, online test, welcome labels, login,
     // then the one-shot timers. False when the program must end (no bank, or

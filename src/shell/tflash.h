@@ -17,6 +17,8 @@ class Tflash : public QWidget
     Q_OBJECT
 
 public:
+    static inline const QString picture = QStringLiteral("bg11.bmp"); // Image1
+
     explicit Tflash(const ui::Skin &skin, QWidget *parent = nullptr);
 
     // Sets the progress line and paints it at once.

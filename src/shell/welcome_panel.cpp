@@ -16,7 +16,7 @@ WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, Q
 {
     setObjectName(u"Panel2"_s);
     m_background = ui::namedLabel(u"Image18"_s, QString(), this);
-    ui::Skin(programFolder).showStretched(m_background, u"bg.bmp"_s);
+    ui::Skin(programFolder).showStretched(m_background, backgroundPicture);
     m_background->lower();
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);
     m_label3->setFont(ui::latinFont(53, QFont::Serif));

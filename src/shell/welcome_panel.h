@@ -17,6 +17,8 @@ class WelcomePanel : public QWidget
     Q_OBJECT
 
 public:
+    static inline const QString backgroundPicture = QStringLiteral("bg.bmp"); // Image18
+
     WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent = nullptr);
 
     // Lets wb1 fill the panel and navigates it to url. The view is made on

@@ -1,7 +1,9 @@
 #include "store/schema.h"
 
 #include "platform/database.h"
+#include "platform/sql_dialect.h"
 
+#include <QHash>
 #include <QList>
 
 #include <utility>
@@ -63,49 +65,63 @@ namespace {
 
 using Columns = QList<std::pair<QString, QStringList>>;
 
-QStringList columnsOf(const platform::Database &db, const QString &table)
+// Every table of db with its columns, in the order the tables were made:
+// one statement, as the check runs at every start.
+Columns tablesOf(const platform::Database &db)
 {
-    QStringList names;
-    const platform::RowSet info =
-        db.query(u"select name from pragma_table_info(?) order by cid"_s, {table});
-    for (const QVariantList &row : info.rows())
-        names.append(row[0].toString());
-    return names;
+    Columns tables;
+    const platform::RowSet rows = db.query(
+        u"select m.name, c.name from sqlite_master m join pragma_table_info(m.name) c "
+        u"where m.type = 'table' order by m.rowid, c.cid"_s);
+    for (const QVariantList &row : rows.rows()) {
+        const QString table = row[0].toString();
+        if (tables.isEmpty() || tables.last().first != table)
+            tables.append({table, {}});
+        tables.last().second.append(row[1].toString());
+    }
+    return tables;
 }
 
 // Every table of the schema with its columns, read from a bank made from the
-// schema text itself, so that the check never drifts from it.
+// schema text itself, so that the check never drifts from it. Only its
+// tables are made: indexes and triggers add no columns.
 const Columns &schemaColumns()
 {
     static const Columns columns = [] {
         const platform::Database reference = platform::Database::createInMemory();
-        reference.execScript(schemaSql());
-        Columns tables;
-        const platform::RowSet names = reference.query(
-            u"select name from sqlite_master where type='table' order by rowid"_s);
-        for (const QVariantList &row : names.rows()) {
-            const QString table = row[0].toString();
-            tables.append({table, columnsOf(reference, table)});
+        QStringList tables;
+        for (const QString &statement : platform::splitScript(schemaSql())) {
+            if (statement.trimmed().startsWith(u"create table"_s, Qt::CaseInsensitive))
+                tables.append(statement);
         }
-        return tables;
+        reference.execScript(tables.join(u";\n"_s));
+        return tablesOf(reference);
     }();
     return columns;
 }
 
 } // namespace
 
+void prepareSchemaCheck()
+{
+    schemaColumns();
+}
+
 QStringList schemaMismatches(const platform::Database &db)
 {
+    QHash<QString, QStringList> found;
+    for (const auto &[table, columns] : tablesOf(db))
+        found.insert(table, columns);
     QStringList mismatches;
     for (const auto &[table, expected] : schemaColumns()) {
-        const QStringList found = columnsOf(db, table);
-        if (found.isEmpty() && addedTableNames().contains(table))
+        const QStringList columns = found.value(table);
+        if (columns.isEmpty() && addedTableNames().contains(table))
             continue;
-        if (found.isEmpty())
+        if (columns.isEmpty())
             mismatches.append(u"缺少表 %1"_s.arg(table));
-        else if (found != expected)
+        else if (columns != expected)
             mismatches.append(u"表 %1 的列应为 (%2), 实为 (%3)"_s.arg(
-                table, expected.join(u", "_s), found.join(u", "_s)));
+                table, expected.join(u", "_s), columns.join(u", "_s)));
     }
     return mismatches;
 }

@@ -3,17 +3,89 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QHash>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
+
+#include <future>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace corvasse::ui {
 
+namespace {
+
+// The skin's pictures are BMP files. Read as such, the toolkit does not
+// first load each of its image plugins to ask whether it reads the file; a
+// picture replaced by one of another kind is still read, the slower way.
+QImage decodePicture(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    QImageReader bmp(path, "bmp");
+    bmp.setAutoDetectImageFormat(false);
+    const QImage image = bmp.read();
+    return image.isNull() ? QImage(path) : image;
+}
+
+// Pictures being read ahead on another thread, each handed over once.
+struct Preloaded
+{
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> pictures;
+    std::future<void> reader; // waited for at exit
+};
+
+Preloaded &preloaded()
+{
+    static Preloaded pictures;
+    return pictures;
+}
+
+QImage readPicture(const QString &path)
+{
+    std::shared_future<QImage> ahead;
+    {
+        const QMutexLocker lock(&preloaded().mutex);
+        ahead = preloaded().pictures.take(path);
+    }
+    return ahead.valid() ? ahead.get() : decodePicture(path);
+}
+
+} // namespace
+
+void Skin::preload(const QStringList &fileNames) const
+{
+    Preloaded &ahead = preloaded();
+    const QMutexLocker lock(&ahead.mutex);
+    if (ahead.reader.valid())
+        return; // once, for the first window
+    QStringList paths;
+    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(fileNames.size());
+    for (qsizetype i = 0; i < fileNames.size(); ++i) {
+        paths.append(path(fileNames[i]));
+        ahead.pictures.insert(paths.last(), (*promises)[std::size_t(i)].get_future().share());
+    }
+    ahead.reader = std::async(std::launch::async, [paths, promises] {
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            (*promises)[std::size_t(i)].set_value(decodePicture(paths[i]));
+    });
+}
+
+QString Skin::path(const QString &fileName) const
+{
+    return QDir(m_folder).filePath(u"skin/"_s + fileName);
+}
+
 QPixmap Skin::pixmap(const QString &fileName) const
 {
-    return QPixmap(QDir(m_folder).filePath(u"skin/"_s + fileName));
+    return QPixmap::fromImage(readPicture(path(fileName)));
 }
 
 namespace {
@@ -52,7 +124,7 @@ private:
         if (size.isEmpty() || size == m_fitted)
             return;
         m_fitted = size;
-        QImage image(m_path);
+        QImage image = readPicture(m_path);
         if (!image.isNull() && image.size() != size)
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_label->setPixmap(QPixmap::fromImage(std::move(image)));
@@ -67,19 +139,19 @@ private:
 
 void Skin::showStretched(QLabel *label, const QString &fileName) const
 {
-    const QString path = QDir(m_folder).filePath(u"skin/"_s + fileName);
+    const QString file = path(fileName);
     auto *shown = label->findChild<StretchedPicture *>(QString(), Qt::FindDirectChildrenOnly);
-    if (shown && shown->path() == path)
+    if (shown && shown->path() == file)
         return;
     delete shown;
-    new StretchedPicture(label, path);
+    new StretchedPicture(label, file);
 }
 
 QPixmap Skin::glyph(const QString &fileName) const
 {
     // As with button glyphs generally, the colour of the bottom-left pixel is
     // the transparent one, so a glyph sits on whatever is behind its button.
-    QImage image = pixmap(fileName).toImage();
+    QImage image = readPicture(path(fileName));
     if (image.isNull())
         return {};
     const QRgb clear = image.pixel(0, image.height() - 1);

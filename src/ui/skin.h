@@ -22,8 +22,14 @@ public:
     // A picture shown stretched over a label (blank when missing).
     void showStretched(QLabel *label, const QString &fileName) const;
     void setGlyph(QAbstractButton *button, const QString &fileName) const;
+    // Starts reading the pictures on another thread, in the order given, so
+    // that they are ready by the time the first window needs them; a picture
+    // asked for before it is read is waited for. Once per run.
+    void preload(const QStringList &fileNames) const;
 
 private:
+    QString path(const QString &fileName) const;
+
     QString m_folder;
 };
 

@@ -717,9 +717,12 @@ QImage glyphMinimise()
 
 // --- Large backgrounds ------------------------------------------------------
 
+// As large as the panel it fills at the window's design size (994 x 721 less
+// its frame and bars), so that it is shown as drawn; drawn on a 990 x 585 plan.
 QImage welcomePanel()
 {
-    return picture(990, 585, kPale, [](QPainter &p) {
+    return picture(990, 581, kPale, [](QPainter &p) {
+        p.scale(1.0, 581.0 / 585.0);
         fillVertical(p, QRectF(0, 0, 990, 585), QColor(251, 253, 255), QColor(237, 243, 250));
         p.save();
         p.setClipRect(QRect(0, 0, 990, 585));
