@@ -29,6 +29,9 @@ endif()
 set(expected
     bin/corvasse
     lib/corvasse/corvasse-web.so
+    lib/corvasse/corvasse-media.so
+    lib/corvasse/corvasse-charts.so
+    lib/corvasse/corvasse-net.so
     share/corvasse/main.ini
     share/corvasse/data/sys.htm
     share/corvasse/data/ks_dg.htm
