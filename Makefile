@@ -73,7 +73,7 @@ SANITIZE := -fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-poin
 	-fno-sanitize-recover=undefined
 check-asan: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
-		"-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
+		"-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" "-DCMAKE_MODULE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
 	@cmake --build build-asan -j $(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTEST_DISABLE_STACK_DUMP=1 \
 		ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:abort_on_error=1 \

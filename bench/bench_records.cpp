@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR)); // the learning curve's
     ui::installStyle();
     const QString pages = QApplication::arguments().value(1, u"20000"_s);
 
