@@ -18,10 +18,11 @@ QObject *loadModule(const QString &name, const QString &failure)
     for (const QString &folder : folders) {
         // The toolkit keeps a loaded module, and its root object, until the
         // program ends: a later call gets the same object back.
-        QPluginLoader loader(QDir(folder).filePath(name));
+        const QString path = QDir(folder).filePath(name);
+        QPluginLoader loader(path);
         if (QObject *root = loader.instance())
             return root;
-        tried.append(loader.errorString());
+        tried.append(path + u": "_s + loader.errorString());
     }
     throw Error(failure, tried.join(u'\n'));
 }

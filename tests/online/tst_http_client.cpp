@@ -6,6 +6,7 @@
 #include "support/canned_http_server.h"
 #include "support/test_main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -173,6 +174,29 @@ private slots:
         QVERIFY(!download(client, u"http://127.0.0.1:%1/up.txt"_s.arg(port), dir.filePath(u"up.txt"_s)).ok);
         QVERIFY(!check(client, u"http://127.0.0.1:%1/alter.ini"_s.arg(port)));
         QVERIFY(!download(client, u"no"_s, dir.filePath(u"up.txt"_s)).ok);
+    }
+
+    // A copy without its network module (a broken install) keeps running:
+    // each request ends, later, as failed, and writes nothing.
+    void withoutTheNetworkModuleRequestsFail()
+    {
+        test::CannedHttpServer server;
+        server.answer(u"/up.txt"_s, 200, "2012-03-06\n");
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
+        QTemporaryDir dir;
+        platform::HttpClient client;
+        QSignalSpy began(&client, &platform::HttpClient::transferBegan);
+        const platform::HttpResult result = download(client, server.base() + u"up.txt"_s, dir.filePath(u"up.txt"_s));
+        const bool answers = check(client, server.base() + u"up.txt"_s);
+        QCoreApplication::setLibraryPaths(paths);
+        QVERIFY(!result.ok);
+        QVERIFY(result.detail.startsWith(u"网络组件无法载入。"_s));
+        QVERIFY(result.detail.contains(u"corvasse-net"_s));
+        QVERIFY(!answers);
+        QVERIFY(!QFile::exists(dir.filePath(u"up.txt"_s)));
+        QVERIFY(server.requests.isEmpty());
+        QCOMPARE(began.size(), 0);
     }
 
     void transferSignalsPairUp_data()
