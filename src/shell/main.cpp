@@ -8,10 +8,10 @@
 #include "platform/online_test.h"
 #include "shell/app_context.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "store/bank.h"
-#include "store/schema.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
@@ -22,7 +22,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <future>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -91,11 +90,10 @@ int main(int argc, char *argv[])
         messages.inform(u"提示：本程序已在运行中..."_s, QString(), platform::MessageBoxes::Icon::None);
         return selfTest ? 1 : 0;
     }
-    // The check of the bank made ready meanwhile, on another core.
-    std::future<void> bankCheckReady = std::async(std::launch::async, store::prepareSchemaCheck);
-
     // The learner's first start of an installed copy: his bank and main.ini.
     const QStringList problems = files.prepare();
+    // The bank is checked on another core while the windows are made.
+    shell::checkBankAhead(files.bankPath());
     platform::setLogFile(files.logPath());
     for (const QString &problem : problems)
         platform::logError(problem);
@@ -137,7 +135,6 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
-    bankCheckReady.wait(); // a failure there is met again, and reported, by the check itself
     if (!window.startUp())
         return ctx.db && !selfTest ? 0 : 1; // a cancelled login ends normally, a missing bank not
     window.show();

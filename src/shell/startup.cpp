@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "platform/ahead.h"
 #include "platform/database.h"
 #include "platform/display.h"
 #include "platform/log.h"
@@ -36,18 +37,45 @@ void restoreScreen(AppContext &ctx)
     ctx.state.resolution_changed = false;
 }
 
+namespace {
+
+platform::Ahead<BankCheck> &checksAhead()
+{
+    static platform::Ahead<BankCheck> checks;
+    return checks;
+}
+
+} // namespace
+
+BankCheck checkBank(const QString &path)
+{
+    try {
+        return {store::schemaMismatches(platform::Database::openReadOnly(path)), std::nullopt};
+    } catch (const platform::DbError &error) {
+        return {{}, error};
+    }
+}
+
+void checkBankAhead(const QString &path)
+{
+    checksAhead().start({path}, checkBank);
+}
+
 bool openBank(AppContext &ctx, QString *failure)
 {
     ctx.db.reset();
     if (failure)
         failure->clear();
     const QString path = ctx.services.files.bankPath();
+    // A database that is not a bank of ours is refused, as a missing bank
+    // is, after only reading it: a file refused is left as it was.
+    const std::optional<BankCheck> ahead = checksAhead().take(path);
+    const BankCheck check = ahead ? *ahead : checkBank(path);
     try {
-        // A database that is not a bank of ours is refused, as a missing bank
-        // is, after only reading it: a file refused is left as it was.
-        const QStringList mismatches = store::schemaMismatches(platform::Database::openReadOnly(path));
-        if (!mismatches.isEmpty()) {
-            platform::logError(u"%1 不是本程序的题库:\n"_s.arg(path) + mismatches.join(u'\n'));
+        if (check.error)
+            throw *check.error;
+        if (!check.mismatches.isEmpty()) {
+            platform::logError(u"%1 不是本程序的题库:\n"_s.arg(path) + check.mismatches.join(u'\n'));
             return false;
         }
         auto db = std::make_unique<platform::Database>(platform::Database::open(path));

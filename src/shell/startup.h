@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/database.h"
 #include "shell/app_context.h"
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,6 +22,20 @@ void restoreScreen(AppContext &ctx);
 // with the user's message of the failure in *failure when asked for (one of
 // platform::DbError's texts; empty for a file that is not a bank of ours).
 bool openBank(AppContext &ctx, QString *failure = nullptr);
+
+// What opening a bank learns first, only reading it on a connection of its
+// own: what keeps the file from being a bank of ours (nothing when it is
+// one), or why it could not be read.
+struct BankCheck
+{
+    QStringList mismatches;
+    std::optional<platform::DbError> error;
+};
+// The check of the bank at path; safe off the main thread.
+BankCheck checkBank(const QString &path);
+// Starts the check of the bank at path on another thread, for the next
+// openBank of that path to take, so that the start goes on meanwhile.
+void checkBankAhead(const QString &path);
 
 // A bank another program holds locked at start-up: it is neither replaced by
 // a backup nor called broken; the learner is asked to close the other program.

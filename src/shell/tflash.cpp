@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -56,7 +58,12 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
 void Tflash::setProgress(const QString &text)
 {
     m_progress->setText(text);
-    repaint();
+    // The whole window the first time (no event has painted it yet), then
+    // only the line.
+    if (std::exchange(m_painted, true))
+        m_progress->repaint();
+    else
+        repaint();
 }
 
 QString Tflash::progress() const

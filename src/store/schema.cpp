@@ -102,11 +102,6 @@ const Columns &schemaColumns()
 
 } // namespace
 
-void prepareSchemaCheck()
-{
-    schemaColumns();
-}
-
 QStringList schemaMismatches(const platform::Database &db)
 {
     QHash<QString, QStringList> found;

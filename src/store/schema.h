@@ -35,9 +35,5 @@ void addMissingTables(const platform::Database &db);
 // own are allowed, and so is the lack of an added table. Empty when db is a
 // bank of ours.
 QStringList schemaMismatches(const platform::Database &db);
-// Makes ready what the check needs (the database driver, the schema's own
-// columns), so that a program can have it done on another thread while its
-// window is being made. Throws what the check would.
-void prepareSchemaCheck();
 
 } // namespace corvasse::store

@@ -1,19 +1,15 @@
 #include "ui/skin.h"
 
+#include "platform/ahead.h"
+
 #include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QHash>
 #include <QLabel>
-#include <QMutex>
 #include <QPainter>
-
-#include <future>
-#include <memory>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -34,48 +30,27 @@ QImage decodePicture(const QString &path)
     return image.isNull() ? QImage(path) : image;
 }
 
-// Pictures being read ahead on another thread, each handed over once.
-struct Preloaded
+// The first windows' pictures, read ahead.
+platform::Ahead<QImage> &preloaded()
 {
-    QMutex mutex;
-    QHash<QString, std::shared_future<QImage>> pictures;
-    std::future<void> reader; // waited for at exit
-};
-
-Preloaded &preloaded()
-{
-    static Preloaded pictures;
+    static platform::Ahead<QImage> pictures;
     return pictures;
 }
 
 QImage readPicture(const QString &path)
 {
-    std::shared_future<QImage> ahead;
-    {
-        const QMutexLocker lock(&preloaded().mutex);
-        ahead = preloaded().pictures.take(path);
-    }
-    return ahead.valid() ? ahead.get() : decodePicture(path);
+    std::optional<QImage> ahead = preloaded().take(path);
+    return ahead ? *ahead : decodePicture(path);
 }
 
 } // namespace
 
 void Skin::preload(const QStringList &fileNames) const
 {
-    Preloaded &ahead = preloaded();
-    const QMutexLocker lock(&ahead.mutex);
-    if (ahead.reader.valid())
-        return; // once, for the first window
     QStringList paths;
-    auto promises = std::make_shared<std::vector<std::promise<QImage>>>(fileNames.size());
-    for (qsizetype i = 0; i < fileNames.size(); ++i) {
-        paths.append(path(fileNames[i]));
-        ahead.pictures.insert(paths.last(), (*promises)[std::size_t(i)].get_future().share());
-    }
-    ahead.reader = std::async(std::launch::async, [paths, promises] {
-        for (qsizetype i = 0; i < paths.size(); ++i)
-            (*promises)[std::size_t(i)].set_value(decodePicture(paths[i]));
-    });
+    for (const QString &name : fileNames)
+        paths.append(path(name));
+    preloaded().start(paths, decodePicture);
 }
 
 QString Skin::path(const QString &fileName) const

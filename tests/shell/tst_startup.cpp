@@ -178,6 +178,19 @@ private slots:
         QVERIFY(!QFile::exists(bank + u"-wal"_s));
     }
 
+    // The check made ahead on another thread is taken by the next opening
+    // only: a later one checks the file again.
+    void bankCheckedAheadIsTakenOnce()
+    {
+        test::AppFixture app;
+        shell::checkBankAhead(app.ctx.services.files.bankPath());
+        QVERIFY(shell::openBank(app.ctx));
+        app.ctx.db.reset();
+        app.bank.db().exec(u"alter table page_total drop column p_time"_s);
+        QVERIFY(!shell::openBank(app.ctx));
+        QVERIFY(!app.ctx.db);
+    }
+
     void openBankNeverCreatesOne()
     {
         test::AppFixture app;
