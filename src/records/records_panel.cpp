@@ -16,10 +16,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
@@ -39,7 +41,8 @@ const QString captionText = u"提示信息"_s;
 // or the cream of every other column), then its text. The accuracy column's
 // text sits 25 pixels from the cell's left edge and 2 from its top; the
 // others are placed as the model aligns them. Drawing plainly keeps a
-// screen of rows cheap, however long the history.
+// screen of rows cheap, however long the history; a text is laid out once
+// and drawn from then on as laid out (the columns repeat their values).
 class CellDelegate final : public QStyledItemDelegate
 {
 public:
@@ -57,17 +60,47 @@ public:
         const QString text = index.data().toString();
         if (text.isEmpty())
             return;
+        const QStaticText &laidOut = layout(text, option.font);
+        const QSizeF size = laidOut.size();
+        QPointF at;
+        if (index.column() == HistoryModel::Accuracy) {
+            at = QPointF(option.rect.left() + 25, option.rect.top() + 2);
+        } else {
+            const QRectF room = QRectF(option.rect).adjusted(4, 0, -4, 0);
+            const int align = index.data(Qt::TextAlignmentRole).toInt();
+            const double x = align & Qt::AlignHCenter ? room.left() + (room.width() - size.width()) / 2
+                             : align & Qt::AlignRight ? room.right() - size.width()
+                                                      : room.left();
+            at = QPointF(x, room.top() + (room.height() - size.height()) / 2);
+        }
         painter->save();
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
-        if (index.column() == HistoryModel::Accuracy) {
-            painter->drawText(option.rect.adjusted(25, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
-        } else {
-            const int align = index.data(Qt::TextAlignmentRole).toInt();
-            painter->drawText(option.rect.adjusted(4, 0, -4, 0), align, text);
-        }
+        painter->setClipRect(option.rect);
+        painter->drawStaticText(at, laidOut);
         painter->restore();
     }
+
+private:
+    const QStaticText &layout(const QString &text, const QFont &font) const
+    {
+        // Kept while the font stays, up to a few screens of distinct texts.
+        if (font != m_font || m_laidOut.size() > 4096) {
+            m_laidOut.clear();
+            m_font = font;
+        }
+        auto found = m_laidOut.find(text);
+        if (found == m_laidOut.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), font);
+            found = m_laidOut.insert(text, laidOut);
+        }
+        return *found;
+    }
+
+    mutable QFont m_font;
+    mutable QHash<QString, QStaticText> m_laidOut;
 };
 
 } // namespace
