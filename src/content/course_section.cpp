@@ -285,14 +285,17 @@ private:
                            item->data(0, itemIdRole).toLongLong());
             if (!plan)
                 return; // the lesson was removed meanwhile
+            // The page and the media each on their own: either shows when
+            // the other cannot.
+            m_shell.guard([&] { m_page->navigate(plan->page); });
             if (plan->media) {
+                media::Player *lessonPlayer = player();
                 m_playerPanel->show();
-                player()->play(*plan->media);
+                lessonPlayer->play(*plan->media);
             } else {
                 stopPlayer();
                 m_playerPanel->hide();
             }
-            m_page->navigate(plan->page);
         });
     }
 

@@ -59,8 +59,8 @@ Q_DECLARE_INTERFACE(corvasse::records::CurveMaker, CORVASSE_RECORDS_CURVE_MAKER_
 
 namespace corvasse::records {
 
-// A curve from the charts module, loaded on the first call. Throws
-// platform::Error when the module cannot be loaded.
+// A curve from the charts module, loaded on the first call. When the
+// module cannot be loaded, the curve's place says so (and the log why).
 Curve *makeCurve(QWidget *parent);
 
 } // namespace corvasse::records

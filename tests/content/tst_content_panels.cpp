@@ -10,6 +10,7 @@
 #include "support/test_main.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
@@ -400,6 +401,21 @@ private slots:
         QCOMPARE(mp2->playbackState(), QMediaPlayer::PlayingState);
         courses.section->leave();
         QCOMPARE(mp2->playbackState(), QMediaPlayer::StoppedState);
+
+        // Without the media module (a damaged installation) a lesson's page
+        // still shows, and the learner is told why nothing plays.
+        Opened again(content::makeCourseSection(app.shell));
+        app.online.online = true;
+        again.section->open();
+        QCOMPARE(loadedTitle(again.find<QWidget>(u"wb4"_s)), u"Lecture home"_s);
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
+        auto *lessons = again.find<QTreeWidget>(u"tv"_s);
+        emit lessons->itemClicked(lessons->topLevelItem(0)->child(1), 0);
+        QCoreApplication::setLibraryPaths(paths);
+        QCOMPARE(app.messages.shown.last().text, u"媒体播放组件无法载入,不能播放。"_s);
+        QCOMPARE(loadedTitle(again.find<QWidget>(u"wb4"_s)), u"Chapter one"_s);
+        QVERIFY(!again.find<QWidget>(u"Panel19"_s)->isVisible());
     }
 
     void noCourseEndsTheProgram()

@@ -12,6 +12,7 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -304,6 +305,25 @@ private slots:
         // Nothing left: the second clearing says so.
         panel.click(u"SpeedButton39"_s);
         QCOMPARE(panel.app.messages.shown.last().text, u"当前没有学习记录，无需本次操作..."_s);
+    }
+
+    // A damaged installation without the charts module still shows the
+    // history: the curve's place says why there is no curve.
+    void withoutTheChartsModuleTheHistoryStillShows()
+    {
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
+        Panel panel(threePages);
+        QCoreApplication::setLibraryPaths(paths);
+        QVERIFY(panel.find<QWidget>(u"Panel8"_s)->isVisible());
+        QVERIFY(panel.app.messages.shown.isEmpty());
+        auto *missing = panel.find<QLabel>(u"Chart1"_s);
+        QCOMPARE(missing->text(), u"图表组件无法载入,不能显示学习曲线。"_s);
+        QVERIFY(missing->isVisible());
+        QCOMPARE(panel.curve()->pointCount(), 3);
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.grid()->model()->rowCount(), 3);
+        QCOMPARE(panel.text(u"DBText1"_s), u"计算机基础"_s);
     }
 
     void clearingThatFailsKeepsTheRecordsShown()
