@@ -438,6 +438,8 @@ void Tedu_main::hideBusyBoxes()
 {
     for (QWidget *box : std::as_const(m_busyBoxes))
         box->hide();
+    // The panel the box covered is in front again.
+    m_current = m_content->currentWidget()->objectName();
 }
 
 void Tedu_main::showMainWindow()

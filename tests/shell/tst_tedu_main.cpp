@@ -299,6 +299,7 @@ private slots:
         QVERIFY(!w.guard([&] { app.bank.db().query(u"select * from missing_table"_s); }));
         platform::setLogFile(QString());
         QVERIFY(!w.panel(u"Panel7"_s)->isVisible());
+        QCOMPARE(w.currentPanel(), u"Panel2"_s); // hidden, the panel behind it is in front again
         QCOMPARE(app.messages.shown.size(), 1);
         QCOMPARE(app.messages.shown[0].text, QString::fromUtf16(platform::DbError::notSavedText));
         QCOMPARE(app.messages.shown[0].caption, u"错误信息"_s);
