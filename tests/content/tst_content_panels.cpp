@@ -236,6 +236,24 @@ private slots:
         QVERIFY(app.messages.shown.isEmpty());
     }
 
+    // Without the web module (a damaged installation) a page cannot show:
+    // the learner is told so, and the page shows once the module is back.
+    void withoutTheWebModuleAPageSaysSo()
+    {
+        test::AppFixture app;
+        openBank(app);
+        writePage(app, u"help.htm"_s, u"Help home"_s);
+        Opened help(content::makeHelpSection(app.shell));
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QCoreApplication::setLibraryPaths({});
+        const bool opened = app.shell.guard([&] { help.section->open(); });
+        QCoreApplication::setLibraryPaths(paths);
+        QVERIFY(!opened);
+        QCOMPARE(app.messages.shown.last().text, u"网页组件无法载入,本页不能显示。"_s);
+        help.section->open();
+        QCOMPARE(loadedTitle(help.find<QWidget>(u"wb6"_s)), u"Help home"_s);
+    }
+
     void questionFilesInAndOutOfTheHelpCentre()
     {
         test::AppFixture app;
