@@ -60,6 +60,8 @@ public:
         const ui::Skin skin(ctx.services.files.shippedFolder());
         skin.setGlyph(m_audio, u"speaker.bmp"_s);
         skin.setGlyph(m_notes, u"down.bmp"_s);
+        m_stripPicture->setPicture(skin.pixmap(u"bg23.bmp"_s));
+        m_listPicture->setPicture(skin.pixmap(u"bg16.bmp"_s));
 
         m_courses = allCourses(*ctx.db);
         if (m_courses.isEmpty()) {
@@ -95,12 +97,18 @@ private:
         QGroupBox *courses = ui::groupBox(u"GroupBox16"_s, u"课程列表"_s, column);
         courses->setFont(ui::sansFont(14, true));
         auto *coursesLayout = new QVBoxLayout(courses);
-        coursesLayout->setContentsMargins(10, 14, 10, 10);
-        m_list = new QComboBox(courses);
+        coursesLayout->setContentsMargins(4, 14, 4, 4);
+        // The list sits on the box's picture.
+        m_listPicture = new ui::PictureBand(QPixmap(), Qt::LeftEdge, courses);
+        m_listPicture->setObjectName(u"Image8"_s);
+        coursesLayout->addWidget(m_listPicture);
+        auto *listLayout = new QVBoxLayout(m_listPicture);
+        listLayout->setContentsMargins(6, 8, 6, 8);
+        m_list = new QComboBox(m_listPicture);
         m_list->setObjectName(u"ComboBox3"_s);
         m_list->setFont(ui::sansFont(14));
         m_list->setAccessibleName(u"课程列表"_s);
-        coursesLayout->addWidget(m_list);
+        listLayout->addWidget(m_list);
         QObject::connect(m_list, &QComboBox::activated, m_list,
                          [this](int index) { m_shell.guard([&] { loadCourse(index); }); });
         layout->addWidget(courses);
@@ -177,9 +185,16 @@ private:
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
 
-        auto *strip = new QWidget(part);
-        strip->setObjectName(u"Panel18"_s);
-        strip->setAttribute(Qt::WA_StyledBackground);
+        auto *panel18 = new QWidget(part);
+        panel18->setObjectName(u"Panel18"_s);
+        panel18->setAttribute(Qt::WA_StyledBackground);
+        auto *panel18Layout = new QHBoxLayout(panel18);
+        panel18Layout->setContentsMargins(0, 0, 0, 0);
+        // The strip's picture, with the buttons on it.
+        m_stripPicture = new ui::PictureBand(QPixmap(), Qt::RightEdge, panel18);
+        m_stripPicture->setObjectName(u"Image13"_s);
+        panel18Layout->addWidget(m_stripPicture);
+        QWidget *strip = m_stripPicture;
         auto *stripLayout = new QHBoxLayout(strip);
         stripLayout->setContentsMargins(10, 6, 10, 6);
         m_audio = packageButton(u"SpeedButton50"_s, u"音频打包下载"_s, strip);
@@ -212,7 +227,7 @@ private:
                          [this] { openPackage(m_audioPackage); });
         QObject::connect(m_notes, &QToolButton::clicked, m_notes,
                          [this] { openPackage(m_notesPackage); });
-        layout->addWidget(strip);
+        layout->addWidget(panel18);
 
         QGroupBox *lecture = ui::groupBox(u"GroupBox25"_s, u"课程讲义"_s, part);
         lecture->setFont(ui::sansFont(14, true));
@@ -316,6 +331,8 @@ private:
     QToolButton *m_playPause = nullptr;
     media::Player *m_player = nullptr; // belongs to its screen, in m_playerPanel
     QTreeWidget *m_tree = nullptr;
+    ui::PictureBand *m_stripPicture = nullptr; // Image13
+    ui::PictureBand *m_listPicture = nullptr;  // Image8
     QToolButton *m_audio = nullptr;
     QToolButton *m_notes = nullptr;
     QProgressBar *m_progress = nullptr;

@@ -46,7 +46,7 @@ public:
     explicit GuideSection(shell::ShellApi &shell)
         : m_shell(shell), m_panel(contentPanel(u"Panel10"_s))
     {
-        m_list = new ItemColumn(u"gb55"_s, u"考试指南"_s, 244, m_panel);
+        m_list = new ItemColumn(u"gb55"_s, u"考试指南"_s, 192, m_panel);
         m_page = new WebHost(u"wb3"_s, m_panel);
         m_panel->layout()->addWidget(m_list);
         m_panel->layout()->addWidget(m_page);
@@ -70,7 +70,7 @@ public:
         const QPixmap glyph = skin.glyph(u"001_60.bmp"_s);
         for (int n = 0; n < names.size(); ++n) {
             QToolButton *item = m_list->addItem(u"ks_dg"_s + QString::number(n),
-                                                guideCaption(names[n]), {7, n * 45 + 35, 220, 35});
+                                                guideCaption(names[n]), {7, n * 45 + 35, 176, 35});
             item->setIcon(glyph);
             item->setToolTip(names[n].trimmed());
             item->setAccessibleName(names[n].trimmed());

@@ -44,6 +44,7 @@ public:
     PictureBand(const QPixmap &picture, Qt::Edge anchor, QWidget *parent = nullptr);
     // Shows another picture (a null one leaves the band blank).
     void setPicture(const QPixmap &picture);
+    bool hasPicture() const { return !m_picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

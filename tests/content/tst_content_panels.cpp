@@ -8,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/http_server.h"
 #include "support/test_main.h"
+#include "ui/skin.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -166,7 +167,10 @@ private slots:
         auto *first = guide.find<QToolButton>(u"ks_dg0"_s);
         QCOMPARE(first->text(), u"一二三四五六七八九十甲乙 "_s);
         QCOMPARE(first->toolTip(), longName);
-        QCOMPARE(first->geometry(), QRect(7, 35, 220, 35));
+        // The list is 192 pixels wide; its buttons fit inside it.
+        QCOMPARE(guide.find<QWidget>(u"gb55"_s)->width(), 192);
+        QCOMPARE(first->geometry(), QRect(7, 35, 176, 35));
+        QVERIFY(first->geometry().right() < guide.find<QWidget>(u"gb55_items"_s)->width());
         QCOMPARE(guide.find<QToolButton>(u"ks_dg3"_s)->y(), 3 * 45 + 35);
 
         auto *wb3 = guide.find<QWidget>(u"wb3"_s);
@@ -349,9 +353,13 @@ private slots:
                server.url(u"/lesson.htm"_s).toString(), false);
         lesson(u"D1"_s, u"网络课"_s, u"0"_s, u"0"_s, false);
 
+        app.addPictures({u"bg23.bmp"_s, u"bg16.bmp"_s});
         Opened courses(content::makeCourseSection(app.shell));
         courses.section->open();
         QCOMPARE(app.ctx.state.course_ids, (QStringList{u"M1"_s, u"M2"_s}));
+        // The strip and the course list show their pictures.
+        QVERIFY(courses.find<ui::PictureBand>(u"Image13"_s)->hasPicture());
+        QVERIFY(courses.find<ui::PictureBand>(u"Image8"_s)->hasPicture());
         auto *list = courses.find<QComboBox>(u"ComboBox3"_s);
         QCOMPARE(list->count(), 2);
         auto *audio = courses.find<QToolButton>(u"SpeedButton50"_s);
