@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/message_box_qt.h"
 #include "platform/online_test.h"
+#include "platform/quit_signals.h"
 #include "shell/app_context.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
@@ -125,6 +126,10 @@ int main(int argc, char *argv[])
 
     shell::Tedu_main window(ctx);
     shownMessages.setParent(&window);
+    // A signal to end (logging out, shutting down, Ctrl+C) takes the road of
+    // the close button: what is on screen is saved, the backup written.
+    platform::QuitSignals quitSignals;
+    QObject::connect(&quitSignals, &platform::QuitSignals::received, &window, &shell::Tedu_main::endProgram);
     window.setSplash(&splash);
     splash.setProgress(u"请稍等,正在初始化数据及调整屏幕尺寸...."_s);
 

@@ -11,6 +11,7 @@
 #include "exam_window.h"
 #include "platform/database.h"
 #include "shell/tedu_main.h"
+#include "store/backups.h"
 #include "support/app_fixture.h"
 #include "support/shown_window.h"
 #include "support/test_main.h"
@@ -22,6 +23,9 @@
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
+
+#include <csignal>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -150,6 +154,56 @@ private slots:
         exam::ExamPanel next(app.shell);
         next.offerResume();
         QCOMPARE(script.offers, button.isEmpty() ? 2 : 1);
+    }
+
+    // Logging out, shutting down or Ctrl+C in the middle of an exam end the
+    // program as its close button does: the answer ticked on screen and the
+    // clock are saved, the backup written on the way out holds them, and the
+    // next start offers the page.
+    void aSignalEndsTheProgramAsItsCloseButtonDoes_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void aSignalEndsTheProgramAsItsCloseButtonDoes()
+    {
+        QFETCH(int, signal);
+        test::AppFixture app;
+        fillBank(app);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QCoreApplication::applicationDirPath() + u"/exam_signalled"_s, {app.bank.folder()});
+        QVERIFY(program.waitForStarted());
+        QVERIFY(program.waitForReadyRead(30000));
+        const QString pageId = QString::fromUtf8(program.readLine()).trimmed();
+        QVERIFY(!pageId.isEmpty());
+        QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+
+        const QString firstAnswer =
+            u"select p_answer from test_page where page_id=? order by rowid limit 1"_s;
+        QCOMPARE(app.bank.db().scalar(firstAnswer, {pageId}).toString(), u"B"_s);
+        const QList<exam::ExamClock> waiting = exam::interruptedExams(app.bank.db());
+        QCOMPARE(waiting.size(), 1);
+        QCOMPARE(waiting.first().pageId, pageId);
+        QCOMPARE(waiting.first().elapsedSeconds, 7); // the clock as it stood, not as last kept
+
+        const std::optional<store::BackupEntry> backup = store::newestUsableBackup(app.ctx.services.files);
+        QVERIFY(backup);
+        const platform::Database copy = platform::Database::openReadOnly(backup->path);
+        QCOMPARE(copy.scalar(firstAnswer, {pageId}).toString(), u"B"_s);
+        QCOMPARE(copy.scalar(u"select count(*) from exam_clock where left_yn=0 and page_id=?"_s, {pageId}).toInt(), 1);
+
+        OfferScript script(app.messages, QString());
+        shell::Tedu_main window(app.ctx);
+        QVERIFY(window.startUp());
+        QVERIFY(test::showUntilPainted(window));
+        QTRY_COMPARE(script.offers, 1);
+        QVERIFY(script.lastText.contains(u"已做 1 题,共 4 题"_s));
     }
 
     // A process in the middle of an exam is killed; the next start offers
