@@ -25,7 +25,6 @@ struct ExamOpening
     // A new exam (or one continued) records its clock while it runs, so that
     // it can be continued after a crash; a review does not.
     bool resumable = false;
-    bool resumed = false; // continued: the first question shows its ticks
 };
 
 } // namespace corvasse::exam

@@ -269,6 +269,10 @@ void ExamPanel::offerResume()
             }
             switch (ResumeDialog::choice(result)) {
             case ResumeChoice::Continue: {
+                if (!closeOpenWindow()) {
+                    m_putOff.append(clock.pageId);
+                    return; // the learner stays in the exam he is in
+                }
                 m_ctx.state.current_page_id = clock.pageId;
                 m_ctx.state.page_title = clock.pageTitle;
                 m_ctx.state.full_score = int(roundHalfEven(figures.full));
@@ -369,11 +373,39 @@ void ExamPanel::paperClicked(const QString &paperId)
     });
 }
 
+bool ExamPanel::holdsWork() const
+{
+    return m_window;
+}
+
+bool ExamPanel::release(shell::Section::Release how)
+{
+    if (how == shell::Section::Release::Save) {
+        if (m_window)
+            m_window->keepForLater(true);
+        return true;
+    }
+    return closeOpenWindow();
+}
+
+bool ExamPanel::closeOpenWindow()
+{
+    if (!m_window)
+        return true;
+    // A running exam is kept to be continued, once the learner agrees; a
+    // review loses nothing. No: the exam goes on, in front.
+    if (m_window->isResumable() &&
+        !m_ctx.services.messages->confirm(QString::fromUtf16(keepExamText), u"提示信息"_s)) {
+        m_window->raise();
+        m_window->activateWindow();
+        return false;
+    }
+    return m_window->keepForLater();
+}
+
 void ExamPanel::openWindow(const ExamOpening &opening)
 {
-    // The open exam window goes first; the new one is the one recorded.
-    if (m_window)
-        m_window->leave();
+    // The open window has given way before the page was made (closeOpenWindow).
     m_window = new Tex_page(m_shell, opening, m_shell.mainWindow());
     connect(m_window, &Tex_page::submitted, this, &ExamPanel::showResults);
     m_shell.hideBusyBoxes();
@@ -390,6 +422,8 @@ void ExamPanel::on_SpeedButton32_clicked()
         m_minutes->selectAll();
         return;
     }
+    if (!closeOpenWindow())
+        return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         m_ctx.state.page_title = u"模拟考试"_s;
@@ -421,6 +455,8 @@ void ExamPanel::on_SpeedButton33_clicked()
         m_ctx.services.messages->showError(u"main.ini 中的考试时间 e_time_total 不是整数,无法开始考试...."_s);
         return;
     }
+    if (!closeOpenWindow())
+        return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const QDateTime now = m_ctx.services.clock->now();
@@ -474,6 +510,12 @@ void ExamPanel::openReview(ExamReview review)
 {
     // The review windows take the duration and text size the panel shows.
     const int minutes = examMinutes(m_minutes->text()).value_or(m_ctx.settings.e_time_total.toInt());
+    // A retake wipes the answers: asked once, before anything changes.
+    if (review == ExamReview::Retake && !m_resultPage.isEmpty() &&
+        !m_ctx.services.messages->confirm(QString::fromUtf16(retakeQuestion), u"提示信息"_s))
+        return;
+    if (!closeOpenWindow())
+        return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const ExamReviewPlan plan = prepareExamReview(*m_ctx.db, review, m_resultPage);

@@ -2,6 +2,7 @@
 
 #include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
+#include "shell/section.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -46,6 +47,9 @@ public:
     // be continued, submitted or left; one the learner put off is offered
     // again only at the next start.
     void offerResume();
+    // The open exam window gives way (see shell::Section::release).
+    bool release(shell::Section::Release how);
+    bool holdsWork() const;
 
 public slots:
     void on_ComboBox2_activated(int index);
@@ -65,6 +69,7 @@ private:
     QWidget *buildResultsBox();
     void clearPaperButtons();
     void setSetupCaption(bool random);
+    bool closeOpenWindow();
     void openWindow(const ExamOpening &opening);
     void openReview(ExamReview review);
 

@@ -64,7 +64,6 @@ ExamOpening resumeOpening(const ExamClock &clock)
     opening.timed = clock.timed;
     opening.fontSize = clock.fontSize;
     opening.resumable = true;
-    opening.resumed = true;
     return opening;
 }
 

@@ -1,6 +1,7 @@
 #include "exam/exam_review.h"
 
 #include "store/bank.h"
+#include "store/page_records.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,6 +13,10 @@ void resetExamPage(const platform::Database &db, const QString &pageId)
         db.exec(u"update test_page set p_a=false, p_b=false, p_c=false, p_d=false, p_e=false, p_f=false,"
                 " p_answer=?, p_do_yn=false, p_real_yn=false where page_id=?"_s,
                 {store::unansweredText, pageId});
+        // The history never shows a result whose answers are gone.
+        if (db.scalar(u"select count(*) from page_total where page_id=?"_s, {pageId}).toInt() > 0)
+            store::writeSummary(db, pageId, store::pageFigures(db, pageId), store::ElapsedClock().text(),
+                                QString::fromUtf16(retakeTitle));
     });
 }
 

@@ -32,11 +32,13 @@ struct ExamReviewPlan
 ExamReviewPlan prepareExamReview(const platform::Database &db, ExamReview review, const QString &pageId);
 
 // The reset of a retake, one transaction: every row of the page back to
-// unanswered; marks, stars, the first answer, the points and the page's
-// result row are kept.
+// unanswered (marks, stars, the first answer and the points are kept), and
+// the page's result row, when it has one, says so: the figures of the wiped
+// page under the title "重新考试", until the retake is submitted.
 void resetExamPage(const platform::Database &db, const QString &pageId);
 
 inline constexpr char16_t retakeTitle[] = u"重新考试";
+inline constexpr char16_t retakeQuestion[] = u"重新考试将清除本次考试的全部答案,是否继续?";
 inline constexpr char16_t noExamText[] = u"当前还没有可以查看的考试记录,请先进行考试....";
 
 } // namespace corvasse::exam

@@ -23,6 +23,11 @@ struct ExamCountdown
 QString submitQuestion(int unanswered);
 inline constexpr char16_t submitAgainText[] = u"再次确定进行提交试卷吗?";
 inline constexpr char16_t forcedText[] = u"交卷时间到，程序强制交卷！";
+// 取消 (or closing the window) in a running exam.
+inline constexpr char16_t leaveExamText[] =
+    u"确定不交卷就离开这场考试吗?\n\n已做的答案会保留,但这场考试以后不能继续,也不计成绩。";
+// A new start while an exam runs.
+inline constexpr char16_t keepExamText[] = u"当前考试尚未交卷。保存当前答案并离开这场考试吗?以后可以继续考试。";
 
 // score / full as a percentage with one decimal ("77.5%"); "0.0%" when full is 0.
 QString examAccuracyText(double score, double full);

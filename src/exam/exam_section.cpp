@@ -32,6 +32,8 @@ public:
         return true;
     }
     void resized() override { open(); }
+    bool release(Release how) override { return m_panel->release(how); }
+    bool holdsWork() const override { return m_panel->holdsWork(); }
 
 private:
     shell::ShellApi &m_shell;

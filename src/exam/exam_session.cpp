@@ -104,9 +104,13 @@ void ExamSession::mark()
 
 int ExamSession::unansweredCount() const
 {
-    return m_db.scalar(u"select count(page_id) from test_page where p_do_yn=false and page_id=?"_s,
-                       {m_pageId})
-        .toInt();
+    // The rows held are kept as written, so they count what the bank holds.
+    int count = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!field(row, u"p_do_yn"_s).toBool())
+            ++count;
+    }
+    return count;
 }
 
 } // namespace corvasse::exam

@@ -59,7 +59,8 @@ public:
     // Marks the current question (a mark cannot be removed in an exam).
     void mark();
 
-    // The page's rows not answered yet, counted in the bank.
+    // The rows of this window (the whole page, or a review's part of it)
+    // not answered yet.
     int unansweredCount() const;
 
 private:

@@ -135,11 +135,10 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_choice->setEnabled(opening.choiceEnabled);
     (opening.answerPanelShown ? m_showAnswer : m_hideAnswer)->setChecked(true);
     m_answerPanel->setVisible(opening.answerPanelShown);
-    // The boxes start empty whatever the first row holds; its stored answer
-    // shows only in the learner's-answer field.
+    // The first question shows its recorded answer as every other one does
+    // (a continued page or a review; a new page has none yet).
     showQuestion();
-    // A continued page shows the first question's answer as it was left.
-    if (opening.resumed && m_shown.done)
+    if (m_shown.done)
         m_optionList->setTicks(m_shown.ticks);
     recordClock();
     if (opening.timed)
@@ -317,15 +316,26 @@ QWidget *Tex_page::buildSideColumn()
 
 void Tex_page::buildQuestionList()
 {
-    m_list = ui::groupBox(u"Panel4"_s, u" 选题 "_s, this);
+    // A floating box without a title row: its picture heads it.
+    m_list = new QFrame(this);
+    m_list->setObjectName(u"Panel4"_s);
+    m_list->setAccessibleName(u"选题"_s);
     m_list->resize(649, 460);
     auto *shadow = new QGraphicsDropShadowEffect(m_list);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);
     shadow->setColor(QColor(0, 0, 0, 90));
     m_list->setGraphicsEffect(shadow);
-    auto *layout = new QGridLayout(m_list);
-    layout->setContentsMargins(12, 10, 12, 12);
+    auto *column = new QVBoxLayout(m_list);
+    column->setContentsMargins(2, 2, 2, 12);
+    auto *picture = new ui::PictureBand(
+        ui::Skin(m_shell.context().services.files.shippedFolder()).pixmap(u"choice.bmp"_s), Qt::RightEdge, m_list);
+    picture->setObjectName(u"Image4"_s);
+    picture->setFixedHeight(44);
+    column->addWidget(picture);
+    auto *layout = new QGridLayout;
+    layout->setContentsMargins(10, 6, 10, 0);
+    column->addLayout(layout, 1);
     m_grid = new QTableWidget(0, 3, m_list);
     m_grid->setObjectName(u"DBGrid1"_s);
     m_grid->setAccessibleName(u"题目列表"_s);
@@ -596,7 +606,8 @@ void Tex_page::on_Timer2_timeout()
 
 void Tex_page::recordClock()
 {
-    if (!m_resumable || m_submitting)
+    // A scored page has no clock any more.
+    if (!m_resumable || m_ending == Ending::Submitted)
         return;
     ExamClock clock;
     clock.pageId = m_session.pageId();
@@ -620,13 +631,13 @@ void Tex_page::on_Timer1_timeout()
     if (!over)
         return;
     m_submitting = true;
-    m_timer1.stop();
-    m_timer2.stop();
+    stopClocks();
     m_shell.context().services.messages->inform(QString::fromUtf16(forcedText), u"提示信息"_s);
-    check_answer();
-    if (!submit(true)) {
-        m_submitting = false; // the page could not be scored: the learner may try 交卷
-        m_timer2.start();
+    // Only what was saved is scored: an answer that could not be saved stays
+    // ticked, and the learner may try 交卷 once the fault is mended.
+    if (!check_answer() || !submit(true)) {
+        m_submitting = false;
+        restartClocks(false, true);
     }
 }
 
@@ -634,12 +645,14 @@ void Tex_page::on_Button1_clicked()
 {
     if (m_submitting)
         return;
+    // Only what was saved is scored: an answer that could not be saved stays
+    // ticked on its question, and the exam goes on.
+    if (!check_answer())
+        return;
     m_submitting = true;
-    check_answer();
     const bool countdownRan = m_timer1.isActive();
     const bool elapsedRan = m_timer2.isActive();
-    m_timer1.stop();
-    m_timer2.stop();
+    stopClocks();
     platform::MessageBoxes &messages = *m_shell.context().services.messages;
     int unanswered = 0;
     const bool counted = m_shell.guard([&] { unanswered = m_session.unansweredCount(); });
@@ -648,6 +661,19 @@ void Tex_page::on_Button1_clicked()
         return;
     // Declined (or not scored): the exam goes on as if 交卷 had not been pressed.
     m_submitting = false;
+    restartClocks(countdownRan, elapsedRan);
+}
+
+void Tex_page::stopClocks()
+{
+    m_timer1.stop();
+    m_timer2.stop();
+}
+
+void Tex_page::restartClocks(bool countdownRan, bool elapsedRan)
+{
+    if (m_ending != Ending::None)
+        return; // the window has ended meanwhile
     if (countdownRan)
         m_timer1.start();
     if (elapsedRan)
@@ -672,6 +698,7 @@ bool Tex_page::submit(bool forced)
     result.questions = result.figures.done + result.figures.notDone; // the whole page
     result.elapsed = m_elapsedText->text();
     result.startTime = m_startTime->text();
+    m_ending = Ending::Submitted;
     emit submitted(result);
     close();
     return true;
@@ -679,20 +706,46 @@ bool Tex_page::submit(bool forced)
 
 void Tex_page::on_Button7_clicked()
 {
-    leave();
+    if (confirmLeaving() && leavePage())
+        close();
 }
 
-void Tex_page::leave()
+bool Tex_page::confirmLeaving()
 {
-    if (m_resumable && !m_submitting)
-        m_shell.guard([this] { leaveExamPage(*m_shell.context().db, m_session.pageId()); });
+    // A review loses nothing by closing; a running exam is not offered again.
+    return !m_resumable ||
+           m_shell.context().services.messages->confirm(QString::fromUtf16(leaveExamText), u"提示信息"_s);
+}
+
+bool Tex_page::leavePage()
+{
+    // The answer on screen is kept first; when it cannot be, the window stays.
+    if (!check_answer())
+        return false;
+    if (m_resumable && !m_shell.guard([this] { leaveExamPage(*m_shell.context().db, m_session.pageId()); }))
+        return false;
+    m_ending = Ending::Left;
+    return true;
+}
+
+bool Tex_page::keepForLater(bool always)
+{
+    if (!check_answer() && !always)
+        return false;
+    recordClock();
+    m_ending = Ending::Kept;
     close();
+    return true;
 }
 
 void Tex_page::closeEvent(QCloseEvent *event)
 {
-    m_timer1.stop();
-    m_timer2.stop();
+    // Closed from the desktop (the title bar, Alt+F4): the road of 取消.
+    if (m_ending == Ending::None && !(confirmLeaving() && leavePage())) {
+        event->ignore();
+        return;
+    }
+    stopClocks();
     if (m_calculator)
         m_calculator->close();
     event->accept();

@@ -12,6 +12,7 @@
 #include <array>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -43,9 +44,14 @@ public:
     ~Tex_page() override;
 
     ExamSession &session() { return m_session; }
-    // Closes the window as 取消 does: the page keeps its answers, gets no
-    // result and is not offered to be continued.
-    void leave();
+    // A running exam, whose page can be continued later (not a review).
+    bool isResumable() const { return m_resumable; }
+    // Ends the window for another start or the end of the program: the
+    // answer on screen and the clock are saved, and a running exam stays
+    // offered to be continued, as after a crash. False when the answer could
+    // not be saved (the learner is told and the window stays), unless
+    // always: then it closes all the same.
+    bool keepForLater(bool always = false);
 
 signals:
     void submitted(const corvasse::exam::ExamResult &result);
@@ -86,6 +92,10 @@ private:
     bool submit(bool forced);
     bool clocksHeld() const;
     void recordClock();
+    bool confirmLeaving();
+    bool leavePage();
+    void stopClocks();
+    void restartClocks(bool countdownRan, bool elapsedRan);
 
     shell::ShellApi &m_shell;
     ExamSession m_session;
@@ -95,6 +105,10 @@ private:
     ExamCountdown m_countdown;
     store::ElapsedClock m_elapsed;
     bool m_submitting = false; // one submission at a time, at most one in all
+    // How the window ended: not yet, scored, left with 取消 (not offered
+    // again), or kept to be continued.
+    enum class Ending { None, Submitted, Left, Kept };
+    Ending m_ending = Ending::None;
     bool m_resumable = false;  // the clock is recorded while the exam runs
     bool m_timed = true;
     int m_fontSize = 12;
@@ -123,7 +137,7 @@ private:
     QLabel *m_elapsedText = nullptr;     // Label12
     QLabel *m_marked = nullptr;          // Label14
     QWidget *m_main = nullptr;           // the question column, where the boxes float
-    QGroupBox *m_list = nullptr;         // Panel4
+    QFrame *m_list = nullptr;            // Panel4
     QTableWidget *m_grid = nullptr;      // DBGrid1
     QTextBrowser *m_listStem = nullptr;  // DBMemo3
     QGroupBox *m_candidate = nullptr;    // gb88

@@ -416,6 +416,8 @@ void PracticePanel::on_sd1_clicked()
         m_countBoxes[size_t(badBox)]->setFocus();
         return;
     }
+    if (!makeRoom())
+        return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const BuildRequest request{m_ctx.state.current_chapter_id, counts,
@@ -442,10 +444,32 @@ void PracticePanel::on_sd1_clicked()
     });
 }
 
+bool PracticePanel::holdsWork() const
+{
+    return m_window && m_window->isVisible();
+}
+
+bool PracticePanel::release(shell::Section::Release how)
+{
+    if (!holdsWork())
+        return true;
+    if (how == shell::Section::Release::Save) {
+        m_window->closeQuietly();
+        return true;
+    }
+    return m_window->close(); // it asks its own question
+}
+
+bool PracticePanel::makeRoom()
+{
+    // A running exam and the open practice window end first, each after its
+    // own question; the new page is made only once they have saved.
+    return m_shell.releaseWork(u"SpeedButton3"_s) && release(shell::Section::Release::Ask);
+}
+
 void PracticePanel::openWindow(const PracticeOpening &opening)
 {
-    if (m_window && m_window->isVisible())
-        m_window->close(); // it asks its own question first
+    // The open window has given way before the page was made (makeRoom).
     m_window = new Tch_page(m_shell, opening, m_shell.mainWindow());
     connect(m_window, &Tch_page::practiceEnded, this, &PracticePanel::showResults);
     m_shell.hideBusyBoxes();
@@ -455,13 +479,15 @@ void PracticePanel::openWindow(const PracticeOpening &opening)
 
 void PracticePanel::openReview(PracticeMode mode)
 {
-    // An open window on this page ends first, so that what it saves on the
-    // way out is not written over the review (or the reset) afterwards.
-    if (m_window && m_window->isVisible())
-        m_window->close();
+    // The page the results box shows when the button is pressed: an open
+    // window ends first (it may show its own result meanwhile), so that what
+    // it saves on the way out is not written over the review or the reset.
+    const PracticeResult shown = m_result;
+    if (!makeRoom())
+        return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
-        const PracticeReview review = prepareReview(*m_ctx.db, mode, m_result.pageId);
+        const PracticeReview review = prepareReview(*m_ctx.db, mode, shown.pageId);
         if (!review.refusal.isEmpty()) {
             m_shell.hideBusyBoxes();
             m_ctx.services.messages->inform(review.refusal, u"提示信息"_s);
@@ -469,8 +495,8 @@ void PracticePanel::openReview(PracticeMode mode)
         }
         PracticeOpening opening;
         opening.mode = mode;
-        opening.pageId = m_result.pageId;
-        opening.pageTitle = m_result.pageTitle;
+        opening.pageId = shown.pageId;
+        opening.pageTitle = shown.pageTitle;
         opening.countdownText = m_ctx.settings.auto_time;
         opening.questions = QString::number(review.questions);
         opening.startTime = m_ctx.services.clock->now().toString(u"HH:mm:ss"_s);
@@ -835,6 +861,8 @@ void PracticePanel::on_SpeedButton21_clicked()
 
 void PracticePanel::on_SpeedButton24_clicked()
 {
+    if (!makeRoom())
+        return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const int count = m_setCount->value();

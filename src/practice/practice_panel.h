@@ -2,6 +2,7 @@
 
 #include "practice/practice_opening.h"
 #include "practice/special_sets.h"
+#include "shell/section.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -45,6 +46,9 @@ public:
     void open();
     // The practice window recorded as open, if any.
     Tch_page *practiceWindow() const;
+    // The open practice window gives way (see shell::Section::release).
+    bool release(shell::Section::Release how);
+    bool holdsWork() const;
 
 public slots:
     void on_ComboBox1_activated(int index);
@@ -81,6 +85,7 @@ private:
     bool computeAndShow(const SetRequest &request, const QString &zeroText);
     void clearChapterButtons();
     void setCounts(const std::array<int, 3> &counts, int total);
+    bool makeRoom();
     void openWindow(const PracticeOpening &opening);
     void openReview(PracticeMode mode);
 

@@ -39,8 +39,9 @@ void resetPracticePage(const platform::Database &db, const QString &pageId)
                 " p_answer=?, p_do_yn=false, p_real_yn=false where page_id=?"_s,
                 {store::unansweredText, pageId});
         const int inTmp = db.exec(u"update tmp set d_p_a=false, d_p_b=false, d_p_c=false, d_p_d=false,"
-                                  " d_p_e=false, d_p_f=false where page_id=?"_s,
-                                  {pageId});
+                                  " d_p_e=false, d_p_f=false, p_answer=?, p_do_yn=false, p_real_yn=false"
+                                  " where page_id=?"_s,
+                                  {store::unansweredText, pageId});
         if (inTmp == 0) {
             // tmp holds the page being practised: this one again.
             db.exec(u"delete from tmp"_s);

@@ -617,11 +617,21 @@ void Tch_page::on_SpeedButton5_clicked()
     }
 }
 
+void Tch_page::closeQuietly()
+{
+    check_answer();
+    m_quietClose = true;
+    close();
+}
+
 void Tch_page::closeEvent(QCloseEvent *event)
 {
-    if (!m_exitDone) {
+    if (!m_exitDone && !m_quietClose) {
+        // No: the practice goes on. An answer on screen that cannot be saved
+        // keeps the window open too, so that nothing is lost.
         if (!m_shell.context().services.messages->confirm(u"确定退出,并进行提交汇总成绩吗?"_s,
-                                                          u"提示信息"_s)) {
+                                                          u"提示信息"_s) ||
+            !check_answer()) {
             event->ignore();
             return;
         }

@@ -38,6 +38,9 @@ public:
     ~Tch_page() override;
 
     PracticeSession &session() { return m_session; }
+    // The program ends: the answer on screen is saved and the window closes
+    // without its question; the page gets no result, as when it is left.
+    void closeQuietly();
 
 signals:
     void practiceEnded(const corvasse::practice::PracticeResult &result);
@@ -77,7 +80,8 @@ private:
     PracticeSession m_session;
     QString m_pageId;
     QString m_pageTitle;
-    bool m_exitDone = false;
+    bool m_exitDone = false;   // ended: the page has its result
+    bool m_quietClose = false; // closed by the end of the program
     bool m_showAnswerEnabled = true;
     QString m_currentAnswer;
     QuestionView m_view;

@@ -307,7 +307,8 @@ void RecordsPanel::on_SpeedButton39_clicked()
         messages.inform(noRecordsText, captionText);
         return;
     }
-    if (!messages.confirm(confirmClearText, captionText))
+    // An open window would write its page back into the cleared records.
+    if (m_shell.refuseWhileWorking(u"清除记录"_s) || !messages.confirm(confirmClearText, captionText))
         return;
     if (!m_shell.guard([this] { clearRecords(*m_ctx.db); }))
         return;

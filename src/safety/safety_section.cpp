@@ -76,6 +76,9 @@ std::unique_ptr<shell::Section> makeSafetySection(shell::ShellApi &shell)
 
 void restore(shell::ShellApi &shell, const store::BackupEntry &backup)
 {
+    // A practice or exam window would lose its page with the connection.
+    if (shell.refuseWhileWorking(u"恢复学习记录"_s))
+        return;
     shell.guard([&] {
         shell::AppContext &ctx = shell.context();
         // Windows that read the bank go first: the connection is replaced.

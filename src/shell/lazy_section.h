@@ -58,6 +58,9 @@ public:
             m_section->updateCheckDue();
     }
 
+    bool release(Release how) override { return !m_section || m_section->release(how); }
+    bool holdsWork() const override { return m_section && m_section->holdsWork(); }
+
 private:
     Section &made()
     {

@@ -31,6 +31,19 @@ public:
         if (m_onResize == OnResize::Reopen)
             open();
     }
+    // A panel that opens practice or exam windows answers for them.
+    bool release(Release how) override
+    {
+        if constexpr (requires { m_panel->release(how); })
+            return m_panel->release(how);
+        return true;
+    }
+    bool holdsWork() const override
+    {
+        if constexpr (requires { m_panel->holdsWork(); })
+            return m_panel->holdsWork();
+        return false;
+    }
 
 private:
     ShellApi &m_shell;

@@ -36,6 +36,18 @@ public:
     // The main window's one-shot timers (only when online, after the login).
     virtual void noticeDue() {}
     virtual void updateCheckDue() {}
+
+    // How an open practice or exam window of the section gives way.
+    enum class Release {
+        Ask,  // another start: the learner is asked first
+        Save, // the program ends: what is on screen is saved, nothing asked
+    };
+    // The section's open practice or exam window ends, saving the answer on
+    // screen (an exam also its clock). False when the learner chose to stay
+    // in it; it is then in front again.
+    virtual bool release(Release) { return true; }
+    // Whether the section has a practice or exam window open.
+    virtual bool holdsWork() const { return false; }
 };
 
 using Sections = std::vector<std::unique_ptr<Section>>;

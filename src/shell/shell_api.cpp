@@ -27,4 +27,13 @@ bool ShellApi::guard(const std::function<void()> &handler)
     return false;
 }
 
+bool ShellApi::refuseWhileWorking(const QString &what)
+{
+    if (!workOpen())
+        return false;
+    context().services.messages->inform(u"练习或考试窗口还没有关闭。请先结束练习或考试,再%1。"_s.arg(what),
+                                        u"提示信息"_s);
+    return true;
+}
+
 } // namespace corvasse::shell

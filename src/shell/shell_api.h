@@ -37,6 +37,15 @@ public:
     // Runs work once the main window has been painted for the first time,
     // in the order asked: what the learner need not wait for at start-up.
     virtual void afterFirstPaint(std::function<void()> work) = 0;
+    // Before a start: the open practice and exam windows of the sections
+    // other than the one answering to exceptButton end, each after asking the
+    // learner and saving what is on screen. False when he stays in one.
+    virtual bool releaseWork(const QString &exceptButton) = 0;
+    // Whether any section has a practice or exam window open.
+    virtual bool workOpen() = 0;
+    // Work on all the records (clearing, restoring) waits until no practice
+    // or exam window is open: true, after telling the learner so, while one is.
+    bool refuseWhileWorking(const QString &what);
 
     // Runs an event handler of any window. A failure (the platform's error
     // or any other exception) ends the handler: the busy boxes are hidden,

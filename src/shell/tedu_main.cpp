@@ -14,7 +14,10 @@
 #include "ui/palette.h"
 #include "ui/style.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -464,6 +467,30 @@ void Tedu_main::afterFirstPaint(std::function<void()> work)
     m_afterFirstPaint.push_back(std::move(work));
 }
 
+bool Tedu_main::releaseWork(const QString &exceptButton)
+{
+    for (const auto &section : m_sections) {
+        if (section->button() != exceptButton && !section->release(Section::Release::Ask))
+            return false;
+    }
+    return true;
+}
+
+bool Tedu_main::workOpen()
+{
+    return std::any_of(m_sections.cbegin(), m_sections.cend(),
+                       [](const auto &section) { return section->holdsWork(); });
+}
+
+void Tedu_main::closeEvent(QCloseEvent *event)
+{
+    // The program ends (the close button, the desktop, a signal): the open
+    // practice and exam windows keep what is on screen, asking nothing.
+    for (const auto &section : m_sections)
+        guard([&] { section->release(Section::Release::Save); });
+    QWidget::closeEvent(event);
+}
+
 void Tedu_main::firstPaintDone()
 {
     m_paintWatch->deleteLater();
@@ -585,6 +612,12 @@ void Tedu_main::on_SpeedButton9_clicked() { navigate(u"SpeedButton9"_s); }
 void Tedu_main::on_SpeedButton11_clicked()
 {
     close();
+}
+
+void Tedu_main::endProgram()
+{
+    close();
+    QCoreApplication::quit();
 }
 
 void Tedu_main::on_SpeedButton12_clicked()

@@ -60,6 +60,8 @@ public:
     void showMainWindow() override;
     void showStatus(int panel, const QString &text) override;
     void afterFirstPaint(std::function<void()> work) override;
+    bool releaseWork(const QString &exceptButton) override;
+    bool workOpen() override;
 
 signals:
     // The window has been painted for the first time and the work waiting
@@ -81,6 +83,9 @@ public slots:
     void on_SpeedButton7_clicked(); // 帮助中心
     void on_SpeedButton8_clicked(); // 答疑板
     void on_SpeedButton9_clicked(); // 学习进阶
+    // Ends the program as its close button does, whatever else is open
+    // (logging out, shutting down, Ctrl+C).
+    void endProgram();
     void on_SpeedButton11_clicked(); // close
     void on_SpeedButton12_clicked(); // minimise
     void on_SpeedButton46_clicked(); // maximise toggle
@@ -89,6 +94,7 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

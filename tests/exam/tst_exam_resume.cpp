@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(opening.elapsedSeconds, 3 * 3600 + 5);
         QCOMPARE(opening.timed, false);
         QCOMPARE(opening.fontSize, 14);
-        QVERIFY(opening.resumable && opening.resumed);
+        QVERIFY(opening.resumable);
         QVERIFY(opening.rowCondition.isEmpty());
 
         QVERIFY(exam::resumeQuestion(pages[1], 1, 2).contains(u"剩余时间 17 分钟"_s));

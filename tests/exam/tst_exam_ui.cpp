@@ -5,17 +5,22 @@
 #include "exam/exam_builder.h"
 #include "exam/exam_panel.h"
 #include "exam/exam_scoring.h"
+#include "exam/exam_resume.h"
 #include "exam/tex_page.h"
 #include "exam_fixture.h"
 #include "exam_window.h"
 #include "platform/database.h"
+#include "practice/tch_page.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
 #include "support/bank_lock.h"
 #include "support/hostile_text.h"
 #include "support/test_main.h"
+#include "ui/skin.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -194,6 +199,7 @@ private slots:
     void fixedExamFromStartToResults()
     {
         Road road;
+        road.app.addPictures({u"choice.bmp"_s});
         road.find<QSpinBox>(u"Edit10"_s)->setValue(14);
         Tex_page *page = road.start();
         QVERIFY(page && page->isVisible());
@@ -224,6 +230,9 @@ private slots:
         press(page, u"Button5"_s);
         auto *grid = page->findChild<QTableWidget *>(u"DBGrid1"_s);
         QVERIFY(grid->isVisible());
+        // The list has no title row; its picture heads it.
+        QVERIFY(!page->findChild<QGroupBox *>(u"Panel4"_s));
+        QVERIFY(page->findChild<ui::PictureBand *>(u"Image4"_s)->hasPicture());
         QCOMPARE(grid->item(0, 1)->text(), u"已做题"_s);
         QCOMPARE(grid->item(0, 1)->foreground().color(), QColor(Qt::red));
         QCOMPARE(grid->item(1, 2)->text(), u"已标记"_s);
@@ -398,6 +407,192 @@ private slots:
         second->close();
     }
 
+    // Every start while an exam runs asks first. No changes nothing and the
+    // exam goes on; Yes keeps the answer on screen and the clock, and the
+    // page waits to be continued, as after a crash.
+    void aNewStartAsksBeforeItEndsARunningExam_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("yes");
+        for (const char *start : {"SpeedButton32", "SpeedButton33", "SpeedButton34", "sd1"}) {
+            QTest::addRow("%s, no", start) << QString::fromLatin1(start) << false;
+            QTest::addRow("%s, yes", start) << QString::fromLatin1(start) << true;
+        }
+    }
+    void aNewStartAsksBeforeItEndsARunningExam()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, yes);
+        Road road;
+        road.app.bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s, u"1"_s);
+        road.app.bank.addQuestion(u"C1"_s, u"c1"_s, u"1"_s, u"A"_s, 0.5);
+        // A submitted page with a wrong answer, so that 查看错题 has rows.
+        Tex_page *done = road.start();
+        press(done, u"cb3"_s);
+        road.app.messages.answers = {true, true};
+        press(done, u"Button1"_s);
+        road.click(u"ButtonBackToExamSettings"_s);
+        road.app.clock.advance(60);
+        QPointer<Tex_page> running = road.start();
+        const QString runningId = running->session().pageId();
+        press(running, u"cb2"_s); // A on screen, not saved yet
+        const int pages = road.rows(u"select count(distinct page_id) from test_page"_s);
+        const QString saved = u"select count(*) from test_page where p_answer='A' and page_id='%1'"_s.arg(runningId);
+
+        road.app.clock.advance(60);
+        road.app.messages.shown.clear();
+        road.app.messages.answers = {yes};
+        if (start == u"sd1"_s) {
+            road.click(u"SpeedButton3"_s);
+            road.click(u"sC1"_s);
+            road.find<QAbstractButton>(start)->click();
+        } else {
+            road.click(start);
+        }
+        QCOMPARE(road.app.messages.shown.value(0).text, QString::fromUtf16(exam::keepExamText));
+        test::flushDeletes();
+        if (!yes) {
+            QVERIFY(running && running->isVisible());
+            QCOMPARE(road.panel()->examWindow(), running.data());
+            QCOMPARE(ticked(running), u"A"_s);
+            QCOMPARE(road.rows(saved), 0);
+            QCOMPARE(road.rows(u"select count(distinct page_id) from test_page"_s), pages);
+            QVERIFY(!road.window->findChild<practice::Tch_page *>());
+            running->close();
+            return;
+        }
+        QVERIFY(running.isNull());
+        QCOMPARE(road.rows(saved), 1);
+        // It waits to be continued (beside a new exam, which keeps its clock too).
+        QStringList waiting;
+        for (const exam::ExamClock &clock : exam::interruptedExams(road.app.bank.db()))
+            waiting.append(clock.pageId);
+        QVERIFY(waiting.contains(runningId));
+        // What was asked for opened.
+        if (start == u"sd1"_s)
+            QVERIFY(road.window->findChild<practice::Tch_page *>());
+        else
+            QVERIFY(road.panel()->examWindow());
+    }
+
+    // Continuing an interrupted exam is a start like the others.
+    void continuingAnotherExamAsksToo()
+    {
+        Road road;
+        QPointer<Tex_page> first = road.start();
+        road.app.clock.advance(60);
+        road.app.messages.answers = {true};
+        QPointer<Tex_page> second = road.start(); // the first is kept for later
+        test::flushDeletes();
+        QVERIFY(first.isNull() && second);
+        road.app.messages.onDialog = [](QDialog &dialog) {
+            dialog.findChild<QToolButton *>(u"resumeContinue"_s)->click();
+            return dialog.result();
+        };
+        road.app.messages.answers = {false};
+        road.panel()->offerResume();
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::keepExamText));
+        QCOMPARE(road.panel()->examWindow(), second.data());
+        second->close();
+    }
+
+    // 取消 and closing the window from the desktop ask the same question;
+    // only Yes leaves the page, with the answer on screen saved.
+    void leavingARunningExamAsksFirst_data()
+    {
+        QTest::addColumn<bool>("byDesktop");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("取消, no") << false << false;
+        QTest::newRow("取消, yes") << false << true;
+        QTest::newRow("title bar, no") << true << false;
+        QTest::newRow("title bar, yes") << true << true;
+    }
+    void leavingARunningExamAsksFirst()
+    {
+        QFETCH(bool, byDesktop);
+        QFETCH(bool, yes);
+        Road road;
+        QPointer<Tex_page> page = road.start();
+        const QString pageId = page->session().pageId();
+        press(page, u"cb2"_s);
+        road.app.messages.answers = {yes};
+        if (byDesktop)
+            page->close();
+        else
+            press(page, u"Button7"_s);
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::leaveExamText));
+        test::flushDeletes();
+        const QString left = u"select left_yn from exam_clock where page_id='%1'"_s.arg(pageId);
+        const QString saved = u"select count(*) from test_page where p_do_yn and page_id='%1'"_s.arg(pageId);
+        if (yes) {
+            QVERIFY(page.isNull());
+            QCOMPARE(road.rows(left), 1);
+            QCOMPARE(road.rows(saved), 1);
+            QVERIFY(exam::interruptedExams(road.app.bank.db()).isEmpty());
+        } else {
+            QVERIFY(page && page->isVisible());
+            QVERIFY(page->findChild<QTimer *>(u"Timer1"_s)->isActive());
+            QCOMPARE(road.rows(left), 0);
+            QCOMPARE(road.rows(saved), 0);
+            road.app.messages.answers = {true};
+            page->close();
+        }
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+    }
+
+    // 交卷 when the answer on screen cannot be saved: the error, and the
+    // exam goes on with the answer still ticked; nothing is scored.
+    void submittingScoresOnlyWhatWasSaved()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        road.app.ctx.db->exec(u"pragma busy_timeout=50"_s);
+        press(page, u"cb2"_s);
+        {
+            test::BankLock lock(road.app.bank.path());
+            QVERIFY(lock.held());
+            road.app.messages.shown.clear();
+            press(page, u"Button1"_s);
+        }
+        QCOMPARE(road.app.messages.texts(), QStringList{QString::fromUtf16(platform::DbError::busyText)});
+        QVERIFY(page->isVisible());
+        QCOMPARE(ticked(page), u"A"_s);
+        QVERIFY(page->findChild<QTimer *>(u"Timer1"_s)->isActive());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        // Once the bank is free, 交卷 saves it and scores it.
+        road.app.messages.answers = {true, true};
+        press(page, u"Button1"_s);
+        QCOMPARE(road.rows(u"select p_true from page_total"_s), 1);
+    }
+
+    // 重新考试 asks before it wipes: No leaves the page and its result as
+    // they are; Yes wipes the answers and the result row says so at once.
+    void aRetakeAsksBeforeItWipes()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        press(page, u"cb2"_s); // q1 right
+        road.app.messages.answers = {true, true};
+        press(page, u"Button1"_s);
+        const QString result = u"select p_type || '/' || p_doing || '/' || p_true || '/' || p_score from page_total"_s;
+        QCOMPARE(road.app.bank.db().scalar(result).toString(), u"模拟考试/1/1/0.5"_s);
+
+        road.app.messages.answers = {false};
+        road.click(u"SpeedButton36"_s);
+        test::flushDeletes();
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::retakeQuestion));
+        QVERIFY(!road.panel()->examWindow());
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 1);
+        QCOMPARE(road.app.bank.db().scalar(result).toString(), u"模拟考试/1/1/0.5"_s);
+
+        road.app.messages.answers = {true};
+        road.click(u"SpeedButton36"_s);
+        QVERIFY(road.panel()->examWindow());
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 0);
+        QCOMPARE(road.app.bank.db().scalar(result).toString(), u"重新考试/0/0/0.0"_s);
+        road.panel()->examWindow()->close();
+    }
+
     void reviewsReopenTheSubmittedPage()
     {
         Road road;
@@ -423,6 +618,7 @@ private slots:
         QVERIFY(!review->findChild<QWidget *>(u"GroupBox1"_s)->isEnabled());
         QVERIFY(!review->findChild<QTimer *>(u"Timer1"_s)->isActive());
         QCOMPARE(label(review, u"DBText9"_s), u"A"_s);
+        QCOMPARE(ticked(review), u"A"_s); // the first question as every other one
 
         // Wrong answers (the unanswered too): three rows.
         road.click(u"SpeedButton34"_s);
@@ -450,8 +646,13 @@ private slots:
 
         // All answered now? No: the unanswered review opens; right answers: one.
         road.click(u"SpeedButton35"_s);
-        QCOMPARE(label(road.panel()->examWindow(), u"Label3"_s), u"(本次共计1题,共计0.5分,当前第1题)"_s);
-        road.panel()->examWindow()->close();
+        review = road.panel()->examWindow();
+        QCOMPARE(label(review, u"Label3"_s), u"(本次共计1题,共计0.5分,当前第1题)"_s);
+        // Its submission counts its own one question, which is answered.
+        road.app.messages.answers = {false};
+        press(review, u"Button1"_s);
+        QCOMPARE(road.app.messages.shown.last().text, exam::submitQuestion(0));
+        review->close();
     }
 
     void theCalculatorAndTheCandidateBox()

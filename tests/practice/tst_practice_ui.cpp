@@ -14,6 +14,7 @@
 #include "support/test_main.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -438,26 +439,62 @@ private slots:
         second->close();
     }
 
-    void aNewBuildDeclinedByTheOldWindowKeepsBothPages()
+    // Declining the old window's question opens nothing: no page is built
+    // and the old window goes on with its clocks.
+    void aNewBuildDeclinedByTheOldWindowOpensNothing()
     {
         Road road;
         QPointer<Tch_page> first = road.start(2, 0, 0);
         const QString firstId = road.app.ctx.state.current_page_id;
         road.app.clock.advance(1);
         road.app.messages.answers = {false}; // the old window is not closed
-        Tch_page *second = road.start(1, 0, 0);
-        const QString secondId = road.app.ctx.state.current_page_id;
+        QCOMPARE(road.start(1, 0, 0), first.data());
         test::flushDeletes();
         QVERIFY(!first.isNull() && first->isVisible());
-        QVERIFY(second->isVisible());
-        QCOMPARE(road.rows(u"select count(*) from test_page where page_id='%1'"_s.arg(firstId)), 2);
-        QCOMPARE(road.rows(u"select count(*) from test_page where page_id='%1'"_s.arg(secondId)), 1);
+        QVERIFY(first->findChild<QTimer *>(u"Timer2"_s)->isActive());
+        QCOMPARE(road.window->findChildren<Tch_page *>().size(), 1);
+        QCOMPARE(road.app.ctx.state.current_page_id, firstId);
+        QCOMPARE(road.rows(u"select count(distinct page_id) from test_page"_s), 1);
         QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
-        road.app.messages.answers = {true, true, true, true};
+        road.app.messages.answers = {true, true};
         first->close();
-        second->close();
-        // Each window ended its own page.
-        QCOMPARE(road.rows(u"select count(*) from page_total where page_id in ('%1','%2')"_s.arg(firstId, secondId)), 2);
+    }
+
+    // A review or 重新练习 while a review window is open: No leaves the open
+    // window and the page as they were (重新练习 wipes nothing); Yes ends the
+    // window first, and the wiped questions read as not done.
+    void aReviewDeclinedByTheOpenWindowChangesNothing()
+    {
+        Road road;
+        Tch_page *page = road.start(3, 0, 0);
+        pageClick(page, u"da1"_s);
+        pageClick(page, u"SpeedButton3"_s);
+        road.app.messages.answers = {true};
+        pageClick(page, u"SpeedButton5"_s);
+        road.click(u"SpeedButton16"_s); // 查看所有答案
+        QPointer<Tch_page> review = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QVERIFY(review);
+        for (const QString &button : {u"SpeedButton15"_s, u"SpeedButton13"_s}) {
+            road.app.messages.answers = {false};
+            road.click(button);
+            test::flushDeletes();
+            QCOMPARE(road.window->findChild<practice::PracticePanel *>()->practiceWindow(), review.data());
+            QCOMPARE(road.window->findChildren<Tch_page *>().size(), 1);
+            QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 1);
+        }
+        road.app.messages.answers = {true, true};
+        road.click(u"SpeedButton15"_s); // 重新练习
+        test::flushDeletes();
+        QVERIFY(review.isNull());
+        Tch_page *again = road.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        QCOMPARE(road.rows(u"select count(*) from test_page where p_do_yn"_s), 0);
+        pageClick(again, u"SpeedButton10"_s); // 选题
+        auto *grid = again->findChild<QTableWidget *>(u"DBGrid1"_s);
+        QCOMPARE(grid->rowCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(grid->item(row, 2)->text(), u"未做题"_s);
+        road.app.messages.answers = {true, true};
+        again->close();
     }
 
     void anEmptyWindowEndsThePageItWasOpenedOn()

@@ -133,9 +133,10 @@ private slots:
         }
         QVERIFY(rows.rows()[0][4].toBool() && rows.rows()[0][5].toBool()); // q1's mark and star
         QCOMPARE(rows.rows()[0][6].toString(), u"B"_s);                     // and its first answer
-        // tmp: the ticks cleared, the list's done flags kept.
+        // tmp, which the question list reads: the ticks and the answers wiped too.
         QCOMPARE(bank.db().scalar(u"select count(*) from tmp where d_p_a"_s).toInt(), 0);
-        QCOMPARE(bank.db().scalar(u"select count(*) from tmp where p_do_yn"_s).toInt(), 5);
+        QCOMPARE(bank.db().scalar(u"select count(*) from tmp where p_do_yn or p_real_yn"_s).toInt(), 0);
+        QCOMPARE(bank.db().scalar(u"select count(*) from tmp where p_answer=?"_s, {store::unansweredText}).toInt(), 10);
     }
 
     void practiceAgainOfAPageNoLongerInTmpCopiesItBack()

@@ -7,10 +7,12 @@
 #include "records/learning_curve.h"
 #include "records/records_panel.h"
 #include "records_fixture.h"
+#include "practice/tch_page.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
 #include "support/test_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -305,6 +307,33 @@ private slots:
         // Nothing left: the second clearing says so.
         panel.click(u"SpeedButton39"_s);
         QCOMPARE(panel.app.messages.shown.last().text, u"当前没有学习记录，无需本次操作..."_s);
+    }
+
+    // Clearing waits for an open practice window: the records stay, and the
+    // window, ended afterwards, writes its own page's result, never an
+    // empty row into cleared records.
+    void clearingWaitsForAnOpenPractice()
+    {
+        Panel panel(threePages);
+        panel.click(u"SpeedButton3"_s);
+        panel.click(u"sC1"_s);
+        panel.find<QAbstractButton>(u"sd1"_s)->click();
+        auto *practice = panel.window->findChild<practice::Tch_page *>();
+        QVERIFY(practice && practice->isVisible());
+        const QString pageId = panel.app.ctx.state.current_page_id;
+        panel.click(u"SpeedButton9"_s);
+        panel.app.messages.answers = {true};
+        panel.click(u"SpeedButton39"_s);
+        QVERIFY(panel.app.messages.shown.last().text.contains(u"请先结束练习或考试"_s));
+        QCOMPARE(panel.rows(u"page_total"_s), 3);
+        panel.app.messages.answers = {true, true};
+        practice->close();
+        QCOMPARE(panel.app.bank.db().scalar(u"select p_nothing from page_total where page_id=?"_s, {pageId}).toInt(),
+                 2);
+        // With the window closed, clearing goes ahead.
+        panel.app.messages.answers = {true};
+        panel.click(u"SpeedButton39"_s);
+        QCOMPARE(panel.rows(u"page_total"_s), 0);
     }
 
     // A damaged installation without the charts module still shows the

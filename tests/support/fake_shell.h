@@ -32,6 +32,9 @@ public:
     void showStatus(int panel, const QString &text) override { statuses[panel].append(text); }
     // No window is painted here: the work runs once the event loop does.
     void afterFirstPaint(std::function<void()> work) override { QTimer::singleShot(0, std::move(work)); }
+    // No other section holds a window here.
+    bool releaseWork(const QString &) override { return true; }
+    bool workOpen() override { return false; }
     // The last text of a status panel, empty when none was set.
     QString status(int panel) const
     {

@@ -361,6 +361,9 @@ int main(int argc, char *argv[])
     for (const QChar key : u"12*3="_s)
         calculator->press(key);
     save(calculator, out, u"exam-calculator"_s);
+    // Another start while the exam runs asks first (answered No: it goes on).
+    messages.shot = u"exam-keep-question"_s;
+    window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
     examClick(u"Button1"_s);
     save(&window, out, u"Panel9-results"_s);
 
