@@ -63,6 +63,18 @@ void fillBank(const test::AppFixture &app)
     test::fillPaper(app.bank, u"P1"_s, u"1231"_s);
 }
 
+// Starts a program of this folder that runs an exam in the fixture's program
+// folder; gives the page id it prints once the exam is under way (empty when
+// it never comes).
+QString startExamProgram(QProcess &process, const QString &name, const test::AppFixture &app)
+{
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationDirPath() + u'/' + name, {app.bank.folder()});
+    if (!process.waitForStarted() || !process.waitForReadyRead(30000))
+        return {};
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
 int count(const test::AppFixture &app, const QString &statement, const QString &pageId)
 {
     return app.bank.db().scalar(statement, {pageId}).toInt();
@@ -173,11 +185,7 @@ private slots:
         test::AppFixture app;
         fillBank(app);
         QProcess program;
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QCoreApplication::applicationDirPath() + u"/exam_signalled"_s, {app.bank.folder()});
-        QVERIFY(program.waitForStarted());
-        QVERIFY(program.waitForReadyRead(30000));
-        const QString pageId = QString::fromUtf8(program.readLine()).trimmed();
+        const QString pageId = startExamProgram(program, u"exam_signalled"_s, app);
         QVERIFY(!pageId.isEmpty());
         QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
         QVERIFY(program.waitForFinished(30000));
@@ -214,11 +222,8 @@ private slots:
         test::AppFixture app;
         fillBank(app);
         QProcess crasher;
-        crasher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        crasher.start(QCoreApplication::applicationDirPath() + u"/exam_crasher"_s, {app.bank.folder()});
-        QVERIFY(crasher.waitForStarted());
-        QVERIFY(crasher.waitForReadyRead(30000));
-        const QString pageId = QString::fromUtf8(crasher.readLine()).trimmed();
+        const QString pageId = startExamProgram(crasher, u"exam_crasher"_s, app);
+        QVERIFY(!pageId.isEmpty());
         crasher.kill(); // SIGKILL: nothing of the exam window runs any more
         QVERIFY(crasher.waitForFinished());
         QCOMPARE(crasher.exitStatus(), QProcess::CrashExit);
