@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace corvasse;
 using test::label;
@@ -333,7 +335,10 @@ private slots:
             page->on_Timer1_timeout();
             page->on_Timer2_timeout();
         }
-        road.app.messages.whileShowing = [page] {
+        bool ticked = false; // behind the first message only, not the messages ticks may bring
+        road.app.messages.whileShowing = [page, &ticked] {
+            if (std::exchange(ticked, true))
+                return;
             for (int i = 0; i < 90; ++i) {
                 page->on_Timer1_timeout();
                 page->on_Timer2_timeout();
@@ -346,6 +351,7 @@ private slots:
             press(page, u"Button6"_s);
         }
         road.app.messages.whileShowing = nullptr;
+        QVERIFY(ticked);
         QCOMPARE(road.app.messages.texts(), QStringList{QString::fromUtf16(platform::DbError::busyText)});
         QVERIFY(page->isVisible());
         QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
