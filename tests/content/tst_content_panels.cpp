@@ -56,11 +56,6 @@ struct Opened
     }
 };
 
-void openBank(test::AppFixture &app)
-{
-    app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
-}
-
 void writePage(const test::AppFixture &app, const QString &name, const QString &title)
 {
     const QString path = QDir(app.bank.folder()).filePath(u"data/"_s + name);
@@ -141,7 +136,7 @@ private slots:
     void guideButtonsAreRebuiltAndOpenTheirPages()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         test::HttpServer server;
         server.addPage(u"/news.htm"_s, htmlTitled(u"Remote news"_s));
         writePage(app, u"ks_dg.htm"_s, u"Guide home"_s);
@@ -195,7 +190,7 @@ private slots:
         app.online.online = true;
         guide.find<QToolButton>(u"ks_dg2"_s)->click();
         QCOMPARE(loadedTitle(wb3), u"Remote news"_s);
-        QCOMPARE(server.requested, QStringList{u"/news.htm"_s});
+        QCOMPARE(server.requests, QStringList{u"GET /news.htm"_s});
 
         // A row removed since the opening: nothing new, no navigation.
         app.ctx.db->exec(u"delete from ks_dg where ks_name=?"_s, {longName});
@@ -207,7 +202,7 @@ private slots:
     void helpCentrePlacesTheUpgradeButtonBelowItsItems()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         test::HttpServer server;
         server.addPage(u"/help.htm"_s, htmlTitled(u"Web help"_s));
         writePage(app, u"help.htm"_s, u"Help home"_s);
@@ -245,7 +240,7 @@ private slots:
     void withoutTheWebModuleAPageSaysSo()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         writePage(app, u"help.htm"_s, u"Help home"_s);
         Opened help(content::makeHelpSection(app.shell));
         const QStringList paths = QCoreApplication::libraryPaths();
@@ -261,7 +256,7 @@ private slots:
     void questionFilesInAndOutOfTheHelpCentre()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         QTemporaryDir files;
         const QString in = files.filePath(u"新题.csv"_s);
         QFile csv(in);
@@ -308,7 +303,7 @@ private slots:
     void coursesNeedTheNetwork()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         app.bank.addCourse(u"M1"_s, u"课程"_s);
         app.online.online = false;
         Opened courses(content::makeCourseSection(app.shell));
@@ -322,7 +317,7 @@ private slots:
     void courseTreePackagesAndLessons()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         test::HttpServer server;
         server.addPage(u"/lesson.htm"_s, htmlTitled(u"Web lesson"_s));
         writePage(app, u"ks_jy.htm"_s, u"Lecture home"_s);
@@ -447,7 +442,7 @@ private slots:
     void noCourseEndsTheProgram()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         Opened courses(content::makeCourseSection(app.shell));
         courses.section->open();
         QCOMPARE(app.messages.texts(),
@@ -458,7 +453,7 @@ private slots:
     void demoButtonsPlayTheVideosThatAreThere()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         Opened demo(content::makeDemoSection(app.shell));
         demo.section->open();
         auto *install = demo.find<QToolButton>(u"SpeedButton47"_s);

@@ -6,8 +6,9 @@
 #include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
 #include "exam/exam_session.h"
-#include "exam_fixture.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
+#include "support/hostile_text.h"
 #include "support/test_main.h"
 
 #include <QRandomGenerator>
@@ -23,21 +24,15 @@ const QDateTime now(QDate(2026, 3, 14), QTime(9, 26, 53));
 
 QStringList pageColumn(const test::FixtureBank &bank, const QString &pageId, const QString &column)
 {
-    QStringList values;
-    const platform::RowSet rows = bank.db().query(
-        u"select %1 from test_page where page_id=? order by rowid"_s.arg(column), {pageId});
-    for (const QVariantList &row : rows.rows())
-        values.append(row.value(0).toString());
-    return values;
+    return test::columnValues(bank.db(), u"select %1 from test_page where page_id=? order by rowid"_s.arg(column),
+                              {pageId});
 }
 
 // A course M1 with one exam paper holding n questions of each type, and a
 // practice chapter and another course whose questions must never be drawn.
 void fillCourse(const test::FixtureBank &bank, int singles, int multiples, int judges)
 {
-    bank.addCourse(u"M1"_s, u"计算机基础"_s);
-    test::fillPaper(bank, u"P1"_s,
-                    QString(singles, u'1') + QString(multiples, u'2') + QString(judges, u'3'), u"e"_s);
+    bank.fillChapter(QString(singles, u'1') + QString(multiples, u'2') + QString(judges, u'3'), test::paper(u"P1"_s), u"e"_s);
     bank.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
     bank.addQuestion(u"C1"_s, u"practice1"_s, u"1"_s, u"A"_s, 0.5);
     bank.addCourse(u"M2"_s, u"别的课程"_s);
@@ -50,8 +45,7 @@ void fillCourse(const test::FixtureBank &bank, int singles, int multiples, int j
 // q3 is marked.
 QString answeredPage(const test::FixtureBank &bank, const QString &answers = u"rw--"_s)
 {
-    bank.addCourse(u"M1"_s, u"计算机基础"_s);
-    test::fillPaper(bank, u"P1"_s, u"1113"_s);
+    bank.fillChapter(u"1113"_s, test::paper(u"P1"_s));
     const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
     exam::ExamSession session(bank.db());
     session.open(page.pageId);
@@ -81,8 +75,7 @@ private slots:
     void fixedPaperTakesEveryQuestionByType()
     {
         test::FixtureBank bank;
-        bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(bank, u"P1"_s, u"3121"_s);
+        bank.fillChapter(u"3121"_s, test::paper(u"P1"_s));
         const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
         QCOMPARE(page.pageId, u"20260314092653"_s);
         QCOMPARE(page.questions, 4);
@@ -188,6 +181,9 @@ private slots:
         QTest::newRow("fraction") << u"1.5"_s << 0;
         QTest::newRow("words") << u"两小时"_s << 0;
         QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("a number, then a statement") << u"1'); delete from test_page; --"_s << 0;
+        for (const test::HostileText &hostile : test::hostileTexts())
+            QTest::newRow(qPrintable(u"hostile: "_s + QString::fromLatin1(hostile.name))) << hostile.text << 0;
     }
     void examMinutes()
     {
@@ -218,8 +214,7 @@ private slots:
         QFETCH(bool, right);
         QFETCH(QString, shown);
         test::FixtureBank bank;
-        bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(bank, u"P1"_s, u"123"_s);
+        bank.fillChapter(u"123"_s, test::paper(u"P1"_s));
         const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
         exam::ExamSession session(bank.db());
         session.open(page.pageId);
@@ -242,8 +237,7 @@ private slots:
     void questionsShowAndKeepWhatIsRecorded()
     {
         test::FixtureBank bank;
-        bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(bank, u"P1"_s, u"13"_s);
+        bank.fillChapter(u"13"_s, test::paper(u"P1"_s));
         const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
         exam::ExamSession session(bank.db());
         session.open(page.pageId);
@@ -453,8 +447,7 @@ private slots:
     void aLargePageTitleAndAnUnansweredTrueFalseQuestion()
     {
         test::FixtureBank bank;
-        bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(bank, u"P1"_s, QString(60, u'1') + QString(40, u'2') + QString(60, u'3'));
+        bank.fillChapter(QString(60, u'1') + QString(40, u'2') + QString(60, u'3'), test::paper(u"P1"_s));
         const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
         const exam::ExamReviewPlan plan = exam::prepareExamReview(bank.db(), exam::ExamReview::AllAnswers, page.pageId);
         QCOMPARE(exam::progressText(plan.questions, store::scoreText(plan.score), 1),

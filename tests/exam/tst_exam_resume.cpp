@@ -3,7 +3,7 @@
 #include "exam/exam_builder.h"
 #include "exam/exam_resume.h"
 #include "exam/exam_scoring.h"
-#include "exam_fixture.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -52,8 +52,7 @@ private slots:
         QFETCH(QString, ending);
         QFETCH(bool, offered);
         test::FixtureBank bank;
-        bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(bank, u"P1"_s, u"1231"_s);
+        bank.fillChapter(u"1231"_s, test::paper(u"P1"_s));
         const platform::Database &db = bank.db();
         const QString pageId = exam::buildFixedExam(db, u"P1"_s, started).pageId;
         exam::recordExamClock(db, clockOf(pageId));
@@ -74,8 +73,7 @@ private slots:
     void clockIsKeptAndContinuedAsRecorded()
     {
         test::FixtureBank bank;
-        bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(bank, u"P1"_s, u"12"_s);
+        bank.fillChapter(u"12"_s, test::paper(u"P1"_s));
         const platform::Database &db = bank.db();
         const QString older = exam::buildFixedExam(db, u"P1"_s, started).pageId;
         const QString newer = exam::buildFixedExam(db, u"P1"_s, started.addSecs(600)).pageId;

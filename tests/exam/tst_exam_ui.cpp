@@ -7,7 +7,6 @@
 #include "exam/exam_scoring.h"
 #include "exam/exam_resume.h"
 #include "exam/tex_page.h"
-#include "exam_fixture.h"
 #include "exam_window.h"
 #include "platform/database.h"
 #include "practice/tch_page.h"
@@ -15,6 +14,7 @@
 #include "support/app_fixture.h"
 #include "support/bank_lock.h"
 #include "support/hostile_text.h"
+#include "support/main_window.h"
 #include "support/test_main.h"
 #include "ui/skin.h"
 
@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 using namespace corvasse;
 using test::label;
@@ -47,29 +49,16 @@ namespace {
 // Paper P1 of course M1: q1 and q4 single choice (A, 0.5 points), q2
 // multiple choice (BD, 1 point), q3 true/false (B, 0.5 points). The page
 // holds them by type: q1, q4, q2, q3.
-struct Road
+struct Road : test::MainWindow
 {
     Road()
     {
-        app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
-        test::fillPaper(app.bank, u"P1"_s, u"1231"_s);
-        window = std::make_unique<Tedu_main>(app.ctx);
-        window->startUp();
-        window->show();
+        app.bank.fillChapter(u"1231"_s, test::paper(u"P1"_s));
+        showWindow();
         click(u"SpeedButton4"_s);
         click(u"tP1"_s);
     }
 
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        T *w = window->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
-    void click(const QString &button) const { find<QToolButton>(button)->click(); }
     exam::ExamPanel *panel() const { return window->findChild<exam::ExamPanel *>(); }
     Tex_page *start()
     {
@@ -77,9 +66,6 @@ struct Road
         return panel()->examWindow();
     }
     int rows(const QString &statement) const { return app.bank.db().scalar(statement).toInt(); }
-
-    test::AppFixture app;
-    std::unique_ptr<Tedu_main> window;
 };
 
 } // namespace
@@ -152,15 +138,11 @@ private slots:
 
     // Whatever the duration box holds that is not a number of minutes, it is
     // refused with the same message: nothing is built, the tables unchanged.
-    void hostileDurationsAreRefused_data()
-    {
-        QTest::addColumn<QString>("text");
-        for (const test::HostileText &hostile : test::hostileTexts())
-            QTest::newRow(hostile.name) << hostile.text;
-    }
+    // The hostile texts one by one are rows of examMinutes' own table; here
+    // a statement's end goes through the box.
     void hostileDurationsAreRefused()
     {
-        QFETCH(QString, text);
+        const QString text = u"1'); delete from test_page; --"_s;
         Road road;
         const QStringList schema = test::schemaOf(road.app.bank.db());
         road.find<QLineEdit>(u"Edit11"_s)->setText(text);
@@ -314,28 +296,85 @@ private slots:
         page->close();
     }
 
+    // A one-minute paper: while the confirmation is open, a second 交卷 and
+    // more countdown ticks than the minute has do nothing; the one
+    // submission is the learner's, with the time as it stood.
     void oneSubmissionAtMost()
     {
         Road road;
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"1"_s);
         Tex_page *page = road.start();
-        QSignalSpy results(page, &Tex_page::submitted);
+        QList<bool> results; // forced, of each submission
+        connect(page, &Tex_page::submitted, this, [&](const exam::ExamResult &r) { results.append(r.forced); });
+        for (int i = 0; i < 5; ++i)
+            page->on_Timer2_timeout();
         bool again = true;
-        // While a confirmation is open: a second 交卷 and a minute and more
-        // of countdown ticks.
         road.app.messages.whileShowing = [&] {
             if (!again)
                 return;
             again = false;
             page->on_Button1_clicked();
-            for (int i = 0; i < 200; ++i)
+            for (int i = 0; i < 90; ++i) {
                 page->on_Timer1_timeout();
+                page->on_Timer2_timeout();
+            }
+            QCOMPARE(label(page, u"Label9"_s), u"1分钟"_s);
+            QCOMPARE(label(page, u"Label12"_s), u"5秒"_s);
         };
-        road.find<QLineEdit>(u"Edit11"_s); // the panel is still there
         road.app.messages.answers = {true, true};
         page->on_Button1_clicked();
-        QCOMPARE(results.size(), 1);
-        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
+        QVERIFY(!again);
+        QCOMPARE(results, QList<bool>{false});
+        QCOMPARE(road.app.messages.shown.size(), 2); // the two confirmations
         QVERIFY(!road.app.messages.texts().contains(QString::fromUtf16(exam::forcedText)));
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 1);
+        QCOMPARE(road.app.bank.db().scalar(u"select p_time from page_total"_s).toString(), u"5秒"_s);
+        QCOMPARE(road.text(u"Label133"_s), u"5秒"_s);
+    }
+
+    // Behind any message (here: the answer could not be saved) neither clock
+    // moves, however many ticks come; with the message gone they go on.
+    void clocksHoldStillBehindAMessage()
+    {
+        Road road;
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"1"_s);
+        Tex_page *page = road.start();
+        road.app.ctx.db->exec(u"pragma busy_timeout=50"_s);
+        for (int i = 0; i < 5; ++i) {
+            page->on_Timer1_timeout();
+            page->on_Timer2_timeout();
+        }
+        bool ticked = false; // behind the first message only, not the messages ticks may bring
+        road.app.messages.whileShowing = [page, &ticked] {
+            if (std::exchange(ticked, true))
+                return;
+            for (int i = 0; i < 90; ++i) {
+                page->on_Timer1_timeout();
+                page->on_Timer2_timeout();
+            }
+        };
+        {
+            test::BankLock lock(road.app.bank.path());
+            QVERIFY(lock.held());
+            press(page, u"cb2"_s);
+            press(page, u"Button6"_s);
+        }
+        road.app.messages.whileShowing = nullptr;
+        QVERIFY(ticked);
+        QCOMPARE(road.app.messages.texts(), QStringList{QString::fromUtf16(platform::DbError::busyText)});
+        QVERIFY(page->isVisible());
+        QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
+        QCOMPARE(label(page, u"Label9"_s), u"1分钟"_s);
+        QCOMPARE(label(page, u"Label12"_s), u"5秒"_s);
+        // With no message open the clocks go on: 55 more ticks end the minute.
+        page->on_Timer2_timeout();
+        QCOMPARE(label(page, u"Label12"_s), u"6秒"_s);
+        QPointer<Tex_page> guard(page);
+        for (int i = 0; i < 55; ++i)
+            page->on_Timer1_timeout();
+        test::flushDeletes();
+        QVERIFY(guard.isNull());
+        QVERIFY(road.app.messages.texts().contains(QString::fromUtf16(exam::forcedText)));
     }
 
     void theClockSubmitsByForce()

@@ -7,7 +7,6 @@
 #include "exam/exam_resume.h"
 #include "exam/exam_session.h"
 #include "exam/tex_page.h"
-#include "exam_fixture.h"
 #include "exam_window.h"
 #include "platform/database.h"
 #include "shell/tedu_main.h"
@@ -59,8 +58,7 @@ struct OfferScript
 // Course M1, paper P1 (q1, q4 single choice, q2 multiple, q3 true/false).
 void fillBank(const test::AppFixture &app)
 {
-    app.bank.addCourse(u"M1"_s, u"计算机基础"_s);
-    test::fillPaper(app.bank, u"P1"_s, u"1231"_s);
+    app.bank.fillChapter(u"1231"_s, test::paper(u"P1"_s));
 }
 
 // Starts a program of this folder that runs an exam in the fixture's program
@@ -126,7 +124,7 @@ private slots:
         QFETCH(QString, button);
         test::AppFixture app;
         fillBank(app);
-        app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
+        app.openBank();
         const platform::Database &db = *app.ctx.db;
         const QString pageId = exam::buildFixedExam(db, u"P1"_s, app.clock.now()).pageId;
         exam::ExamSession session(db);

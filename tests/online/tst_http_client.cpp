@@ -3,7 +3,8 @@
 // transfer signals.
 
 #include "platform/http_client.h"
-#include "support/canned_http_server.h"
+#include "support/http_server.h"
+#include "support/files.h"
 #include "support/test_main.h"
 
 #include <QCoreApplication>
@@ -16,9 +17,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
-using Delivery = test::CannedHttpServer::Answer::Delivery;
+using Delivery = test::HttpServer::Answer::Delivery;
 
-Q_DECLARE_METATYPE(corvasse::test::CannedHttpServer::Answer)
+Q_DECLARE_METATYPE(corvasse::test::HttpServer::Answer)
 Q_DECLARE_METATYPE(Delivery)
 
 namespace {
@@ -35,12 +36,6 @@ public:
 signals:
     void arrived();
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
@@ -77,29 +72,35 @@ private:
 private slots:
     void downloadIsWholeOrNothing_data()
     {
-        QTest::addColumn<test::CannedHttpServer::Answer>("answer");
+        QTest::addColumn<test::HttpServer::Answer>("answer");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QByteArray>("after"); // what the file holds afterwards
         const QByteArray list = "2012-03-06\nthe rest of the list\n";
-        QTest::newRow("whole") << test::CannedHttpServer::Answer{200, list, {}, Delivery::Whole} << true << list;
+        QTest::newRow("whole") << test::HttpServer::Answer{200, list, {}, Delivery::Whole} << true << list;
         QTest::newRow("404 keeps the old file")
-            << test::CannedHttpServer::Answer{404, "not found", {}, Delivery::Whole} << false << QByteArray("old");
+            << test::HttpServer::Answer{404, "not found", {}, Delivery::Whole} << false << QByteArray("old");
         QTest::newRow("500 keeps the old file")
-            << test::CannedHttpServer::Answer{500, "broken", {}, Delivery::Whole} << false << QByteArray("old");
+            << test::HttpServer::Answer{500, "broken", {}, Delivery::Whole} << false << QByteArray("old");
         QTest::newRow("cut body keeps the old file")
-            << test::CannedHttpServer::Answer{200, list, {}, Delivery::Cut} << false << QByteArray("old");
+            << test::HttpServer::Answer{200, list, {}, Delivery::Cut} << false << QByteArray("old");
         QTest::newRow("silent server times out, old file kept")
-            << test::CannedHttpServer::Answer{200, list, {}, Delivery::Silent} << false << QByteArray("old");
+            << test::HttpServer::Answer{200, list, {}, Delivery::Silent} << false << QByteArray("old");
+        QTest::newRow("headers then silence time out, old file kept")
+            << test::HttpServer::Answer{200, list, {}, Delivery::HeadersOnly} << false << QByteArray("old");
+        QTest::newRow("a trickle slower than the timeout, old file kept")
+            << test::HttpServer::Answer{200, list, {}, Delivery::Trickle} << false << QByteArray("old");
+        QTest::newRow("an endless body times out, old file kept")
+            << test::HttpServer::Answer{200, {}, {}, Delivery::Endless} << false << QByteArray("old");
         QTest::newRow("302 is followed")
-            << test::CannedHttpServer::Answer{302, {}, "/moved.txt", Delivery::Whole} << true
+            << test::HttpServer::Answer{302, {}, "/moved.txt", Delivery::Whole} << true
             << QByteArray("moved here\n");
     }
     void downloadIsWholeOrNothing()
     {
-        QFETCH(test::CannedHttpServer::Answer, answer);
+        QFETCH(test::HttpServer::Answer, answer);
         QFETCH(bool, ok);
         QFETCH(QByteArray, after);
-        test::CannedHttpServer server;
+        test::HttpServer server;
         server.answer(u"/up.txt"_s, answer);
         server.answer(u"/moved.txt"_s, 200, "moved here\n");
         QTemporaryDir dir;
@@ -115,20 +116,20 @@ private slots:
         const platform::HttpResult result = download(client, server.base() + u"up.txt"_s, target);
         QCOMPARE(result.ok, ok);
         QCOMPARE(result.detail.isEmpty(), ok);
-        QCOMPARE(contents(target), after);
+        QCOMPARE(test::readFile(target), after);
         // No temporary file is left beside it.
         QCOMPARE(QDir(dir.filePath(u"update"_s)).entryList(QDir::Files), QStringList{u"up.txt"_s});
     }
 
     void downloadSendsTheHeadersAndMakesTheFolder()
     {
-        test::CannedHttpServer server;
+        test::HttpServer server;
         server.answer(u"/up.txt"_s, 200, "2012-03-06\n");
         QTemporaryDir dir;
         const QString target = dir.filePath(u"update/up.txt"_s);
         platform::HttpClient client;
         QVERIFY(download(client, server.base() + u"up.txt"_s, target).ok);
-        QCOMPARE(contents(target), QByteArray("2012-03-06\n"));
+        QCOMPARE(test::readFile(target), QByteArray("2012-03-06\n"));
         QCOMPARE(server.requests, QStringList{u"GET /up.txt"_s});
         const QByteArray head = server.heads.value(0).toLower();
         QVERIFY(head.contains("\r\naccept: text/html, */*\r\n"));
@@ -137,7 +138,7 @@ private slots:
 
     void failedFirstDownloadWritesNoFile()
     {
-        test::CannedHttpServer server;
+        test::HttpServer server;
         QTemporaryDir dir;
         const QString target = dir.filePath(u"up.txt"_s);
         platform::HttpClient client;
@@ -158,7 +159,7 @@ private slots:
         platform::HttpClient client;
         const QString area = QUrl::fromLocalFile(dir.filePath(u"area/"_s)).toString();
         QVERIFY(download(client, area + u"up.txt"_s, dir.filePath(u"up.txt"_s)).ok);
-        QCOMPARE(contents(dir.filePath(u"up.txt"_s)), QByteArray("2012-03-06\n"));
+        QCOMPARE(test::readFile(dir.filePath(u"up.txt"_s)), QByteArray("2012-03-06\n"));
         QVERIFY(!download(client, area + u"missing.txt"_s, dir.filePath(u"missing.txt"_s)).ok);
         QVERIFY(!QFile::exists(dir.filePath(u"missing.txt"_s)));
     }
@@ -180,7 +181,7 @@ private slots:
     // each request ends, later, as failed, and writes nothing.
     void withoutTheNetworkModuleRequestsFail()
     {
-        test::CannedHttpServer server;
+        test::HttpServer server;
         server.answer(u"/up.txt"_s, 200, "2012-03-06\n");
         const QStringList paths = QCoreApplication::libraryPaths();
         QCoreApplication::setLibraryPaths({});
@@ -211,8 +212,8 @@ private slots:
         QFETCH(Delivery, delivery);
         QFETCH(bool, ok);
         const QByteArray body(5000, 'x');
-        test::CannedHttpServer server;
-        server.answer(u"/f"_s, test::CannedHttpServer::Answer{200, body, {}, delivery});
+        test::HttpServer server;
+        server.answer(u"/f"_s, test::HttpServer::Answer{200, body, {}, delivery});
         QTemporaryDir dir;
         platform::HttpClient client;
         QSignalSpy began(&client, &platform::HttpClient::transferBegan);
@@ -229,20 +230,20 @@ private slots:
 
     void addressCheck_data()
     {
-        QTest::addColumn<test::CannedHttpServer::Answer>("answer");
+        QTest::addColumn<test::HttpServer::Answer>("answer");
         QTest::addColumn<bool>("answers");
-        QTest::newRow("200") << test::CannedHttpServer::Answer{200, "[main]\n", {}, Delivery::Whole} << true;
+        QTest::newRow("200") << test::HttpServer::Answer{200, "[main]\n", {}, Delivery::Whole} << true;
         QTest::newRow("302, not followed")
-            << test::CannedHttpServer::Answer{302, {}, "/elsewhere", Delivery::Whole} << true;
-        QTest::newRow("301") << test::CannedHttpServer::Answer{301, {}, "/elsewhere", Delivery::Whole} << false;
-        QTest::newRow("404") << test::CannedHttpServer::Answer{404, "no", {}, Delivery::Whole} << false;
-        QTest::newRow("silent") << test::CannedHttpServer::Answer{200, {}, {}, Delivery::Silent} << false;
+            << test::HttpServer::Answer{302, {}, "/elsewhere", Delivery::Whole} << true;
+        QTest::newRow("301") << test::HttpServer::Answer{301, {}, "/elsewhere", Delivery::Whole} << false;
+        QTest::newRow("404") << test::HttpServer::Answer{404, "no", {}, Delivery::Whole} << false;
+        QTest::newRow("silent") << test::HttpServer::Answer{200, {}, {}, Delivery::Silent} << false;
     }
     void addressCheck()
     {
-        QFETCH(test::CannedHttpServer::Answer, answer);
+        QFETCH(test::HttpServer::Answer, answer);
         QFETCH(bool, answers);
-        test::CannedHttpServer server;
+        test::HttpServer server;
         server.answer(u"/alter.ini"_s, answer);
         server.answer(u"/elsewhere"_s, 200, "x");
         platform::HttpClient client;

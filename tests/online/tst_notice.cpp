@@ -1,5 +1,5 @@
-// The notice file, the address check's address, the pop-up's rise and its
-// caption countdown.
+// The notice file, the address check's address and the pop-up's caption
+// countdown (its rise is tested on the pop-up itself).
 
 #include "online/notice.h"
 #include "support/test_main.h"
@@ -68,21 +68,6 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, checked);
         QCOMPARE(online::checkedAddress(address), checked);
-    }
-
-    void popupRisesOn1024x768()
-    {
-        const QSize screen(1024, 768);
-        const QSize window(258, 184);
-        QPoint at = online::popupSlide::start(screen, window);
-        QCOMPARE(at, QPoint(756, 718));
-        int steps = 0;
-        while (!online::popupSlide::risen(at.y(), screen, window)) {
-            at.ry() -= online::popupSlide::step;
-            ++steps;
-        }
-        QCOMPARE(steps, 59);
-        QCOMPARE(at.y(), 541);
     }
 
     void captionCountsDownThenCloses()

@@ -11,7 +11,9 @@
 #include "shell/status_bar.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
-#include "support/canned_http_server.h"
+#include "support/files.h"
+#include "support/http_server.h"
+#include "support/shown_window.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -26,30 +28,16 @@
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
-using Answer = test::CannedHttpServer::Answer;
+using Answer = test::HttpServer::Answer;
 namespace status = online::updateStatus;
 
-Q_DECLARE_METATYPE(corvasse::test::CannedHttpServer::Answer)
+Q_DECLARE_METATYPE(corvasse::test::HttpServer::Answer)
 
 namespace {
 
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // A program folder with a bank of two courses X and Y, settings pointing at
@@ -60,7 +48,7 @@ struct OnlineFixture
     {
         app.bank.addCourse(u"X"_s, u"课程一"_s);
         app.bank.addCourse(u"Y"_s, u"课程二"_s);
-        app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
+        app.openBank();
         app.ctx.settings.ftp_url = server.base();
         app.ctx.settings.po_url1 = server.base();
         app.ctx.settings.update_before_time = u"2012-03-05"_s;
@@ -70,14 +58,14 @@ struct OnlineFixture
     void installUpdater() const
     {
         const QString path = online::updaterPath(app.ctx.services.files.shippedFolder());
-        writeFile(path, "#!/bin/sh\n");
+        test::writeFile(path, "#!/bin/sh\n");
         QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     QString upTxt() const { return app.ctx.services.files.updatePath(u"up.txt"_s); }
     QString alterIni() const { return app.ctx.services.files.updatePath(u"alter.ini"_s); }
 
     test::AppFixture app;
-    test::CannedHttpServer server;
+    test::HttpServer server;
     online::OnlineServices services{app.shell};
 };
 
@@ -134,7 +122,7 @@ private slots:
         checkForUpdate(f);
 
         QCOMPARE(f.server.requests, QStringList{u"GET /up.txt"_s});
-        QCOMPARE(contents(f.upTxt()), list);
+        QCOMPARE(test::readFile(f.upTxt()), list);
         QStringList expected = {text(status::listDownloaded), text(status::analysing)};
         if (offered)
             expected.append(text(status::newer));
@@ -201,10 +189,10 @@ private slots:
         QFETCH(Answer, answer);
         OnlineFixture f;
         f.installUpdater();
-        writeFile(f.upTxt(), "2012-01-01\n");
+        test::writeFile(f.upTxt(), "2012-01-01\n");
         f.server.answer(u"/up.txt"_s, answer);
         checkForUpdate(f);
-        QCOMPARE(contents(f.upTxt()), QByteArray("2012-01-01\n"));
+        QCOMPARE(test::readFile(f.upTxt()), QByteArray("2012-01-01\n"));
         QCOMPARE(f.app.shell.statuses.value(2), QStringList{text(status::downloadFailed)});
         QVERIFY(f.app.messages.shown.isEmpty()); // no box, no raw exception
         QVERIFY(f.app.launcher.started.isEmpty());
@@ -278,7 +266,7 @@ private slots:
         QVERIFY(!popup->parentWidget()); // owned by no window
         QCOMPARE(popup->findChild<QLabel *>(u"Label1"_s)->text(), u"新题库已发布"_s);
         QVERIFY(!popup->findChild<QToolButton *>(u"SpeedButton1"_s)->isEnabled());
-        QCOMPARE(contents(f.alterIni()), u"[main]\nalter_con=新题库已发布\nalter_url=\n"_s.toUtf8());
+        QCOMPARE(test::readFile(f.alterIni()), u"[main]\nalter_con=新题库已发布\nalter_url=\n"_s.toUtf8());
     }
 
     void noticeWithoutTextShowsNothing()
@@ -335,20 +323,39 @@ private slots:
         QVERIFY(!popup);
     }
 
+    // Offline, the start fetches nothing, at once, after the first paint or
+    // when its timers would have run out: a request of the test's own, sent
+    // after all that through the same client, is the first the server gets.
     void offlineStartFetchesNothing()
     {
         OnlineFixture f;
         f.server.answer(u"/up.txt"_s, 200, "2099-01-01\n");
+        f.server.answer(u"/alter.ini"_s, 200, "[main]\nalter_con=通知\n");
+        f.server.answer(u"/last"_s, 200, "x");
         f.app.online.online = false;
         f.app.ctx.db.reset();
         shell::Tedu_main w(f.app.ctx);
         QVERIFY(w.startUp());
-        QVERIFY(!w.findChild<QTimer *>(u"Timer1"_s)->isActive());
-        QVERIFY(!w.findChild<QTimer *>(u"Timer2"_s)->isActive());
+        auto *noticeTimer = w.findChild<QTimer *>(u"Timer1"_s);
+        auto *updateTimer = w.findChild<QTimer *>(u"Timer2"_s);
+        QVERIFY(!noticeTimer->isActive());
+        QVERIFY(!updateTimer->isActive());
         QVERIFY(w.findChild<shell::StatusBar *>(u"sb1"_s)->panelText(2).isEmpty());
-        QCoreApplication::processEvents();
-        QVERIFY(f.server.requests.isEmpty());
+        QVERIFY(test::showUntilPainted(w));
+        // What the timers would do, had they been started.
+        if (updateTimer->isActive())
+            w.on_Timer2_timeout();
+        for (int tick = 0; tick < 6 && noticeTimer->isActive(); ++tick)
+            w.on_Timer1_timeout();
+
+        QSignalSpy requested(&f.server, &test::HttpServer::requested);
+        f.app.http.download(f.server.url(u"/last"_s), QDir(f.app.bank.folder()).filePath(u"last"_s), &w,
+                            [](const platform::HttpResult &) {});
+        while (!f.server.requests.contains(u"GET /last"_s))
+            QVERIFY(requested.wait(5000));
+        QCOMPARE(f.server.requests, QStringList{u"GET /last"_s});
         QVERIFY(!QFile::exists(f.upTxt()));
+        QVERIFY(!QFile::exists(f.alterIni()));
     }
 };
 

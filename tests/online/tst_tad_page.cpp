@@ -64,6 +64,44 @@ private slots:
         page->close();
     }
 
+    // On any screen the pop-up (258x184) starts 10 pixels in from the right
+    // edge with its top 50 pixels above the bottom, and rises 3 pixels a tick
+    // until its top is above the line 40 pixels over where its bottom would
+    // touch the screen's bottom: 50 + 184 + 40 - 50 = 174 pixels to climb,
+    // which 58 steps reach but do not pass, so 59 steps whatever the screen.
+    // On 1024x768: from 718 to 541, the first top below 544.
+    void risesUntilClearOfTheBottom_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QPoint>("start");
+        QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(756, 718);
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(1652, 1030);
+        QTest::newRow("800x600") << QSize(800, 600) << QPoint(532, 550);
+    }
+    void risesUntilClearOfTheBottom()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QPoint, start);
+        test::AppFixture app;
+        app.display.size = screen;
+        QPointer<Tad_page> page = new Tad_page(app.shell, {u"通知"_s, QString()});
+        QCOMPARE(page->pos(), start);
+        page->show();
+        int steps = 0;
+        for (int tick = 0; tick < 100 && timer(*page, u"Timer2"_s)->isActive(); ++tick) {
+            const QPoint before = page->pos();
+            page->on_Timer2_timeout();
+            if (page->pos() != before) {
+                QCOMPARE(page->pos(), before - QPoint(0, 3));
+                ++steps;
+            }
+        }
+        QVERIFY(!timer(*page, u"Timer2"_s)->isActive()); // it stops where it is
+        QCOMPARE(steps, 59);
+        QCOMPARE(page->pos(), start - QPoint(0, 3 * 59));
+        page->close();
+    }
+
     void captionCountsDownAndTheWindowGoesOnThe21stTick()
     {
         test::AppFixture app;

@@ -1,14 +1,20 @@
-// The statements the program runs, in the bank's original dialect, against a
+// The database layer, and the statements the program runs (written in the
+// bank's original dialect) run through the program's own functions against a
 // small bank made from the real schema.
 
 #include "platform/database.h"
+#include "practice/page_builder.h"
+#include "practice/special_sets.h"
+#include "records/history.h"
 #include "store/bank.h"
+#include "store/page_records.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -157,40 +163,40 @@ private slots:
         QCOMPARE(empty.columns().size(), 8);
     }
 
-    // B4-B10 of a chapter practice build: ids by type, answer-sheet rows, the
-    // positional copy into tmp, then the window's view.
+    // A chapter-practice page as the page builder makes it: ids by type,
+    // answer-sheet rows in the drawn order, the positional copy into tmp and
+    // the window's view of it.
     void chapterBuildStatements()
     {
         test::FixtureBank bank;
         fillCourses(bank);
         const Database &db = bank.db();
-        const QString page = u"20260314092653"_s;
-        db.exec(u"delete from tmp"_s);
-        db.exec(u"delete from tmp_id"_s);
-        db.exec(u"insert into tmp_id select top 3 p_id,p_score  from ex_page_id  where p_type='1' and c_id=?"_s,
-                {u"C1"_s});
-        db.exec(u"insert into tmp_id select top 2 p_id,p_score  from ex_page_id  where p_type='3' and c_id=?"_s,
-                {u"C1"_s});
-        const RowSet ids = db.query(u"select * from tmp_id "_s);
+        QRandomGenerator random(2026);
+        const practice::BuildResult built = practice::buildChapterPage(
+            db, {u"C1"_s, {u"3"_s, u"0"_s, u"2"_s}, true, QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53))},
+            random);
+        QCOMPARE(built.status, practice::BuildResult::Status::Built);
+        QCOMPARE(built.questions, 5);
         // The first rows of each type in table order.
-        QCOMPARE(column(ids, u"p_id"_s), QStringList({u"q1"_s, u"q3"_s, u"q5"_s, u"q2"_s, u"q6"_s}));
+        const QStringList ids = column(db.query(u"select * from tmp_id "_s), u"p_id"_s);
+        QCOMPARE(ids, QStringList({u"q1"_s, u"q3"_s, u"q5"_s, u"q2"_s, u"q6"_s}));
 
-        // Answer-sheet rows in a shuffled order keep that order when read back.
-        const QStringList shuffled = {u"q6"_s, u"q1"_s, u"q5"_s, u"q2"_s, u"q3"_s};
-        for (const QString &id : shuffled)
-            db.exec(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_score)"
-                    " values (?, ?, ?, ?, ?)"_s,
-                    {page, id, store::unansweredText, store::unansweredText, 0.5});
-        QCOMPARE(column(db.query(u"select * from test_page where page_id=?"_s, {page}), u"p_id"_s),
-                 shuffled);
+        // Answer-sheet rows in the drawn order keep that order when read back.
+        QStringList drawn;
+        for (int n : built.shuffleOrder)
+            drawn.append(ids.value(n - 1));
+        QVERIFY(drawn != ids); // this seed draws another order
+        QCOMPARE(column(db.query(u"select * from test_page where page_id=?"_s, {built.pageId}), u"p_id"_s),
+                 drawn);
 
-        db.exec(u"insert into tmp select * from ma_id a,cap_id b,ex_page_id c,test_page d"
-                " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=? order by c.p_type"_s,
-                {page});
-        RowSet view = db.query(u"select * from tmp where page_id=? order by p_type"_s, {page});
+        RowSet view = db.query(practice::pageViewQuery(), {built.pageId});
         QCOMPARE(view.recordCount(), 5);
-        QCOMPARE(column(view, u"p_type"_s),
-                 QStringList({u"1"_s, u"1"_s, u"1"_s, u"3"_s, u"3"_s}));
+        QCOMPARE(column(view, u"p_type"_s), QStringList({u"1"_s, u"1"_s, u"1"_s, u"3"_s, u"3"_s}));
+        // Within a type, the order of the answer sheet.
+        QStringList shown = column(view, u"c_p_id"_s);
+        QStringList singlesDrawn = drawn;
+        singlesDrawn.removeIf([](const QString &id) { return id == u"q2"_s || id == u"q6"_s; });
+        QCOMPARE(shown.mid(0, 3), singlesDrawn);
         QCOMPARE(view.text(u"a_m_id"_s), u"M1"_s);
         QCOMPARE(view.text(u"m_name"_s), u"计算机基础"_s);
         QCOMPARE(view.text(u"b_c_id"_s), u"C1"_s);
@@ -215,40 +221,40 @@ private slots:
         bank.addAnswer(page, u"q5"_s, store::unansweredText, false, false, 0.5);
         bank.addAnswer(u"20260314110000"_s, u"q1"_s, u"A"_s, true, true, 0.5); // other page
 
-        auto count = [&](const QString &where) {
-            return db.scalar(u"select count(page_id) from test_page where "_s + where + u" and page_id=?"_s,
-                             {page})
-                .toInt();
-        };
-        QCOMPARE(count(u"p_do_yn=true"_s), 3);
-        QCOMPARE(count(u"p_do_yn=false"_s), 1);
-        QCOMPARE(count(u"p_real_yn=true"_s), 2);
-        QCOMPARE(count(u"p_real_yn=false"_s), 2);
-        QCOMPARE(db.scalar(u"select sum(p_score) from test_page where p_real_yn=true and page_id=?"_s, {page})
-                     .toDouble(),
-                 1.5);
-        QCOMPARE(db.scalar(u"select sum(p_score) from test_page where page_id=?"_s, {page}).toDouble(), 2.5);
-        // No right answer: the sum is empty, which the caller reads as 0.
-        QVERIFY(db.scalar(u"select sum(p_score) from test_page where p_real_yn=true and page_id=?"_s,
-                          {u"none"_s})
-                    .isNull());
+        const store::Figures figures = store::pageFigures(db, page);
+        QCOMPARE(figures.done, 3);
+        QCOMPARE(figures.notDone, 1);
+        QCOMPARE(figures.right, 2);
+        QCOMPARE(figures.wrong, 2); // the wrong and the unanswered
+        QCOMPARE(figures.score, 1.5);
+        QCOMPARE(figures.full, 2.5);
+        // No row at all: every sum is empty, read as 0.
+        const store::Figures none = store::pageFigures(db, u"none"_s);
+        QCOMPARE(none.done + none.notDone + none.right + none.wrong, 0);
+        QCOMPARE(none.score, 0.0);
+        QCOMPARE(none.full, 0.0);
 
-        // page_total is written by position; rewriting keeps one row.
-        db.exec(u"insert into page_total values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                {page, u"2"_s, u"2"_s, u"1"_s, u"3"_s, u"1小时2分3秒"_s, u"章节练习"_s, 1.5});
-        db.exec(u"update page_total set p_true=?, p_score=? where page_id=?"_s, {u"3"_s, 2.0, page});
+        // page_total is read by position; rewriting keeps one row.
+        store::writeSummary(db, page, figures, u"1小时2分3秒"_s, u"章节练习"_s);
+        store::Figures better = figures;
+        better.right = 3;
+        better.score = 2.0;
+        store::writeSummary(db, page, better, u"1小时2分3秒"_s, u"章节练习"_s);
         const RowSet total = db.query(u"select * from page_total where page_id=?"_s, {page});
         QCOMPARE(total.recordCount(), 1);
         QCOMPARE(total.text(1), u"3"_s);
+        QCOMPARE(total.text(2), u"2"_s);
+        QCOMPARE(total.text(3), u"1"_s);
+        QCOMPARE(total.text(4), u"3"_s);
         QCOMPARE(total.text(5), u"1小时2分3秒"_s);
+        QCOMPARE(total.text(6), u"章节练习"_s);
         QCOMPARE(total.field(7).toDouble(), 2.0);
 
         // The course and chapter of a page, through its questions.
-        const RowSet names = db.query(u"select a.m_name,b.c_name from ma_id a,cap_id b,ex_page_id c,test_page d"
-                                      " where a.m_id=b.m_id and b.c_id=c.c_id and c.p_id=d.p_id and d.page_id=?"_s,
-                                      {page});
-        QCOMPARE(names.text(0), u"计算机基础"_s);
-        QCOMPARE(names.text(1), u"第一章"_s);
+        const records::PagePlace place = records::pagePlace(db, page);
+        QVERIFY(place.found);
+        QCOMPARE(place.course, u"计算机基础"_s);
+        QCOMPARE(place.chapter, u"第一章"_s);
     }
 
     // The three special sets: latest wrong row per question within a date
@@ -269,49 +275,37 @@ private slots:
         // n1 belongs to course M2.
         bank.addAnswer(u"20260314090000"_s, u"n1"_s, u"A"_s, true, false, 0.5, true);
 
-        const QString wrong =
-            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_do_yn=true"
-            " and p_real_yn=false and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where "
-            " bb.c_id=cc.c_id and bb.p_id=dd.p_id and cc.m_id=? and  page_id>? group by bb.p_id) and page_id>?"
-            " group by p_id) as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
-        RowSet week = db.query(wrong, {u"M1"_s, u"20260307000000"_s, u"20260307000000"_s});
-        QStringList got = column(week, u"p_id"_s);
-        got.sort();
-        QCOMPARE(got, QStringList({u"q1"_s, u"q3"_s}));
-        for (const QVariantList &row : week.rows()) {
-            if (row[1] == u"q3"_s)
-                QCOMPARE(row[0].toString(), u"20260313090000"_s);
-        }
+        const QDateTime now(QDate(2026, 3, 14), QTime(12, 0));
+        auto rows = [&](practice::SpecialSet set, practice::DateWindow window, const QString &search = {}) {
+            const practice::SetQuery query = practice::setQuery({set, u"M1"_s, window, search, now});
+            return db.query(query.statement, query.params);
+        };
+        using practice::DateWindow;
+        using practice::SpecialSet;
+        const RowSet week = rows(SpecialSet::WrongAnswers, DateWindow::Week);
+        QCOMPARE(column(week, u"p_id"_s), QStringList({u"q1"_s, u"q3"_s}));
+        QCOMPARE(column(week, u"page_id"_s), QStringList({u"20260307090000"_s, u"20260313090000"_s}));
+        QCOMPARE(column(rows(SpecialSet::WrongAnswers, DateWindow::All), u"p_id"_s),
+                 QStringList({u"e1"_s, u"q1"_s, u"q3"_s}));
+        QCOMPARE(rows(SpecialSet::WrongAnswers, DateWindow::Today).recordCount(), 0);
 
-        const QString allWrong = QString(wrong).replace(u"page_id>?"_s, u"page_id like ?"_s);
-        QCOMPARE(db.query(allWrong, {u"M1"_s, u"%"_s, u"%"_s}).recordCount(), 3);
-        QCOMPARE(db.query(allWrong, {u"M1"_s, u"20260314%"_s, u"20260314%"_s}).recordCount(), 0);
-
-        const QString search =
-            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where  p_id in"
-            "(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where  bb.c_id=cc.c_id and"
-            " bb.p_id=dd.p_id and cc.m_id=? and  bb.p_subject_name like ? group by bb.p_id) group by p_id)"
-            " as pp where k.p_id=pp.p_id and k.page_id=pp.p"_s;
         // A search text holding a quote is matched intact, not broken.
-        QCOMPARE(column(db.query(search, {u"M1"_s, u"%'引号'%"_s}), u"p_id"_s), QStringList{u"e1"_s});
-        QCOMPARE(db.query(search, {u"M1"_s, u"%' or '1'='1%"_s}).recordCount(), 0);
-        QCOMPARE(db.query(search, {u"M1"_s, u"%题目%"_s}).recordCount(), 2); // q1, q3
+        QCOMPARE(column(rows(SpecialSet::Search, DateWindow::All, u"'引号'"_s), u"p_id"_s), QStringList{u"e1"_s});
+        QCOMPARE(rows(SpecialSet::Search, DateWindow::All, u"' or '1'='1"_s).recordCount(), 0);
+        QCOMPARE(column(rows(SpecialSet::Search, DateWindow::All, u"题目"_s), u"p_id"_s),
+                 QStringList({u"q1"_s, u"q3"_s}));
 
-        const QString starred =
-            u"select k.* from test_page k , (select p_id,max(page_id) as p from test_page where p_ok_mask=true"
-            " and p_id in(select bb.p_id from ex_page_id bb,cap_id cc,test_page dd where  bb.c_id=cc.c_id and"
-            " bb.p_id=dd.p_id and cc.m_id=?  group by bb.p_id)  group by p_id) as pp where k.p_id=pp.p_id and"
-            " k.page_id=pp.p"_s;
-        got = column(db.query(starred, {u"M1"_s}), u"p_id"_s);
-        got.sort();
-        QCOMPARE(got, QStringList({u"e1"_s, u"q3"_s}));
+        const RowSet starred = rows(SpecialSet::Starred, DateWindow::All);
+        QCOMPARE(column(starred, u"p_id"_s), QStringList({u"e1"_s, u"q3"_s}));
+        QCOMPARE(column(starred, u"page_id"_s), QStringList({u"20250101090000"_s, u"20260310090000"_s}));
 
         // The set's ids and latest scores into tmp_id, then counted by type.
-        db.exec(u"delete from tmp_id"_s);
-        db.exec(u"insert into tmp_id select k.p_id,k.p_score from ( "_s + starred + u")"_s, {u"M1"_s});
-        QCOMPARE(db.scalar(u"select count(a.p_id) from tmp_id a,ex_page_id b  where a.p_id=b.p_id and b.p_type='1'"_s)
-                     .toInt(),
-                 2);
+        const practice::SetCounts counts =
+            practice::computeSet(db, practice::setQuery({SpecialSet::Starred, u"M1"_s, DateWindow::All, {}, now}));
+        QCOMPARE(counts.total, 2);
+        QCOMPARE(counts.byType, (std::array<int, 3>{2, 0, 0}));
+        QCOMPARE(column(db.query(u"select * from tmp_id order by p_id"_s), u"p_id"_s),
+                 QStringList({u"e1"_s, u"q3"_s}));
     }
 
     void quotedValuesAreStoredAndMatchedIntact()

@@ -1,7 +1,10 @@
 #include "platform/profile.h"
+#include "support/files.h"
 #include "support/test_main.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,18 +14,6 @@ using corvasse::platform::ProfileError;
 using corvasse::platform::ProfileFile;
 
 namespace {
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class ProfileTest : public QObject
@@ -74,10 +65,10 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"main.ini"_s);
-        writeBytes(path, "[main]\r\nnews_url=6C6D\r\n\r\n[Config]\r\nauto_time=30\r\nUser_Logon=F\r\nbeep=0\r\n");
+        corvasse::test::writeFile(path, "[main]\r\nnews_url=6C6D\r\n\r\n[Config]\r\nauto_time=30\r\nUser_Logon=F\r\nbeep=0\r\n");
 
         ProfileFile::write(path, u"config"_s, u"user_logon"_s, u"T"_s);
-        QCOMPARE(readBytes(path),
+        QCOMPARE(corvasse::test::readFile(path),
                  QByteArray("[main]\r\nnews_url=6C6D\r\n\r\n[Config]\r\nauto_time=30\r\nuser_logon=T\r\nbeep=0\r\n"));
 
         ProfileFile::write(path, u"main"_s, u"ftp_url"_s, u"6C6D"_s);   // new key in a section
@@ -99,21 +90,45 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"main.ini"_s);
         QStringEncoder gbk("GBK");
-        writeBytes(path, gbk.encode(u"[config]\nnote=题库\nuser_logon=F\n"_s));
+        corvasse::test::writeFile(path, gbk.encode(u"[config]\nnote=题库\nuser_logon=F\n"_s));
         ProfileFile::write(path, u"config"_s, u"user_logon"_s, u"T"_s);
-        QCOMPARE(readBytes(path), QByteArray(gbk.encode(u"[config]\nnote=题库\nuser_logon=T\n"_s)));
+        QCOMPARE(corvasse::test::readFile(path), QByteArray(gbk.encode(u"[config]\nnote=题库\nuser_logon=T\n"_s)));
     }
 
-    void readOnlyFileIsRefusedAndLeftAlone()
+    // A settings file the learner marked read-only is refused as he asked;
+    // one that cannot be written at all (a file where its folder should be,
+    // a folder in its place: refused whoever runs the test, root included)
+    // fails the same way. Either way nothing is left changed.
+    void unwritableFileIsRefusedAndLeftAlone_data()
     {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("marked read-only") << u"read-only"_s;
+        QTest::newRow("a file where its folder should be") << u"file for folder"_s;
+        QTest::newRow("a folder in its place") << u"folder for file"_s;
+    }
+    void unwritableFileIsRefusedAndLeftAlone()
+    {
+        QFETCH(QString, way);
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"main.ini"_s);
+        QString path = dir.filePath(u"main.ini"_s);
         const QByteArray before("[config]\nuser_logon=F\n");
-        writeBytes(path, before);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        if (way == u"read-only"_s) {
+            corvasse::test::writeFile(path, before);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        } else if (way == u"file for folder"_s) {
+            corvasse::test::blockFolder(dir.filePath(u"blocked"_s));
+            path = dir.filePath(u"blocked/main.ini"_s);
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir(u"main.ini"_s));
+        }
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY_THROWS_EXCEPTION(ProfileError,
                                  ProfileFile::write(path, u"config"_s, u"user_logon"_s, u"T"_s));
-        QCOMPARE(readBytes(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+        if (way == u"read-only"_s)
+            QCOMPARE(corvasse::test::readFile(path), before);
+        else if (way == u"folder for file"_s)
+            QVERIFY(QFileInfo(path).isDir());
     }
 };
 

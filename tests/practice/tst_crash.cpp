@@ -4,8 +4,8 @@
 
 #include "platform/database.h"
 #include "practice/page_builder.h"
-#include "practice_fixture.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QCoreApplication>
@@ -39,7 +39,7 @@ QStringList runAndKill(const QString &bank, const QString &mode, const QString &
 // A bank with a chapter of 500 single-choice questions.
 void fillBigChapter(const test::FixtureBank &bank)
 {
-    test::fillChapter(bank, QString(500, u'1'));
+    bank.fillChapter(QString(500, u'1'));
 }
 
 } // namespace
@@ -78,6 +78,7 @@ private slots:
         QRandomGenerator seeds(4);
         for (int round = 0; round < 20; ++round) {
             const QStringList answered = runAndKill(bank.path(), u"answer"_s, page, int(seeds.bounded(1, 400)));
+            QVERIFY2(!answered.isEmpty(), "the worker saved no answer before it was killed");
             // The last answer the worker saw return is in the bank (later ones may be too).
             const QStringList last = answered.value(answered.size() - 1).split(u' ');
             if (last.size() == 2) {
@@ -101,6 +102,7 @@ private slots:
         for (int round = 0; round < 20; ++round) {
             const QStringList written = runAndKill(bank.path(), u"score"_s, u"20260101080000"_s,
                                                    int(seeds.bounded(1, 50)));
+            QVERIFY2(!written.isEmpty(), "the worker wrote nothing before it was killed");
             const platform::RowSet row =
                 bank.db().query(u"select p_true, p_doing, p_time from page_total"_s);
             QCOMPARE(row.recordCount(), 1);

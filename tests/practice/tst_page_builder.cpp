@@ -2,9 +2,9 @@
 #include "store/catalog.h"
 #include "store/page_records.h"
 #include "practice/page_builder.h"
-#include "practice_fixture.h"
 #include "platform/text_cells.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QRandomGenerator>
@@ -46,7 +46,7 @@ private slots:
     void chapterCounts()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         const store::ChapterCounts counts = store::countChapter(bank.db(), u"C1"_s, store::kind::chapter);
         QCOMPARE(counts.name, u"第一章"_s);
         QCOMPARE(counts.total, 17);
@@ -80,7 +80,7 @@ private slots:
     void firstRowsOfEachTypeInTableOrder()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         const BuildResult result = build(bank, {u"3"_s, u"0"_s, u"2"_s}, false);
         QCOMPARE(result.status, BuildResult::Status::Built);
         QCOMPARE(result.pageId, pageId);
@@ -112,7 +112,7 @@ private slots:
     void buildsInOneSecondMakeTwoWholePages()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         const BuildResult first = build(bank, {u"3"_s, u"0"_s, u"2"_s}, false);
         const BuildResult second = build(bank, {u"3"_s, u"0"_s, u"2"_s}, true);
         QCOMPARE(first.pageId, pageId);
@@ -126,7 +126,7 @@ private slots:
     void countsBeyondTheChapterTakeWhatThereIs()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         const BuildResult result = build(bank, {u"12"_s, u"0"_s, u"50"_s}, false);
         QCOMPARE(result.questions, 17);
     }
@@ -134,7 +134,7 @@ private slots:
     void shuffledPageIsAPermutation()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         const BuildResult result = build(bank, {u"12"_s, u"0"_s, u"5"_s}, true);
         QCOMPARE(result.questions, 17);
         QList<int> sorted = result.shuffleOrder;
@@ -196,7 +196,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(int, badBox);
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         bank.db().exec(u"insert into tmp_id values ('old', 1)"_s);
         const BuildResult result = build(bank, counts, false);
         QCOMPARE(int(result.status), status);
@@ -208,7 +208,7 @@ private slots:
     void failedBuildLeavesNoHalfPage()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, chapterTypes);
+        bank.fillChapter(chapterTypes);
         bank.db().exec(u"insert into tmp_id values ('old', 1)"_s);
         bank.db().exec(u"create trigger refuse before insert on tmp begin select raise(abort, 'disk full'); end"_s);
         QVERIFY_THROWS_EXCEPTION(platform::DbError, build(bank, {u"3"_s, u"0"_s, u"2"_s}, true));

@@ -1,7 +1,7 @@
 #include "practice/page_builder.h"
 #include "practice/practice_session.h"
-#include "practice_fixture.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QRandomGenerator>
@@ -92,7 +92,7 @@ private slots:
         QFETCH(QString, ticked);
         QFETCH(bool, right);
         test::FixtureBank bank;
-        test::fillChapter(bank, u"123"_s);
+        bank.fillChapter(u"123"_s);
         PracticeSession session(bank.db());
         buildAll(bank, u"123"_s, session);
         session.moveTo(row);
@@ -112,7 +112,7 @@ private slots:
     void firstAnswerIsKeptAndNoTickLeavesTheSheet()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, u"1"_s);
+        bank.fillChapter(u"1"_s);
         PracticeSession session(bank.db());
         buildAll(bank, u"1"_s, session);
         QVERIFY(session.check({}).isEmpty()); // nothing ticked: the sheet is not touched
@@ -141,7 +141,7 @@ private slots:
     {
         test::FixtureBank bank;
         // 10 single choice, then 5 multiple choice; no true/false.
-        test::fillChapter(bank, u"111111111122222"_s);
+        bank.fillChapter(u"111111111122222"_s);
         PracticeSession session(bank.db());
         buildAll(bank, u"111111111122222"_s, session);
         QCOMPARE(session.rowCount(), 15);
@@ -163,7 +163,7 @@ private slots:
     void trueFalseShowsTwoOptionsAndWords()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, u"3"_s);
+        bank.fillChapter(u"3"_s);
         PracticeSession session(bank.db());
         buildAll(bank, u"3"_s, session);
         practice::QuestionView v = session.display();
@@ -178,7 +178,7 @@ private slots:
     void marksAndStarsReachTheSheet()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, u"11"_s);
+        bank.fillChapter(u"11"_s);
         PracticeSession session(bank.db());
         buildAll(bank, u"11"_s, session);
         session.setMarked(true);
@@ -201,7 +201,7 @@ private slots:
     void unknownColumnThrows()
     {
         test::FixtureBank bank;
-        test::fillChapter(bank, u"13"_s);
+        bank.fillChapter(u"13"_s);
         PracticeSession session(bank.db());
         buildAll(bank, u"13"_s, session);
         QCOMPARE(session.field(0, u"C_P_ID"_s).toString(), u"q1"_s); // names ignore case

@@ -6,11 +6,11 @@
 #include "practice/page_builder.h"
 #include "practice/practice_panel.h"
 #include "practice/tch_page.h"
-#include "practice_fixture.h"
 #include "shell/tedu_main.h"
 #include "store/bank.h"
 #include "support/app_fixture.h"
 #include "support/bank_lock.h"
+#include "support/main_window.h"
 #include "support/test_main.h"
 
 #include <QApplication>
@@ -38,34 +38,16 @@ namespace {
 // 12 single choice and 5 true/false, interleaved: q1 1, q2 3, q3 1, q4 1 ...
 const QString chapterTypes = u"13111311131113113"_s;
 
-struct Road
+struct Road : test::MainWindow
 {
     Road()
     {
-        test::fillChapter(app.bank, chapterTypes);
-        window = std::make_unique<Tedu_main>(app.ctx);
-        window->startUp();
-        window->show();
+        app.bank.fillChapter(chapterTypes);
+        showWindow();
         click(u"SpeedButton3"_s);
         click(u"sC1"_s);
     }
 
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        T *w = window->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
-    void click(const QString &button) const
-    {
-        if (auto *tool = window->findChild<QToolButton *>(button))
-            tool->click();
-        else
-            find<QPushButton>(button)->click();
-    }
     // Starts a practice with the given counts, unshuffled unless asked.
     Tch_page *start(int single, int multiple, int judge, bool shuffle = false)
     {
@@ -78,9 +60,6 @@ struct Road
         return window->findChild<practice::PracticePanel *>()->practiceWindow();
     }
     int rows(const QString &statement) const { return app.bank.db().scalar(statement).toInt(); }
-
-    test::AppFixture app;
-    std::unique_ptr<Tedu_main> window;
 };
 
 QString pageLabel(Tch_page *page, const QString &name)

@@ -5,8 +5,8 @@
 #include "practice/page_builder.h"
 #include "practice/practice_session.h"
 #include "practice/review.h"
-#include "practice_fixture.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QRandomGenerator>
@@ -23,7 +23,7 @@ namespace {
 QString tenQuestionPage(const test::FixtureBank &bank, const QStringList &wrong = {u"q1"_s, u"q2"_s},
                         const QStringList &right = {u"q3"_s, u"q4"_s, u"q5"_s})
 {
-    test::fillChapter(bank, u"1111111111"_s);
+    bank.fillChapter(u"1111111111"_s);
     QRandomGenerator random(1);
     const practice::BuildResult built = practice::buildChapterPage(
         bank.db(), {u"C1"_s, {u"10"_s, u"0"_s, u"0"_s}, false, QDateTime(QDate(2026, 3, 14), QTime(9, 0))},

@@ -1,7 +1,7 @@
 #include "practice/scoring.h"
 #include "store/page_records.h"
-#include "practice_fixture.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 
 #include "platform/database.h"
 #include "practice/special_sets.h"
-#include "practice_fixture.h"
 #include "store/bank.h"
+#include "support/fixture_bank.h"
 #include "support/test_main.h"
 
 #include <QTest>

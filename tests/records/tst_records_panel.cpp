@@ -10,6 +10,7 @@
 #include "practice/tch_page.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
+#include "support/main_window.h"
 #include "support/test_main.h"
 
 #include <QAbstractButton>
@@ -38,31 +39,23 @@ using records::HistoryModel;
 
 namespace {
 
-struct Panel
+struct Panel : test::MainWindow
 {
     explicit Panel(const std::function<void(const test::FixtureBank &)> &fill = {})
     {
         test::addCourses(app.bank);
         if (fill)
             fill(app.bank);
-        window = std::make_unique<shell::Tedu_main>(app.ctx);
-        window->startUp();
-        window->resize(1024, 768);
-        window->show();
+        showWindow(QSize(1024, 768));
         click(u"SpeedButton9"_s);
     }
 
-    template <typename T = QWidget>
-    T *find(const QString &name) const
+    records::Curve *curve() const
     {
-        T *w = window->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
+        if (auto *panel = qobject_cast<records::RecordsPanel *>(find<QWidget>(u"Panel8"_s)))
+            return panel->curve();
+        return find<records::LearningCurve>(u"Panel8"_s); // a stand-in; the test has failed
     }
-    void click(const QString &button) const { find<QToolButton>(button)->click(); }
-    QString text(const QString &label) const { return find<QLabel>(label)->text(); }
-    records::Curve *curve() const { return find<records::RecordsPanel>(u"Panel8"_s)->curve(); }
     // The chart as drawn, through the charts library's own classes.
     QChart *chart() const { return find<QChartView>(u"Chart1"_s)->chart(); }
     QLineSeries *line() const { return qobject_cast<QLineSeries *>(chart()->series().value(0)); }
@@ -84,9 +77,6 @@ struct Panel
     {
         return app.bank.db().scalar(u"select count(*) from "_s + table).toInt();
     }
-
-    test::AppFixture app;
-    std::unique_ptr<shell::Tedu_main> window;
 };
 
 // Three finished pages: a practice of 2 right of 3 on 5 January 2010 at
@@ -101,19 +91,25 @@ void threePages(const test::FixtureBank &bank)
     bank.addAnswer(u"20100103080000"_s, u"q3"_s, u"A"_s, true, true, 0.5);
 }
 
-// How much of the chart is the ribbon's pink, in pixels.
-int ribbonPixels(QWidget *chart)
+// The pixels where two pictures of the same size differ, and the rectangle
+// holding them all.
+struct Difference
 {
-    const QImage image = chart->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 245 && c.green() > 140 && c.green() < 235 && qAbs(c.green() - c.blue()) < 6)
-                ++count;
+    int pixels = 0;
+    QRect bounds;
+};
+Difference difference(const QImage &a, const QImage &b)
+{
+    Difference d;
+    for (int y = 0; y < qMin(a.height(), b.height()); ++y) {
+        for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++d.pixels;
+                d.bounds |= QRect(x, y, 1, 1);
+            }
         }
     }
-    return count;
+    return d;
 }
 
 } // namespace
@@ -216,6 +212,10 @@ private slots:
         QCOMPARE(panel.text(u"DBText1"_s), u"计算机基础"_s);
     }
 
+    // The depth is drawn behind the line and nowhere else: drawn with and
+    // without it, the chart differs only in the band the depth adds to the
+    // plot (up and to the right of the line), over much of the plot's width.
+    // Both pictures come from the same fonts and style, so neither decides.
     void threeDGivesTheLineDepth()
     {
         Panel panel(threePages);
@@ -223,11 +223,30 @@ private slots:
         auto *curve = panel.curve();
         QVERIFY(box->isChecked());
         QVERIFY(curve->isThreeD());
-        QVERIFY(ribbonPixels(curve->view()) > 500);
+        QCOMPARE(curve->depth(), 12);
+        const QImage deep = curve->view()->grab().toImage();
 
         box->click();
         QVERIFY(!curve->isThreeD());
-        QCOMPARE(ribbonPixels(curve->view()), 0);
+        QCOMPARE(curve->depth(), 0);
+        const QImage flat = curve->view()->grab().toImage();
+        QCOMPARE(flat.size(), deep.size());
+        const Difference depth = difference(deep, flat);
+        const QRectF plot = panel.chart()->plotArea();
+        QVERIFY2(depth.pixels > plot.width() * 3,
+                 qPrintable(u"%1 pixels differ"_s.arg(depth.pixels)));
+        const QRect band = panel.find<QChartView>(u"Chart1"_s)
+                               ->mapFromScene(plot.adjusted(0, -12, 12, 0))
+                               .boundingRect()
+                               .adjusted(-2, -2, 2, 2);
+        QVERIFY2(band.contains(depth.bounds),
+                 qPrintable(u"drawn outside the plot's band: (%1,%2 %3x%4)"_s.arg(depth.bounds.x())
+                                .arg(depth.bounds.y()).arg(depth.bounds.width()).arg(depth.bounds.height())));
+        QVERIFY(depth.bounds.width() > plot.width() / 2);
+
+        box->click();
+        QCOMPARE(difference(curve->view()->grab().toImage(), deep).pixels, 0); // the same depth again
+        box->click();
 
         // Its caption toggles it too.
         QTest::mouseClick(panel.find<QLabel>(u"Label150"_s), Qt::LeftButton);

@@ -54,8 +54,7 @@ int pages(const test::AppFixture &app)
 void click(QWidget *window, const QString &name)
 {
     QToolButton *button = window->findChild<QToolButton *>(name);
-    if (!button)
-        qFatal("no button %s", qPrintable(name));
+    QVERIFY2(button, qPrintable(u"no button "_s + name));
     button->click();
 }
 

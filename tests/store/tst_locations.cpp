@@ -1,4 +1,5 @@
 #include "store/locations.h"
+#include "support/files.h"
 #include "support/test_main.h"
 
 #include <QDir>
@@ -11,24 +12,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class LocationsTest : public QObject
 {
@@ -93,7 +76,7 @@ private slots:
         QTemporaryDir root;
         const QDir dir(root.path());
         for (const QString &file : std::as_const(layout))
-            writeFile(dir.filePath(file), "x");
+            test::writeFile(dir.filePath(file), "x");
         const QSet<QString> readOnlyFolders = [&] {
             QSet<QString> set;
             for (const QString &folder : std::as_const(readOnly))
@@ -141,7 +124,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(store::Locations::folderWritable(dir.path()));
         QVERIFY(!store::Locations::folderWritable(dir.filePath(u"missing"_s)));
-        writeFile(dir.filePath(u"file"_s), "x");
+        test::writeFile(dir.filePath(u"file"_s), "x");
         QVERIFY(!store::Locations::folderWritable(dir.filePath(u"file"_s)));
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         // Permissions do not hold root back; there the layout alone decides.
@@ -156,18 +139,18 @@ private slots:
     {
         QTemporaryDir root;
         const QDir dir(root.path());
-        writeFile(dir.filePath(u"share/data/sys.htm"_s), "demo bank");
-        writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
+        test::writeFile(dir.filePath(u"share/data/sys.htm"_s), "demo bank");
+        test::writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
         for (const QString &file : {u"share/data/sys.htm"_s, u"share/main.ini"_s})
             QFile::setPermissions(dir.filePath(file), QFileDevice::ReadOwner | QFileDevice::ReadOther);
         const store::Locations files =
             store::Locations::perUser(dir.filePath(u"share"_s), {dir.filePath(u"D"_s), dir.filePath(u"C"_s)});
         // A journal left without its bank must not be read as the copy's.
-        writeFile(files.bankPath() + u"-wal"_s, "stray");
+        test::writeFile(files.bankPath() + u"-wal"_s, "stray");
 
         QCOMPARE(files.prepare(), QStringList());
-        QCOMPARE(readFile(files.bankPath()), "demo bank");
-        QCOMPARE(readFile(files.iniPath()), "[config]\n");
+        QCOMPARE(test::readFile(files.bankPath()), "demo bank");
+        QCOMPARE(test::readFile(files.iniPath()), "[config]\n");
         QVERIFY(!QFile::exists(files.bankPath() + u"-wal"_s));
         QVERIFY(!QFile::exists(files.bankPath() + u".new"_s));
         QVERIFY(QDir(files.updateFolder()).exists());
@@ -175,12 +158,12 @@ private slots:
             QVERIFY(QFile::permissions(path).testFlag(QFileDevice::WriteOwner));
 
         // His records and settings are never replaced by the shipped ones.
-        writeFile(files.bankPath(), "bank with records");
-        writeFile(files.iniPath(), "[config]\nbeep=1\n");
+        test::writeFile(files.bankPath(), "bank with records");
+        test::writeFile(files.iniPath(), "[config]\nbeep=1\n");
         QCOMPARE(files.prepare(), QStringList());
-        QCOMPARE(readFile(files.bankPath()), "bank with records");
-        QCOMPARE(readFile(files.iniPath()), "[config]\nbeep=1\n");
-        QCOMPARE(readFile(files.shippedBankPath()), "demo bank");
+        QCOMPARE(test::readFile(files.bankPath()), "bank with records");
+        QCOMPARE(test::readFile(files.iniPath()), "[config]\nbeep=1\n");
+        QCOMPARE(test::readFile(files.shippedBankPath()), "demo bank");
     }
 
     // Without a shipped bank nothing is made in its place: the start-up then
@@ -189,7 +172,7 @@ private slots:
     {
         QTemporaryDir root;
         const QDir dir(root.path());
-        writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
+        test::writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
         const store::Locations files =
             store::Locations::perUser(dir.filePath(u"share"_s), {dir.filePath(u"D"_s), dir.filePath(u"C"_s)});
         const QStringList problems = files.prepare();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database.h"
 #include "platform/http_client.h"
 #include "shell/app_context.h"
 #include "support/fake_clock.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+
+#include <memory>
 
 namespace corvasse::test {
 
@@ -39,6 +42,13 @@ struct AppFixture
             if (file.open(QIODevice::WriteOnly))
                 file.write(bmp, sizeof bmp - 1);
         }
+    }
+
+    // Opens the bank as the main window's show handler does, for a window
+    // tested without the main window.
+    void openBank()
+    {
+        ctx.db = std::make_unique<platform::Database>(platform::Database::open(bank.path()));
     }
 
     void writeIni(const QByteArray &text) const

@@ -41,12 +41,37 @@ void FixtureBank::addQuestion(const QString &cId, const QString &pId, const QStr
                QString(u"解析 "_s + pId), score});
 }
 
+void FixtureBank::fillChapter(const QString &types, const Chapter &chapter, const QString &prefix) const
+{
+    db().exec(u"insert into ma_id (m_id, m_name) select ?, ? where not exists (select 1 from ma_id where m_id=?)"_s,
+              {u"M1"_s, u"计算机基础"_s, u"M1"_s});
+    addChapter(chapter.id, chapter.name, u"M1"_s, chapter.kind);
+    for (int i = 0; i < types.size(); ++i) {
+        const QString type = types.mid(i, 1);
+        const QString answer = type == store::type::single     ? u"A"_s
+                               : type == store::type::multiple ? u"BD"_s
+                                                               : u"B"_s;
+        addQuestion(chapter.id, prefix + QString::number(i + 1), type, answer,
+                    type == store::type::multiple ? 1.0 : 0.5);
+    }
+}
+
 void FixtureBank::addAnswer(const QString &pageId, const QString &pId, const QString &answer,
                             bool done, bool right, double score, bool starred) const
 {
     db().exec(u"insert into test_page (page_id, p_id, p_answer, p_do_yn, p_real_yn, p_ok_mask,"
               " p_first_answer, p_score) values (?, ?, ?, ?, ?, ?, ?, ?)"_s,
               {pageId, pId, answer, done, right, starred, answer, score});
+}
+
+QStringList columnValues(const platform::Database &db, const QString &statement,
+                         const platform::Params &params)
+{
+    QStringList values;
+    const platform::RowSet rows = db.query(statement, params);
+    for (const QVariantList &row : rows.rows())
+        values.append(row.value(0).toString());
+    return values;
 }
 
 } // namespace corvasse::test

@@ -2,63 +2,75 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QHostAddress>
+#include <QList>
+#include <QObject>
 #include <QString>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QStringList>
 #include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
 
 namespace corvasse::test {
 
-// A small web server on 127.0.0.1 for tests: answers GET requests with the
-// pages it was given (text/html, UTF-8) and 404 for anything else.
-class HttpServer : public QTcpServer
+// A web server on 127.0.0.1 for talking HTTP to the program without a
+// publisher: pages and canned answers by path, delivered whole or in the
+// broken ways a real network delivers them. A path without an answer gets
+// 404.
+class HttpServer : public QObject
 {
+    Q_OBJECT
+
 public:
-    HttpServer()
+    struct Answer
     {
-        connect(this, &QTcpServer::newConnection, this, &HttpServer::answerNew);
-        listen(QHostAddress::LocalHost);
+        enum class Delivery {
+            Whole,       // the body as announced
+            Cut,         // half the announced body, then the connection closes
+            Silent,      // the connection is accepted and never answered
+            HeadersOnly, // the headers, then nothing more on an open connection
+            Trickle,     // the announced body a byte at a time, one each 50 ms
+            Endless,     // a body of no announced length that never ends
+        };
+        int status = 200;
+        QByteArray body;
+        QByteArray location; // for a redirect
+        Delivery delivery = Delivery::Whole;
+        QByteArray contentType = "text/plain";
+    };
+
+    HttpServer();
+    ~HttpServer() override;
+
+    // "http://127.0.0.1:PORT/"
+    QString base() const;
+    // base() with the path, which starts with "/".
+    QUrl url(const QString &path) const;
+
+    void answer(const QString &path, const Answer &answer) { m_answers.insert(path, answer); }
+    void answer(const QString &path, int status, const QByteArray &body = {})
+    {
+        answer(path, Answer{status, body, {}, Answer::Delivery::Whole});
+    }
+    // A web page (UTF-8 HTML).
+    void addPage(const QString &path, const QByteArray &html)
+    {
+        answer(path, Answer{200, html, {}, Answer::Delivery::Whole, "text/html; charset=utf-8"});
     }
 
-    void addPage(const QString &path, const QByteArray &html) { m_pages.insert(path, html); }
-    QUrl url(const QString &path) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
-    }
-    QStringList requested; // paths asked for, in order
+    // Every request as "METHOD /path", in order, and each one's head whole.
+    QStringList requests;
+    QList<QByteArray> heads;
+
+signals:
+    // A request's head has come in whole (after it is added to requests).
+    void requested(const QString &request);
 
 private:
-    void answerNew()
-    {
-        while (QTcpSocket *socket = nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-        }
-    }
+    void serve(QTcpSocket *socket);
 
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray &request = m_partial[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        const QList<QByteArray> words = request.left(request.indexOf("\r\n")).split(' ');
-        m_partial.remove(socket);
-        const QString path = words.size() > 1 ? QString::fromLatin1(words[1]) : QString();
-        requested.append(path);
-        const auto page = m_pages.constFind(path);
-        const QByteArray body = page != m_pages.constEnd() ? *page : QByteArray("not found");
-        QByteArray reply =
-            page != m_pages.constEnd() ? "HTTP/1.0 200 OK\r\n" : "HTTP/1.0 404 Not Found\r\n";
-        reply += "Content-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        socket->write(reply);
-        socket->disconnectFromHost();
-    }
-
-    QHash<QString, QByteArray> m_pages;
-    QHash<QTcpSocket *, QByteArray> m_partial;
+    QTcpServer *m_server;
+    QHash<QString, Answer> m_answers;
 };
 
 } // namespace corvasse::test

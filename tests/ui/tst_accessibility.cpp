@@ -8,6 +8,7 @@
 #include "practice/tch_page.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
+#include "support/main_window.h"
 #include "support/test_main.h"
 #include "online/tad_page.h"
 #include "users/tm_config.h"
@@ -120,7 +121,7 @@ void check(QWidget *window, const QString &where)
     QVERIFY2(noTab.isEmpty(), qPrintable(where + u": not on the Tab chain: "_s + noTab.join(u", "_s)));
 }
 
-struct Program
+struct Program : test::MainWindow
 {
     Program()
     {
@@ -131,21 +132,9 @@ struct Program
             app.bank.addQuestion(chapter, chapter + u"q1"_s, u"1"_s, u"A"_s, 0.5);
             app.bank.addQuestion(chapter, chapter + u"q2"_s, u"3"_s, u"B"_s, 0.5);
         }
-        window = std::make_unique<shell::Tedu_main>(app.ctx);
-        window->startUp();
-        window->show();
+        showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    template <typename T = QWidget> T *find(const QString &name) const
-    {
-        T *w = window->findChild<T *>(name);
-        if (!w)
-            qFatal("no control %s", qPrintable(name));
-        return w;
-    }
-
-    test::AppFixture app;
-    std::unique_ptr<shell::Tedu_main> window;
 };
 
 // The key to the widget that has the keyboard focus, as a person types it.

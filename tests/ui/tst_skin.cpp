@@ -44,23 +44,32 @@ class SkinTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Preloading is once a run; this one takes the run's.
+    // Preloading is once a run; this one takes the run's. A picture read
+    // ahead is handed over as it was read, even when the file has changed
+    // since: that is what shows it was read ahead and not on asking.
     void readAheadPicturesAreTheFilesPictures()
     {
         SkinFolder f;
         f.skin().preload({u"a.bmp"_s, u"missing.bmp"_s, u"b.bmp"_s});
+        // Asking for the last waits for it, so the ones before are read too.
+        const QImage last = f.skin().pixmap(u"b.bmp"_s).toImage();
+        QCOMPARE(last.size(), QSize(30, 30));
+        QCOMPARE(last.pixelColor(1, 1), QColor(Qt::blue));
+        f.add(u"a.bmp"_s, QSize(40, 20), Qt::yellow);
         const QImage first = f.skin().pixmap(u"a.bmp"_s).toImage();
         QCOMPARE(first.size(), QSize(40, 20));
-        QCOMPARE(first.pixelColor(5, 5), QColor(Qt::red));
+        QCOMPARE(first.pixelColor(5, 5), QColor(Qt::red)); // as read ahead
         // Handed over once: a later reading reads the file again.
-        f.add(u"a.bmp"_s, QSize(40, 20), Qt::yellow);
         QCOMPARE(f.skin().pixmap(u"a.bmp"_s).toImage().pixelColor(5, 5), QColor(Qt::yellow));
         QVERIFY(f.skin().pixmap(u"missing.bmp"_s).isNull());
-        QCOMPARE(f.skin().pixmap(u"b.bmp"_s).toImage().pixelColor(1, 1), QColor(Qt::blue));
-        // A second preload in the same run reads nothing.
+
+        // A second preload in the same run reads nothing: had it read b and
+        // a in turn, asking for a would wait until b was read as cyan.
         f.add(u"b.bmp"_s, QSize(30, 30), Qt::cyan);
-        f.skin().preload({u"b.bmp"_s});
-        QCOMPARE(f.skin().pixmap(u"b.bmp"_s).toImage().pixelColor(1, 1), QColor(Qt::cyan));
+        f.skin().preload({u"b.bmp"_s, u"a.bmp"_s});
+        QCOMPARE(f.skin().pixmap(u"a.bmp"_s).toImage().pixelColor(5, 5), QColor(Qt::yellow));
+        f.add(u"b.bmp"_s, QSize(30, 30), Qt::magenta);
+        QCOMPARE(f.skin().pixmap(u"b.bmp"_s).toImage().pixelColor(1, 1), QColor(Qt::magenta));
     }
 
     void stretchedPictureIsHeldAtTheLabelsSize()

@@ -1,5 +1,6 @@
 #include "platform/database.h"
 #include "platform/profile.h"
+#include "support/files.h"
 #include "support/fixture_bank.h"
 #include "support/hostile_text.h"
 #include "support/test_main.h"
@@ -308,19 +309,31 @@ private slots:
         QVERIFY(bank.db().scalar(u"select user_pass from user_logon"_s).isNull());
     }
 
+    // The settings file cannot be written: marked read-only, or (for
+    // everyone, root included) a file where its folder should be.
+    void unwritableSettingsFileFailsWithoutSwitching_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::newRow("marked read-only") << false;
+        QTest::newRow("a file where its folder should be") << true;
+    }
     void unwritableSettingsFileFailsWithoutSwitching()
     {
+        QFETCH(bool, blocked);
         test::FixtureBank bank;
         addPlainUser(bank, u"老用户"_s, u"旧密码"_s);
-        const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
-        QFile file(ini);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[config]\r\nuser_logon=F\r\n");
-        file.close();
-        QFile::setPermissions(ini, QFileDevice::ReadOwner);
+        QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
+        if (blocked) {
+            test::blockFolder(QDir(bank.folder()).filePath(u"settings"_s));
+            ini = QDir(bank.folder()).filePath(u"settings/main.ini"_s);
+        } else {
+            test::writeFile(ini, "[config]\r\nuser_logon=F\r\n");
+            QFile::setPermissions(ini, QFileDevice::ReadOwner);
+        }
         QVERIFY_THROWS_EXCEPTION(platform::ProfileError,
                                  users::applyLoginSettings(bank.db(), ini, true, u"a"_s, u"b"_s));
-        QCOMPARE(platform::ProfileFile::load(ini).read(u"config"_s, u"user_logon"_s), u"F"_s);
+        if (!blocked)
+            QCOMPARE(platform::ProfileFile::load(ini).read(u"config"_s, u"user_logon"_s), u"F"_s);
         // Neither half happened: the stored login is the old one.
         QCOMPARE(userRows(bank), 1);
         QCOMPARE(storedPasswords(bank), QStringList{u"旧密码"_s});

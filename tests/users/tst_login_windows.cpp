@@ -8,6 +8,7 @@
 #include "users/tuser_lo.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -18,13 +19,6 @@
 using namespace Qt::StringLiterals;
 using namespace corvasse;
 
-namespace {
-void openBank(test::AppFixture &app)
-{
-    app.ctx.db = std::make_unique<platform::Database>(platform::Database::open(app.bank.path()));
-}
-} // namespace
-
 class LoginWindowsTest : public QObject
 {
     Q_OBJECT
@@ -33,7 +27,7 @@ private slots:
     void loginRetriesUntilTheRightEntries()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
         users::Tuser_lo login(app.shell);
         login.setTitle(u"Corvasse"_s);
@@ -64,7 +58,7 @@ private slots:
     void cancelAsksAndNoKeepsTheWindow()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         users::Tuser_lo login(app.shell);
         login.show();
         app.messages.answers = {false, true};
@@ -80,7 +74,7 @@ private slots:
     void settingsWindowAppliesTheSwitchAndTheRow()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         app.writeIni("[config]\r\nuser_logon=F\r\n");
         app.ctx.settings.user_logon = u"F"_s;
         QPointer<users::Tm_config> window = new users::Tm_config(app.shell);
@@ -122,7 +116,7 @@ private slots:
     void settingsWindowNeverShowsNorRehashesTheStoredPassword()
     {
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         app.writeIni("[config]\r\nuser_logon=T\r\n");
         users::applyLoginSettings(*app.ctx.db, app.ctx.iniPath(), true, u"老用户"_s, u"旧密码"_s);
         const auto stored = [&] {
@@ -171,7 +165,7 @@ private slots:
         // Switched off earlier in this run: the window shows it off, though
         // the program started with the login on, and 应用 keeps it off.
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"pw"_s});
         app.ctx.settings.user_logon = u"T"_s;
         app.writeIni("[config]\r\nuser_logon=F\r\n");
@@ -184,13 +178,26 @@ private slots:
                  u"F"_s);
     }
 
+    // The settings file cannot be written: marked read-only, or (for
+    // everyone, root included) a folder in its place.
+    void failedWriteShowsNoSuccess_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("marked read-only") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
     void failedWriteShowsNoSuccess()
     {
+        QFETCH(bool, folder);
         test::AppFixture app;
-        openBank(app);
+        app.openBank();
         app.ctx.db->exec(u"insert into user_logon values (?, ?)"_s, {u"老用户"_s, u"旧密码"_s});
-        app.writeIni("[config]\r\nuser_logon=F\r\n");
-        QFile::setPermissions(app.ctx.iniPath(), QFileDevice::ReadOwner);
+        if (folder) {
+            QVERIFY(QDir().mkpath(app.ctx.iniPath()));
+        } else {
+            app.writeIni("[config]\r\nuser_logon=F\r\n");
+            QFile::setPermissions(app.ctx.iniPath(), QFileDevice::ReadOwner);
+        }
         users::Tm_config window(app.shell);
         window.show();
         window.findChild<QCheckBox *>(u"CheckBox1"_s)->click();
