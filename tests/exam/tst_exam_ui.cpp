@@ -18,7 +18,6 @@
 #include "support/test_main.h"
 #include "ui/skin.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QComboBox>
@@ -481,13 +480,11 @@ private slots:
         road.app.clock.advance(60);
         road.app.messages.shown.clear();
         road.app.messages.answers = {yes};
-        if (start == u"sd1"_s) {
+        if (start == u"sd1"_s) { // 开始练习 of chapter C1
             road.click(u"SpeedButton3"_s);
             road.click(u"sC1"_s);
-            road.find<QAbstractButton>(start)->click();
-        } else {
-            road.click(start);
         }
+        road.click(start);
         QCOMPARE(road.app.messages.shown.value(0).text, QString::fromUtf16(exam::keepExamText));
         test::flushDeletes();
         if (!yes) {

@@ -13,7 +13,6 @@
 #include "support/main_window.h"
 #include "support/test_main.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCheckBox>
@@ -336,7 +335,7 @@ private slots:
         Panel panel(threePages);
         panel.click(u"SpeedButton3"_s);
         panel.click(u"sC1"_s);
-        panel.find<QAbstractButton>(u"sd1"_s)->click();
+        panel.click(u"sd1"_s);
         auto *practice = panel.window->findChild<practice::Tch_page *>();
         QVERIFY(practice && practice->isVisible());
         const QString pageId = panel.app.ctx.state.current_page_id;
