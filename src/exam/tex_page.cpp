@@ -619,7 +619,7 @@ void Tex_page::recordClock()
     clock.elapsedSeconds = (m_elapsed.hours * 60 + m_elapsed.minutes) * 60 + m_elapsed.seconds;
     clock.timed = m_timed;
     clock.fontSize = m_fontSize;
-    m_shell.guard([&] { recordExamClock(*m_shell.context().db, clock); });
+    m_shell.guard([&] { recordExamClock(*m_shell.context().db, clock); }, this);
 }
 
 void Tex_page::on_Timer1_timeout()
@@ -632,7 +632,7 @@ void Tex_page::on_Timer1_timeout()
         return;
     m_submitting = true;
     stopClocks();
-    m_shell.context().services.messages->inform(QString::fromUtf16(forcedText), u"提示信息"_s);
+    m_shell.context().services.messages->inform(QString::fromUtf16(forcedText), u"提示信息"_s, this);
     // Only what was saved is scored: an answer that could not be saved stays
     // ticked, and the learner may try 交卷 once the fault is mended.
     if (!check_answer() || !submit(true)) {

@@ -1,7 +1,9 @@
 #include "platform/message_box_qt.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace corvasse::platform {
 
@@ -22,31 +24,52 @@ QMessageBox::Icon toQt(MessageBoxes::Icon icon)
     }
     return QMessageBox::NoIcon;
 }
+
+// Runs a modal window over its owner. Once it closes, the owner is the window
+// in front again and the control that had the keyboard there has it back,
+// whatever the window manager activates meanwhile.
+int runOver(QDialog &dialog, QWidget *owner)
+{
+    const QPointer<QWidget> control = owner ? owner->focusWidget() : nullptr;
+    const int result = dialog.exec();
+    if (control && control->isVisible()) {
+        QWidget *window = control->window();
+        if (QApplication::activeWindow() != window)
+            window->activateWindow();
+        control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    return result;
+}
+
+int runBox(QMessageBox::Icon icon, const QString &text, const QString &caption,
+           QMessageBox::StandardButtons buttons, QWidget *owner)
+{
+    QMessageBox box(icon, caption, text, buttons, owner);
+    return runOver(box, owner);
+}
 } // namespace
 
 void QtMessageBoxes::showMessage(const QString &text, const QString &caption, Icon icon)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, m_parent);
-    box.exec();
+    runBox(toQt(icon), text, caption, QMessageBox::Ok, owner());
 }
 
 bool QtMessageBoxes::askQuestion(const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
-    return box.exec() == QMessageBox::Yes;
+    return runBox(QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No,
+                  owner()) == QMessageBox::Yes;
 }
 
 bool QtMessageBoxes::askOkCancel(const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
-                    m_parent);
-    return box.exec() == QMessageBox::Ok;
+    return runBox(QMessageBox::Question, text, caption, QMessageBox::Ok | QMessageBox::Cancel,
+                  owner()) == QMessageBox::Ok;
 }
 
 int QtMessageBoxes::runDialog(QDialog &dialog)
 {
-    return dialog.exec();
+    QWidget *parent = dialog.parentWidget();
+    return runOver(dialog, parent ? parent->window() : nullptr);
 }
 
 } // namespace corvasse::platform

@@ -600,7 +600,7 @@ void Tch_page::on_SpeedButton5_clicked()
         // The window ends the page it was opened on, whatever was built since.
         shell::AppContext &ctx = m_shell.context();
         const store::Figures figures = store::pageFigures(*ctx.db, m_pageId);
-        if (!ctx.services.messages->confirm(u"确定进行结束练习吗?"_s, u"提示信息"_s))
+        if (!ctx.services.messages->confirm(u"确定进行结束练习吗?"_s, u"提示信息"_s, this))
             return;
         store::writeSummary(*ctx.db, m_pageId, figures, m_elapsedText->text(), m_pageTitle);
         emit practiceEnded({m_pageId, m_pageTitle, m_sideCourse->text(), m_sideChapter->text(),
@@ -630,7 +630,7 @@ void Tch_page::closeEvent(QCloseEvent *event)
         // No: the practice goes on. An answer on screen that cannot be saved
         // keeps the window open too, so that nothing is lost.
         if (!m_shell.context().services.messages->confirm(u"确定退出,并进行提交汇总成绩吗?"_s,
-                                                          u"提示信息"_s) ||
+                                                          u"提示信息"_s, this) ||
             !check_answer()) {
             event->ignore();
             return;

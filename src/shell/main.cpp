@@ -1,3 +1,4 @@
+#include "platform/asking_window.h"
 #include "platform/clock.h"
 #include "platform/display_qt.h"
 #include "platform/http_client.h"
@@ -71,6 +72,8 @@ int main(int argc, char *argv[])
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
+    // Each message belongs to the window that asks it.
+    platform::installAskingWindow();
     platform::QtMessageBoxes shownMessages;
     WrittenMessageBoxes writtenMessages;
     platform::MessageBoxes &messages =
@@ -125,7 +128,6 @@ int main(int argc, char *argv[])
         store::connectionString(files.recordsFolder(), ctx.settings.user_pid);
 
     shell::Tedu_main window(ctx);
-    shownMessages.setParent(&window);
     // A signal to end (logging out, shutting down, Ctrl+C) takes the road of
     // the close button: what is on screen is saved, the backup written.
     platform::QuitSignals quitSignals;

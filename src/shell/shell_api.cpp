@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
 
-bool ShellApi::guard(const std::function<void()> &handler)
+bool ShellApi::guard(const std::function<void()> &handler, QWidget *asking)
 {
     QString message;
     try {
@@ -23,7 +23,7 @@ bool ShellApi::guard(const std::function<void()> &handler)
         platform::logError(message + u'\n' + QString::fromLocal8Bit(e.what()));
     }
     hideBusyBoxes();
-    context().services.messages->showError(message);
+    context().services.messages->showError(message, asking);
     return false;
 }
 

@@ -50,8 +50,9 @@ public:
     // Runs an event handler of any window. A failure (the platform's error
     // or any other exception) ends the handler: the busy boxes are hidden,
     // the learner is told in a short message and the details are logged.
-    // True when the handler ran to its end.
-    bool guard(const std::function<void()> &handler);
+    // True when the handler ran to its end. The message belongs to the window
+    // of asking, or to the window the learner is working in.
+    bool guard(const std::function<void()> &handler, QWidget *asking = nullptr);
 };
 
 } // namespace corvasse::shell

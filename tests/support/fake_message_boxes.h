@@ -13,7 +13,8 @@ namespace corvasse::test {
 // the script has run out, unless told otherwise). A modal window is handed to
 // onDialog, which acts on it as the learner would and gives its result; with
 // no script it is rejected at once. whileShowing runs while each message or
-// question is open, as timers and other events do behind a real one.
+// question is open, as timers and other events do behind a real one. Each
+// message keeps the window it belongs to, found as the program finds it.
 class FakeMessageBoxes final : public platform::MessageBoxes
 {
 public:
@@ -23,6 +24,7 @@ public:
         QString caption;
         bool question = false;
         bool okCancel = false; // asked with OK and Cancel rather than Yes and No
+        QWidget *owner = nullptr; // the window it belongs to (compare only: it may be gone)
     };
 
     QStringList texts() const
@@ -43,20 +45,20 @@ public:
 protected:
     void showMessage(const QString &text, const QString &caption, Icon) override
     {
-        shown.append({text, caption, false, false});
+        shown.append({text, caption, false, false, owner()});
         if (whileShowing)
             whileShowing();
     }
     bool askQuestion(const QString &text, const QString &caption) override
     {
-        shown.append({text, caption, true, false});
+        shown.append({text, caption, true, false, owner()});
         if (whileShowing)
             whileShowing();
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
     bool askOkCancel(const QString &text, const QString &caption) override
     {
-        shown.append({text, caption, true, true});
+        shown.append({text, caption, true, true, owner()});
         if (whileShowing)
             whileShowing();
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();

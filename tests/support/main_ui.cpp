@@ -1,3 +1,4 @@
+#include "platform/asking_window.h"
 #include "support/test_main.h"
 #include "ui/style.h"
 
@@ -9,5 +10,6 @@ int main(int argc, char *argv[])
     // Where the program's modules come from, loaded on first use as in the program.
     QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR));
     corvasse::ui::installStyle(); // the windows as the program shows them
+    corvasse::platform::installAskingWindow(); // messages belong to the windows that ask them
     return corvasse::test::runTestClasses(argc, argv);
 }
