@@ -475,7 +475,8 @@ void Tex_page::optionTicked(int index)
 
 bool Tex_page::check_answer()
 {
-    return m_shell.guard([this] { m_session.check(m_optionList->ticks()); });
+    // The error belongs here even when the main window asked for the save.
+    return m_shell.guard([this] { m_session.check(m_optionList->ticks()); }, this);
 }
 
 void Tex_page::goTo(int row)

@@ -452,10 +452,14 @@ void Tch_page::optionTicked(int index)
 
 bool Tch_page::check_answer()
 {
-    return m_shell.guard([this] {
-        m_currentAnswer = m_session.check(m_optionList->ticks());
-        showQuestion();
-    });
+    // The error belongs here even when the countdown or the main window
+    // asked for the save.
+    return m_shell.guard(
+        [this] {
+            m_currentAnswer = m_session.check(m_optionList->ticks());
+            showQuestion();
+        },
+        this);
 }
 
 void Tch_page::move(int step)
