@@ -288,7 +288,7 @@ void ExamPanel::offerResume()
                 session.open(clock.pageId);
                 const ExamQuestion first = session.question();
                 ExamResult r;
-                r.figures = submitPage(db, clock.pageId, elapsed.text(), clock.pageTitle, false);
+                r.figures = submitPage(db, clock.pageId, elapsed.text(), clock.pageTitle);
                 r.pageId = clock.pageId;
                 r.pageTitle = clock.pageTitle;
                 r.random = clock.pageTitle.contains(u"随机考试"_s);

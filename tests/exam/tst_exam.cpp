@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(exam::examAccuracyText(score, full), text);
     }
 
-    void submissionWritesOneRowAndRoundsWhenForced()
+    void submissionWritesOneRowWithTheExactScore()
     {
         test::FixtureBank bank;
         // 3.5 points right of 5; one question unanswered.
@@ -330,7 +330,7 @@ private slots:
         bank.addAnswer(u"P"_s, u"b"_s, u"A"_s, true, true, 2.5);
         bank.addAnswer(u"P"_s, u"c"_s, u"B"_s, true, false, 1);
         bank.addAnswer(u"P"_s, u"d"_s, store::unansweredText, false, false, 0.5);
-        store::Figures f = exam::submitPage(bank.db(), u"P"_s, u"12分5秒"_s, u"模拟考试"_s, false);
+        store::Figures f = exam::submitPage(bank.db(), u"P"_s, u"12分5秒"_s, u"模拟考试"_s);
         QCOMPARE(f.done, 3);
         QCOMPARE(f.notDone, 1);
         QCOMPARE(f.right, 2);
@@ -339,13 +339,18 @@ private slots:
         QCOMPARE(f.full, 5.0);
         QCOMPARE(bank.db().scalar(u"select p_score from page_total where page_id='P'"_s).toDouble(), 3.5);
 
-        f = exam::submitPage(bank.db(), u"P"_s, u"1小时2分5秒"_s, u"随机考试"_s, true);
-        QCOMPARE(f.score, 3.5); // shown as it is
-        const platform::RowSet rows = bank.db().query(u"select p_score, p_time, p_type from page_total"_s);
+        // Submitted again (a retake, a review): the one row takes the new figures.
+        bank.db().exec(u"update test_page set p_real_yn=true, p_do_yn=true where p_id='d'"_s);
+        f = exam::submitPage(bank.db(), u"P"_s, u"1小时2分5秒"_s, u"随机考试"_s);
+        QCOMPARE(f.score, 4.0);
+        const platform::RowSet rows =
+            bank.db().query(u"select p_score, p_time, p_type, p_true, p_nothing from page_total"_s);
         QCOMPARE(rows.recordCount(), 1); // rewritten in place
-        QCOMPARE(rows.field(0).toDouble(), 4.0); // stored whole, halves to even
+        QCOMPARE(rows.field(0).toDouble(), 4.0);
         QCOMPARE(rows.text(1), u"1小时2分5秒"_s);
         QCOMPARE(rows.text(2), u"随机考试"_s);
+        QCOMPARE(rows.text(3), u"3"_s);
+        QCOMPARE(rows.text(4), u"0"_s);
     }
 
     void reviewsShowTheirRows_data()
@@ -423,7 +428,7 @@ private slots:
     {
         test::FixtureBank bank;
         const QString page = answeredPage(bank);
-        exam::submitPage(bank.db(), page, u"1分"_s, u"模拟考试"_s, false);
+        exam::submitPage(bank.db(), page, u"1分"_s, u"模拟考试"_s);
         const exam::ExamReviewPlan plan = exam::prepareExamReview(bank.db(), exam::ExamReview::Retake, page);
         QCOMPARE(plan.questions, 4);
         QCOMPARE(plan.badge, u"s_1.bmp"_s);

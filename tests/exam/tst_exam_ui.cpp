@@ -391,8 +391,9 @@ private slots:
         QVERIFY(!road.panel()->examWindow());
         QVERIFY(road.app.messages.texts().contains(QString::fromUtf16(exam::forcedText)));
         QCOMPARE(road.app.messages.shown.size(), 1); // no confirmation
-        // Stored whole (0.5 to the even 0); shown as the page's figures.
-        QCOMPARE(road.app.bank.db().scalar(u"select p_score from page_total"_s).toDouble(), 0.0);
+        // The half point is stored as a submission by hand would store it,
+        // and the results box shows that figure.
+        QCOMPARE(road.app.bank.db().scalar(u"select p_score from page_total"_s).toDouble(), 0.5);
         QCOMPARE(road.text(u"Label132"_s), u"4"_s);
         QCOMPARE(road.text(u"Label134"_s), u"1"_s);
         QCOMPARE(road.text(u"Label135"_s), u"3"_s);
