@@ -485,14 +485,17 @@ void ExamPanel::on_SpeedButton33_clicked()
 
 void ExamPanel::showResults(const ExamResult &r)
 {
+    // A retake is titled 重新考试, but the page it retakes stays the random
+    // exam it was.
+    m_resultRandom = r.random || (r.pageId == m_resultPage && m_resultRandom);
     m_resultPage = r.pageId;
     m_resultTitle = r.pageTitle;
     m_shell.showPanel(this, u"SpeedButton4"_s);
     m_right->setCurrentWidget(m_resultsBox);
     // A forced submission shows the counts as bare numbers.
     const QString unit = r.forced ? QString() : u" 题"_s;
-    m_resCourse->setText(r.random ? u"随机课程"_s : r.courseName);
-    m_resPaper->setText(r.random ? (r.forced ? u"随机考试"_s : u"随机试卷"_s) : r.paperName);
+    m_resCourse->setText(m_resultRandom ? u"随机课程"_s : r.courseName);
+    m_resPaper->setText(m_resultRandom ? (r.forced ? u"随机考试"_s : u"随机试卷"_s) : r.paperName);
     m_resQuestions->setText(QString::number(r.questions) + unit);
     m_resElapsed->setText(r.elapsed);
     m_resStart->setText(r.startTime);

@@ -426,6 +426,36 @@ private slots:
         QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total"_s).toString(), u"随机考试"_s);
     }
 
+    // A retake is titled 重新考试; its results still name a random exam as
+    // one, retake after retake, and a fixed paper's retake its paper.
+    void aRetakenRandomExamStaysRandom()
+    {
+        Road road;
+        road.click(u"SpeedButton33"_s);
+        road.app.messages.answers = {true, true};
+        press(road.panel()->examWindow(), u"Button1"_s);
+        for (int retake = 0; retake < 2; ++retake) {
+            road.click(u"SpeedButton36"_s);
+            Tex_page *page = road.panel()->examWindow();
+            press(page, u"cb2"_s);
+            road.app.messages.answers = {true, true};
+            press(page, u"Button1"_s);
+            QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total"_s).toString(), u"重新考试"_s);
+            QCOMPARE(road.text(u"Label123"_s), u"随机课程"_s);
+            QCOMPARE(road.text(u"Label125"_s), u"随机试卷"_s);
+        }
+
+        road.click(u"tP1"_s);
+        Tex_page *fixed = road.start();
+        road.app.messages.answers = {true, true};
+        press(fixed, u"Button1"_s);
+        road.click(u"SpeedButton36"_s);
+        road.app.messages.answers = {true, true};
+        press(road.panel()->examWindow(), u"Button1"_s);
+        QCOMPARE(road.text(u"Label123"_s), u"计算机基础"_s);
+        QCOMPARE(road.text(u"Label125"_s), u"试卷 P1"_s);
+    }
+
     void aNewExamReplacesTheOpenWindow()
     {
         Road road;
