@@ -449,10 +449,11 @@ void ExamPanel::on_SpeedButton33_clicked()
     m_right->setCurrentWidget(m_setupBox);
     m_ctx.state.page_title = u"随机考试"_s;
     setSetupCaption(true);
-    bool ok = false;
-    const int minutes = m_ctx.settings.e_time_total.trimmed().toInt(&ok);
-    if (!ok) {
-        m_ctx.services.messages->showError(u"main.ini 中的考试时间 e_time_total 不是整数,无法开始考试...."_s);
+    // Read at start-up with the same rule; a duration out of range never
+    // starts an exam.
+    const std::optional<int> minutes = examMinutes(m_ctx.settings.e_time_total);
+    if (!minutes) {
+        m_ctx.services.messages->showError(QString::fromUtf16(badSettingMinutesText));
         return;
     }
     if (!closeOpenWindow())
@@ -475,7 +476,7 @@ void ExamPanel::on_SpeedButton33_clicked()
         opening.pageTitle = m_ctx.state.page_title;
         opening.startTime = now.toString(startTimeFormat);
         opening.scoreText = QString::number(m_ctx.state.full_score);
-        opening.minutes = minutes;
+        opening.minutes = *minutes;
         opening.timed = true; // a random exam is always timed
         opening.fontSize = m_fontSize->value();
         opening.resumable = true;

@@ -151,6 +151,31 @@ private slots:
         QCOMPARE(test::schemaOf(road.app.bank.db()), schema);
     }
 
+    // A duration out of range starts neither exam: the fixed paper's from
+    // the panel's box, the random exam's from e_time_total (which the start
+    // refuses too; a main.ini holding it does not even start the program).
+    void durationsOutOfRangeStartNeitherExam_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        for (const char *minutes : {"0", "-1", "601", "", "abc"})
+            QTest::addRow("'%s'", minutes) << QString::fromLatin1(minutes);
+    }
+    void durationsOutOfRangeStartNeitherExam()
+    {
+        QFETCH(QString, minutes);
+        Road road;
+        road.find<QLineEdit>(u"Edit11"_s)->setText(minutes);
+        QVERIFY(!road.start());
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::badMinutesText));
+
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"120"_s);
+        road.app.ctx.settings.e_time_total = minutes;
+        road.click(u"SpeedButton33"_s);
+        QVERIFY(!road.panel()->examWindow());
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::badSettingMinutesText));
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 0);
+    }
+
     // Another program holds the bank locked: an answer is not saved, the
     // learner stays on its question with his ticks, and once the lock is gone
     // the same click saves it and moves on.
