@@ -61,9 +61,9 @@ ExamQuestion ExamSession::question(int row) const
     q.stem = field(row, u"p_subject_name"_s).toString();
     for (size_t i = 0; i < 6; ++i) {
         q.options[i] = field(row, QString::fromUtf16(optionTexts[i])).toString();
-        q.optionShown[i] = q.options[i] != u"-"_s;
         q.ticks[i] = field(row, QString::fromUtf16(rowTicks[i])).toBool();
     }
+    q.optionShown = store::shownOptions(q.type, q.options);
     q.done = field(row, u"p_do_yn"_s).toBool();
     q.marked = field(row, u"p_mask"_s).toBool();
     q.rightAnswer = store::displayAnswer(q.type, field(row, u"p_anwser"_s).toString());
@@ -78,7 +78,7 @@ QString ExamSession::check(const store::Ticks &ticks)
 {
     if (isEmpty())
         return {};
-    const QString answer = store::answerFromTicks(ticks);
+    const QString answer = store::answerFromTicks(field(m_current, u"p_type"_s).toString(), ticks);
     if (answer.isEmpty())
         return {};
     const bool right = answer == field(m_current, u"p_anwser"_s).toString();

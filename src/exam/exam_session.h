@@ -17,7 +17,7 @@ struct ExamQuestion
     QString typeName; // "单选题", "多选题", "判断题"
     QString stem;
     std::array<QString, 6> options;
-    std::array<bool, 6> optionShown{}; // hidden when the text is exactly "-"
+    std::array<bool, 6> optionShown{}; // store::shownOptions
     store::Ticks ticks{};              // as recorded in the row
     bool done = false;
     bool marked = false;

@@ -270,6 +270,21 @@ private slots:
         QVERIFY(session.onLast());
     }
 
+    // A bank may leave the unused options of a true/false question empty
+    // rather than "-": still only A and B show, and a C never counts.
+    void trueFalseWithEmptyOptionsStaysTrueFalse()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"3"_s, test::paper(u"P1"_s));
+        bank.db().exec(u"update ex_page_id set p_c='', p_d='', p_e='', p_f=''"_s);
+        const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
+        exam::ExamSession session(bank.db());
+        session.open(page.pageId);
+        QCOMPARE(session.question().optionShown, (std::array<bool, 6>{true, true, false, false, false, false}));
+        QCOMPARE(session.check({true, false, true, false, false, false}), u"A"_s);
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_answer"_s), QStringList{u"A"_s});
+    }
+
     void countdown_data()
     {
         QTest::addColumn<int>("minutes");
