@@ -53,8 +53,9 @@ public:
     ExamQuestion question(int row) const;
 
     // The answer check: the ticks' answer (by type) goes into the current
-    // row with its correctness; an empty tick set writes nothing, so an
-    // answer once given is never taken back. Gives the answer string.
+    // row with its correctness, the first answer kept (p_first_answer);
+    // an empty tick set writes nothing, so an answer once given is never
+    // taken back. Gives the answer string.
     QString check(const store::Ticks &ticks);
     // Marks the current question (a mark cannot be removed in an exam).
     void mark();

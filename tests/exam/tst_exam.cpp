@@ -6,6 +6,7 @@
 #include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
 #include "exam/exam_session.h"
+#include "practice/special_sets.h"
 #include "store/bank.h"
 #include "support/fixture_bank.h"
 #include "support/hostile_text.h"
@@ -228,10 +229,42 @@ private slots:
         QCOMPARE(row.text(0), stored);
         QVERIFY(row.field(1).toBool());
         QCOMPARE(row.field(2).toBool(), right);
-        QCOMPARE(row.text(3), store::unansweredText); // the first answer is practice's only
+        QCOMPARE(row.text(3), stored); // the first answer
         QCOMPARE(session.question().learnerAnswer, shown);
         QCOMPARE(session.question().ticks, t);
         QCOMPARE(session.unansweredCount(), 2);
+    }
+
+    // An exam keeps the first answer of each question, as practice does, so
+    // a wrong-answer set built from its mistakes shows what was answered.
+    void examAnswersKeepTheFirstAnswer()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"13"_s, test::paper(u"P1"_s));
+        const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
+        exam::ExamSession session(bank.db());
+        session.open(page.pageId);
+        session.check({false, false, true, false, false, false}); // q1: C
+        session.check({false, false, false, true, false, false}); // then D
+        session.moveTo(1);
+        session.check({true, false, false, false, false, false}); // q2: A (对)
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_first_answer"_s), (QStringList{u"C"_s, u"A"_s}));
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_answer"_s), (QStringList{u"D"_s, u"A"_s}));
+
+        const practice::SetQuery wrong =
+            practice::setQuery({practice::SpecialSet::WrongAnswers, u"M1"_s, practice::DateWindow::All, {}, now});
+        QCOMPARE(practice::computeSet(bank.db(), wrong).total, 2);
+        const practice::SpecialPage set =
+            practice::buildSpecialPage(bank.db(), wrong, practice::SpecialSet::WrongAnswers, 2, now.addSecs(60));
+        QCOMPARE(pageColumn(bank, set.pageId, u"p_first_answer"_s), (QStringList{u"C"_s, u"A"_s}));
+
+        // A retake starts the questions afresh: its first answer is the new first.
+        exam::resetExamPage(bank.db(), page.pageId);
+        session.open(page.pageId);
+        session.check({false, true, false, false, false, false}); // q1: B
+        session.check({true, false, false, false, false, false}); // then A
+        // q2, not answered again, keeps the first answer of the first run.
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_first_answer"_s), (QStringList{u"B"_s, u"A"_s}));
     }
 
     void questionsShowAndKeepWhatIsRecorded()
