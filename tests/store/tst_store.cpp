@@ -52,8 +52,10 @@ private slots:
         QCOMPARE(store::pageId(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), u"20261231235959"_s);
     }
 
-    // Every new page gets an id of its own, in the same form and sorting after
-    // every page before it, however fast the builds follow each other.
+    // Every new page gets an id of its own, in the same form: the second it
+    // was made, or the next free one when that second is taken, however fast
+    // the builds follow each other. A page dated ahead never drags the ids
+    // after it into the future.
     void newPageIds_data()
     {
         QTest::addColumn<QStringList>("sheetIds");
@@ -70,8 +72,11 @@ private slots:
                                                         << QStringList() << now << u"20261212103007"_s;
         QTest::newRow("only a summary this second") << QStringList() << QStringList{u"20261212103005"_s} << now
                                                     << u"20261212103006"_s;
-        QTest::newRow("clock set back") << QStringList{u"20261212110000"_s} << QStringList() << now
-                                        << u"20261212110001"_s;
+        QTest::newRow("a page dated ahead") << QStringList{u"20261212110000"_s}
+                                            << QStringList{u"20261212110000"_s, u"20291212103005"_s} << now
+                                            << u"20261212103005"_s;
+        QTest::newRow("a page dated ahead, this second taken")
+            << QStringList{u"20261212110000"_s, u"20261212103005"_s} << QStringList() << now << u"20261212103006"_s;
         QTest::newRow("last second of a year")
             << QStringList{u"20261231235959"_s} << QStringList()
             << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << u"20270101000000"_s;
