@@ -189,6 +189,16 @@ private slots:
         QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 248, 225));
     }
 
+    // The score as the scoring summed it, shown as the results box shows it.
+    void gridShowsTheScoreAsTheResultsBoxDoes()
+    {
+        Panel panel([](const test::FixtureBank &bank) {
+            test::addTotal(bank, u"20100105093007"_s, 3, 0, 0, 3, u"模拟考试"_s, 0.1 + 0.1 + 0.1);
+        });
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.cell(0, HistoryModel::Score), u"0.3"_s);
+    }
+
     void selectedRowShowsItsCourse()
     {
         Panel panel(threePages);
