@@ -83,13 +83,4 @@ QString progressText(int questions, const QString &scoreText, int current)
     return u"(本次共计%1题,共计%2分,当前第%3题)"_s.arg(questions).arg(scoreText).arg(current);
 }
 
-std::optional<int> examMinutes(const QString &text)
-{
-    bool ok = false;
-    const int minutes = text.trimmed().toInt(&ok);
-    if (!ok || minutes < 1 || minutes > 600)
-        return std::nullopt;
-    return minutes;
-}
-
 } // namespace corvasse::exam

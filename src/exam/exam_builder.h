@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/settings.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -44,9 +46,12 @@ qint64 roundHalfEven(double value);
 // The exam window's progress line: "(本次共计N题,共计S分,当前第k题)".
 QString progressText(int questions, const QString &scoreText, int current);
 
-// The duration typed into the exam panel: whole minutes from 1 to 600.
-std::optional<int> examMinutes(const QString &text);
+// The duration typed into the exam panel: whole minutes from 1 to 600, as
+// the e_time_total setting takes them.
+using shell::examMinutes;
 inline constexpr char16_t badMinutesText[] = u"考试时间必须是1到600之间的整数分钟,请重新设置....";
+inline constexpr char16_t badSettingMinutesText[] =
+    u"main.ini 中的考试时间 e_time_total 必须是1到600之间的整数分钟,无法开始考试....";
 inline constexpr char16_t noRandomQuestionsText[] = u"当前课程没有考试题目,无法进行随机考试....";
 
 } // namespace corvasse::exam

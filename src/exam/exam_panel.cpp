@@ -288,7 +288,7 @@ void ExamPanel::offerResume()
                 session.open(clock.pageId);
                 const ExamQuestion first = session.question();
                 ExamResult r;
-                r.figures = submitPage(db, clock.pageId, elapsed.text(), clock.pageTitle, false);
+                r.figures = submitPage(db, clock.pageId, elapsed.text(), clock.pageTitle);
                 r.pageId = clock.pageId;
                 r.pageTitle = clock.pageTitle;
                 r.random = clock.pageTitle.contains(u"随机考试"_s);
@@ -449,10 +449,11 @@ void ExamPanel::on_SpeedButton33_clicked()
     m_right->setCurrentWidget(m_setupBox);
     m_ctx.state.page_title = u"随机考试"_s;
     setSetupCaption(true);
-    bool ok = false;
-    const int minutes = m_ctx.settings.e_time_total.trimmed().toInt(&ok);
-    if (!ok) {
-        m_ctx.services.messages->showError(u"main.ini 中的考试时间 e_time_total 不是整数,无法开始考试...."_s);
+    // Read at start-up with the same rule; a duration out of range never
+    // starts an exam.
+    const std::optional<int> minutes = examMinutes(m_ctx.settings.e_time_total);
+    if (!minutes) {
+        m_ctx.services.messages->showError(QString::fromUtf16(badSettingMinutesText));
         return;
     }
     if (!closeOpenWindow())
@@ -475,7 +476,7 @@ void ExamPanel::on_SpeedButton33_clicked()
         opening.pageTitle = m_ctx.state.page_title;
         opening.startTime = now.toString(startTimeFormat);
         opening.scoreText = QString::number(m_ctx.state.full_score);
-        opening.minutes = minutes;
+        opening.minutes = *minutes;
         opening.timed = true; // a random exam is always timed
         opening.fontSize = m_fontSize->value();
         opening.resumable = true;
@@ -485,14 +486,17 @@ void ExamPanel::on_SpeedButton33_clicked()
 
 void ExamPanel::showResults(const ExamResult &r)
 {
+    // A retake is titled 重新考试, but the page it retakes stays the random
+    // exam it was.
+    m_resultRandom = r.random || (r.pageId == m_resultPage && m_resultRandom);
     m_resultPage = r.pageId;
     m_resultTitle = r.pageTitle;
     m_shell.showPanel(this, u"SpeedButton4"_s);
     m_right->setCurrentWidget(m_resultsBox);
     // A forced submission shows the counts as bare numbers.
     const QString unit = r.forced ? QString() : u" 题"_s;
-    m_resCourse->setText(r.random ? u"随机课程"_s : r.courseName);
-    m_resPaper->setText(r.random ? (r.forced ? u"随机考试"_s : u"随机试卷"_s) : r.paperName);
+    m_resCourse->setText(m_resultRandom ? u"随机课程"_s : r.courseName);
+    m_resPaper->setText(m_resultRandom ? (r.forced ? u"随机考试"_s : u"随机试卷"_s) : r.paperName);
     m_resQuestions->setText(QString::number(r.questions) + unit);
     m_resElapsed->setText(r.elapsed);
     m_resStart->setText(r.startTime);

@@ -108,6 +108,7 @@ private:
 
     QString m_resultPage;  // the page the results box shows
     QString m_resultTitle;
+    bool m_resultRandom = false; // that page is a random exam (also once retaken)
     QPointer<Tex_page> m_window;
     QStringList m_putOff; // pages whose offer was closed in this run
 };

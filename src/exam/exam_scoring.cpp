@@ -1,6 +1,5 @@
 #include "exam/exam_scoring.h"
 
-#include "exam/exam_builder.h"
 #include "exam/exam_resume.h"
 #include "platform/database.h"
 
@@ -40,15 +39,12 @@ QString examAccuracyText(double score, double full)
 }
 
 store::Figures submitPage(const platform::Database &db, const QString &pageId,
-                          const QString &elapsed, const QString &pageTitle, bool forced)
+                          const QString &elapsed, const QString &pageTitle)
 {
     store::Figures figures;
     db.transaction([&] {
         figures = store::pageFigures(db, pageId);
-        store::Figures stored = figures;
-        if (forced)
-            stored.score = double(roundHalfEven(figures.score));
-        store::writeSummary(db, pageId, stored, elapsed, pageTitle);
+        store::writeSummary(db, pageId, figures, elapsed, pageTitle);
         dropExamClock(db, pageId);
     });
     return figures;

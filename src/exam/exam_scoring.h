@@ -48,9 +48,10 @@ struct ExamResult
 };
 
 // Scores the page and writes its one page_total row (rewritten in place on a
-// later submission). A forced submission stores the score as a whole number,
-// halves to the even neighbour. Gives the figures (with the real score).
+// later submission). By hand or at time-out alike, the score stored is the
+// exact sum of the right answers' points, so the same answers always record
+// the same score. Gives the figures as stored.
 store::Figures submitPage(const platform::Database &db, const QString &pageId,
-                          const QString &elapsed, const QString &pageTitle, bool forced);
+                          const QString &elapsed, const QString &pageTitle);
 
 } // namespace corvasse::exam

@@ -61,9 +61,9 @@ ExamQuestion ExamSession::question(int row) const
     q.stem = field(row, u"p_subject_name"_s).toString();
     for (size_t i = 0; i < 6; ++i) {
         q.options[i] = field(row, QString::fromUtf16(optionTexts[i])).toString();
-        q.optionShown[i] = q.options[i] != u"-"_s;
         q.ticks[i] = field(row, QString::fromUtf16(rowTicks[i])).toBool();
     }
+    q.optionShown = store::shownOptions(q.type, q.options);
     q.done = field(row, u"p_do_yn"_s).toBool();
     q.marked = field(row, u"p_mask"_s).toBool();
     q.rightAnswer = store::displayAnswer(q.type, field(row, u"p_anwser"_s).toString());
@@ -78,14 +78,17 @@ QString ExamSession::check(const store::Ticks &ticks)
 {
     if (isEmpty())
         return {};
-    const QString answer = store::answerFromTicks(ticks);
+    const QString answer = store::answerFromTicks(field(m_current, u"p_type"_s).toString(), ticks);
     if (answer.isEmpty())
         return {};
     const bool right = answer == field(m_current, u"p_anwser"_s).toString();
+    // The first answer is set while the row is still unanswered, as in
+    // practice: a wrong-answer set built from this page shows it.
     m_db.exec(u"update test_page set p_a=?, p_b=?, p_c=?, p_d=?, p_e=?, p_f=?, p_answer=?,"
+              " p_first_answer=case when p_do_yn=false then ? else p_first_answer end,"
               " p_do_yn=true, p_real_yn=? where page_id=? and p_id=?"_s,
-              {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4], ticks[5], answer, right, m_pageId,
-               field(m_current, u"p_id"_s)});
+              {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4], ticks[5], answer, answer, right,
+               m_pageId, field(m_current, u"p_id"_s)});
     for (size_t i = 0; i < 6; ++i)
         setField(m_current, QString::fromUtf16(rowTicks[i]), ticks[i]);
     setField(m_current, u"p_answer"_s, answer);

@@ -17,7 +17,7 @@ struct ExamQuestion
     QString typeName; // "单选题", "多选题", "判断题"
     QString stem;
     std::array<QString, 6> options;
-    std::array<bool, 6> optionShown{}; // hidden when the text is exactly "-"
+    std::array<bool, 6> optionShown{}; // store::shownOptions
     store::Ticks ticks{};              // as recorded in the row
     bool done = false;
     bool marked = false;
@@ -53,8 +53,9 @@ public:
     ExamQuestion question(int row) const;
 
     // The answer check: the ticks' answer (by type) goes into the current
-    // row with its correctness; an empty tick set writes nothing, so an
-    // answer once given is never taken back. Gives the answer string.
+    // row with its correctness, the first answer kept (p_first_answer);
+    // an empty tick set writes nothing, so an answer once given is never
+    // taken back. Gives the answer string.
     QString check(const store::Ticks &ticks);
     // Marks the current question (a mark cannot be removed in an exam).
     void mark();

@@ -685,8 +685,8 @@ bool Tex_page::submit(bool forced)
 {
     ExamResult result;
     const bool scored = m_shell.guard([&] {
-        result.figures = submitPage(*m_shell.context().db, m_session.pageId(), m_elapsedText->text(),
-                                    m_pageTitle, forced);
+        result.figures = submitPage(*m_shell.context().db, m_session.pageId(),
+                                    m_elapsedText->text(), m_pageTitle);
     });
     if (!scored)
         return false; // nothing was written; the window stays open

@@ -82,9 +82,9 @@ QuestionView PracticeSession::display()
     v.question = field(u"p_subject_name"_s).toString();
     for (int i = 0; i < 6; ++i) {
         v.options[size_t(i)] = field(QString::fromUtf16(optionTexts[i])).toString();
-        v.optionShown[size_t(i)] = i < 2 || v.options[size_t(i)] != u"-"_s;
         v.ticks[size_t(i)] = field(QString::fromUtf16(viewTicks[i])).toBool();
     }
+    v.optionShown = store::shownOptions(v.type, v.options);
     v.marked = field(u"d_p_mask"_s).toBool();
     v.starred = field(u"d_p_ok_mask"_s).toBool();
     v.rightAnswer = store::displayAnswer(v.type, field(u"p_anwser"_s).toString());
@@ -110,7 +110,7 @@ QString PracticeSession::check(const Ticks &ticks)
 {
     if (isEmpty())
         return {};
-    const QString answer = store::answerFromTicks(ticks);
+    const QString answer = store::answerFromTicks(field(u"p_type"_s).toString(), ticks);
     const QString id = field(u"c_p_id"_s).toString();
     const QString page = pageId();
     m_db.transaction([&] {

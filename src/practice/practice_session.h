@@ -25,7 +25,7 @@ struct QuestionView
     QString chapterName;
     QString question;
     std::array<QString, 6> options;
-    std::array<bool, 6> optionShown{}; // A and B always; C-F unless "-"
+    std::array<bool, 6> optionShown{}; // store::shownOptions
     Ticks ticks{};
     bool marked = false;
     bool starred = false;

@@ -1,6 +1,7 @@
 #include "records/history.h"
 
 #include "platform/database.h"
+#include "store/page_records.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +75,15 @@ QString accuracyText(const QVariant &right, const QVariant &wrong)
     // Whole numbers throughout: 29 of 100 is 29%, where 29.0 / 100 * 100
     // lands just below 29.
     return QString::number(qint64(t) * 100 / all) + u'%';
+}
+
+QString scoreText(const QVariant &score)
+{
+    if (score.isNull())
+        return {};
+    bool number = false;
+    const double value = score.toDouble(&number);
+    return number ? store::scoreText(value) : score.toString();
 }
 
 QList<QPointF> curvePoints(const platform::Database &db)

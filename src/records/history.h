@@ -53,6 +53,12 @@ QString pageDateText(const QString &pageId);
 // "未完成" for a page of no questions; empty when right is null.
 QString accuracyText(const QVariant &right, const QVariant &wrong);
 
+// The score column: the stored score in its shortest decimal form, as the
+// results boxes show it (three 0.1-point answers sum to 0.3, not
+// 0.30000000000000004); empty when null, and a text that is no number as
+// it is stored.
+QString scoreText(const QVariant &score);
+
 // The learning curve of every finished page from one query: point 1 is the
 // newest page, point n the oldest; x ascending. A point is the right answers
 // in per cent of all questions of its page (not done + done), fraction kept;

@@ -164,7 +164,7 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
     case Time:
         return r->time.toString();
     case Score:
-        return r->score.toString();
+        return scoreText(r->score);
     case Accuracy:
         return accuracyText(r->right, r->wrong);
     case Kind:

@@ -171,7 +171,8 @@ LearningCurve::LearningCurve(QWidget *parent, const QFont &titleFont)
     m_series->setObjectName(u"Series1"_s);
     m_series->setName(u"正确率"_s);
     m_series->setPen(QPen(QColor(Qt::red), 2));
-    m_series->setPointsVisible(false);
+    m_series->setPointsVisible(false); // but for a single point, setPoints()
+    m_series->setMarkerSize(9);
     m_series->setPointLabelsVisible(false);
     c->addSeries(m_series);
 
@@ -212,7 +213,13 @@ void LearningCurve::setPoints(const QList<QPointF> &points)
         m_axisX->setTickAnchor(0);
         m_axisX->setTickInterval(niceStep(n));
     }
-    m_axisX->setRange(1, qMax(n, 2));
+    // A single page has no line to draw: its point shows as a marker, in
+    // the middle of the plot rather than on its edge.
+    m_series->setPointsVisible(n == 1);
+    if (n == 1)
+        m_axisX->setRange(0.5, 1.5);
+    else
+        m_axisX->setRange(1, qMax(n, 2));
     showPoints();
 }
 

@@ -61,6 +61,15 @@ bool hasAddress(const QString &value)
     return !address.isEmpty() && address != u"no"_s;
 }
 
+std::optional<int> examMinutes(const QString &text)
+{
+    bool ok = false;
+    const int minutes = text.trimmed().toInt(&ok);
+    if (!ok || minutes < 1 || minutes > 600)
+        return std::nullopt;
+    return minutes;
+}
+
 Rgb Settings::frameColor() const
 {
     return parseColor(program_frame).value_or(Rgb{0, 0, 255});
@@ -111,6 +120,13 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
     auto plain = [&](const QString &key, QString *target) {
         *target = profile.read(u"config"_s, key, *target);
     };
+    // A duration out of range would end an exam at its first second (0) or
+    // never (a negative count).
+    auto minutes = [&](const QString &key, QString *target) {
+        plain(key, target);
+        if (!examMinutes(*target))
+            throw ConfigError(path, key, *target);
+    };
     auto colour = [&](const QString &key, QString *target) {
         plain(key, target);
         if (!parseColor(*target))
@@ -122,7 +138,7 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
     address(u"anwser_url"_s, &s.anwser_url);
     address(u"ftp_url"_s, &s.ftp_url);
     plain(u"auto_time"_s, &s.auto_time);
-    plain(u"e_time_total"_s, &s.e_time_total);
+    minutes(u"e_time_total"_s, &s.e_time_total);
     plain(u"beep"_s, &s.beep);
     plain(u"user_logon"_s, &s.user_logon);
     encoded(u"config"_s, u"user_pid"_s, &s.user_pid);

@@ -46,6 +46,11 @@ struct Settings
 // Whether an address setting names a page: "no", empty and blank do not.
 bool hasAddress(const QString &value);
 
+// The minutes of a mock exam, as e_time_total and the exam panel's duration
+// hold them: a whole number from 1 to 600, blanks around it allowed; nothing
+// for any other text.
+std::optional<int> examMinutes(const QString &text);
+
 // A value of main.ini the program cannot use; it does not start on it.
 class ConfigError : public std::runtime_error
 {
@@ -64,7 +69,8 @@ private:
 // Reads main.ini from path in the fixed order. A missing file or key takes
 // the default; today gives the default of update_before_time. Throws
 // ConfigError for an encoded value with a pair that is not two hexadecimal
-// digits, or a colour that is not a number.
+// digits, a colour that is not a number, or an exam duration (e_time_total)
+// that examMinutes refuses.
 Settings readSettings(const QString &path, const QDate &today);
 Settings readSettings(const platform::ProfileFile &profile, const QString &path,
                       const QDate &today);

@@ -74,6 +74,24 @@ QString answerFromTicks(const Ticks &ticked)
     return answer;
 }
 
+std::array<bool, 6> shownOptions(const QString &questionType, const std::array<QString, 6> &texts)
+{
+    std::array<bool, 6> shown{};
+    for (size_t i = 0; i < 6; ++i)
+        shown[i] = i < 2 || (questionType != type::judge && texts[i] != u"-"_s);
+    return shown;
+}
+
+QString answerFromTicks(const QString &questionType, const Ticks &ticked)
+{
+    if (questionType == type::judge)
+        return ticked[1] ? u"B"_s : ticked[0] ? u"A"_s : QString();
+    const QString letters = answerFromTicks(ticked);
+    if (questionType == type::single)
+        return letters.right(1);
+    return letters;
+}
+
 QString doneText(bool done)
 {
     return done ? u"已做题"_s : u"未做题"_s;
@@ -91,8 +109,12 @@ Ticks applyOptionRule(const QString &questionType, Ticks ticks, int clicked)
     if (questionType == type::single) {
         for (int i = 0; i < 6; ++i)
             ticks[size_t(i)] = i == clicked;
-    } else if (questionType == type::judge && clicked < 2) {
-        ticks[size_t(1 - clicked)] = false;
+    } else if (questionType == type::judge) {
+        // One of A and B; C to F never hold a tick.
+        for (size_t i = 2; i < 6; ++i)
+            ticks[i] = false;
+        if (clicked < 2)
+            ticks[size_t(1 - clicked)] = false;
     }
     return ticks;
 }

@@ -52,10 +52,23 @@ using Ticks = std::array<bool, 6>;
 // The answer string of ticked options A..F: their letters in order.
 QString answerFromTicks(const Ticks &ticked);
 
+// The rules of the question types, one place for the practice and the exam
+// windows. A true/false question has A (对) and B (错) only, whatever its
+// options C to F hold: a bank may leave them empty rather than "-".
+
+// The options a question shows: A and B always, C to F unless their text is
+// exactly "-"; a true/false question A and B only.
+std::array<bool, 6> shownOptions(const QString &questionType, const std::array<QString, 6> &texts);
+
+// The answer the ticks give by the question's type: a single choice the last
+// ticked letter, a true/false question "A" or "B" (B when both; C to F never
+// count), any other type every ticked letter in order ("ACD").
+QString answerFromTicks(const QString &questionType, const Ticks &ticked);
+
 // The option rules of a click that ticks option `clicked` (0 = A): a single
-// choice keeps only that option, a true/false question keeps one of A and B,
-// multiple choice leaves the others alone. A click that unticks changes
-// nothing else.
+// choice keeps only that option, a true/false question keeps only that one of
+// A and B (a tick of C to F does not hold), multiple choice leaves the others
+// alone. A click that unticks changes nothing else.
 Ticks applyOptionRule(const QString &questionType, Ticks ticks, int clicked);
 
 // Flags as the practice grid shows them.

@@ -30,20 +30,20 @@ QString newPageId(const platform::Database &db, const QDateTime &now)
     if (!db.inTransaction())
         throw platform::DbError::notSaved(
             u"新答卷编号须在写入答卷的事务中选定"_s);
-    const QString candidate = pageId(now);
-    // Only ids from now on can be in the way: normally none, so the page_id
-    // indexes make this a short read.
-    const platform::RowSet taken =
-        db.query(u"select page_id from test_page where page_id>=?"
-                 " union select page_id from page_total where page_id>=?"
-                 " order by 1 desc"_s,
-                 {candidate, candidate});
-    for (const QVariantList &row : taken.rows()) {
-        const QDateTime latest = idTime(row[0].toString());
-        if (latest.isValid())
-            return latest.addSecs(1).toString(u"yyyyMMddHHmmss"_s);
+    const auto taken = [&](const QString &id) {
+        const QVariant found = db.scalar(u"select exists(select 1 from test_page where page_id=?)"
+                                         " or exists(select 1 from page_total where page_id=?)"_s,
+                                         {id, id});
+        return found.toBool();
+    };
+    // Normally the first id is free: one short look through the page_id
+    // indexes.
+    QString id = pageId(now);
+    for (QDateTime at = idTime(id); at.isValid() && taken(id);) {
+        at = at.addSecs(1);
+        id = at.toString(u"yyyyMMddHHmmss"_s);
     }
-    return candidate;
+    return id;
 }
 
 } // namespace corvasse::store

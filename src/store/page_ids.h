@@ -10,10 +10,11 @@ class Database;
 namespace corvasse::store {
 
 // The id of a new answer page, for every page builder: the local time now as
-// "yyyymmddhhnnss", or, when a page already holds that id or a later one (two
-// builds within one second, a clock set back), the second after the latest
-// of them. So every page has an id of its own, and ids keep sorting in the
-// order the pages were made. Only ids of that form count.
+// "yyyymmddhhnnss"; only when a page already holds that very id (two builds
+// within one second), the next free second after it. A page dated ahead (a
+// clock that was once set wrong) takes no effect on the ids after it: they
+// stay the times their pages were made, so the dated windows of the records
+// (today, the last week) keep finding them.
 //
 // Call it inside the transaction that writes the page's rows, so that no
 // other build can take the same id before they are written; outside a

@@ -6,6 +6,7 @@
 #include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
 #include "exam/exam_session.h"
+#include "practice/special_sets.h"
 #include "store/bank.h"
 #include "support/fixture_bank.h"
 #include "support/hostile_text.h"
@@ -228,10 +229,42 @@ private slots:
         QCOMPARE(row.text(0), stored);
         QVERIFY(row.field(1).toBool());
         QCOMPARE(row.field(2).toBool(), right);
-        QCOMPARE(row.text(3), store::unansweredText); // the first answer is practice's only
+        QCOMPARE(row.text(3), stored); // the first answer
         QCOMPARE(session.question().learnerAnswer, shown);
         QCOMPARE(session.question().ticks, t);
         QCOMPARE(session.unansweredCount(), 2);
+    }
+
+    // An exam keeps the first answer of each question, as practice does, so
+    // a wrong-answer set built from its mistakes shows what was answered.
+    void examAnswersKeepTheFirstAnswer()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"13"_s, test::paper(u"P1"_s));
+        const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
+        exam::ExamSession session(bank.db());
+        session.open(page.pageId);
+        session.check({false, false, true, false, false, false}); // q1: C
+        session.check({false, false, false, true, false, false}); // then D
+        session.moveTo(1);
+        session.check({true, false, false, false, false, false}); // q2: A (对)
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_first_answer"_s), (QStringList{u"C"_s, u"A"_s}));
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_answer"_s), (QStringList{u"D"_s, u"A"_s}));
+
+        const practice::SetQuery wrong =
+            practice::setQuery({practice::SpecialSet::WrongAnswers, u"M1"_s, practice::DateWindow::All, {}, now});
+        QCOMPARE(practice::computeSet(bank.db(), wrong).total, 2);
+        const practice::SpecialPage set =
+            practice::buildSpecialPage(bank.db(), wrong, practice::SpecialSet::WrongAnswers, 2, now.addSecs(60));
+        QCOMPARE(pageColumn(bank, set.pageId, u"p_first_answer"_s), (QStringList{u"C"_s, u"A"_s}));
+
+        // A retake starts the questions afresh: its first answer is the new first.
+        exam::resetExamPage(bank.db(), page.pageId);
+        session.open(page.pageId);
+        session.check({false, true, false, false, false, false}); // q1: B
+        session.check({true, false, false, false, false, false}); // then A
+        // q2, not answered again, keeps the first answer of the first run.
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_first_answer"_s), (QStringList{u"B"_s, u"A"_s}));
     }
 
     void questionsShowAndKeepWhatIsRecorded()
@@ -268,6 +301,21 @@ private slots:
         session.moveTo(5); // out of range: stays
         QCOMPARE(session.current(), 1);
         QVERIFY(session.onLast());
+    }
+
+    // A bank may leave the unused options of a true/false question empty
+    // rather than "-": still only A and B show, and a C never counts.
+    void trueFalseWithEmptyOptionsStaysTrueFalse()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"3"_s, test::paper(u"P1"_s));
+        bank.db().exec(u"update ex_page_id set p_c='', p_d='', p_e='', p_f=''"_s);
+        const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, now);
+        exam::ExamSession session(bank.db());
+        session.open(page.pageId);
+        QCOMPARE(session.question().optionShown, (std::array<bool, 6>{true, true, false, false, false, false}));
+        QCOMPARE(session.check({true, false, true, false, false, false}), u"A"_s);
+        QCOMPARE(pageColumn(bank, page.pageId, u"p_answer"_s), QStringList{u"A"_s});
     }
 
     void countdown_data()
@@ -322,7 +370,7 @@ private slots:
         QCOMPARE(exam::examAccuracyText(score, full), text);
     }
 
-    void submissionWritesOneRowAndRoundsWhenForced()
+    void submissionWritesOneRowWithTheExactScore()
     {
         test::FixtureBank bank;
         // 3.5 points right of 5; one question unanswered.
@@ -330,7 +378,7 @@ private slots:
         bank.addAnswer(u"P"_s, u"b"_s, u"A"_s, true, true, 2.5);
         bank.addAnswer(u"P"_s, u"c"_s, u"B"_s, true, false, 1);
         bank.addAnswer(u"P"_s, u"d"_s, store::unansweredText, false, false, 0.5);
-        store::Figures f = exam::submitPage(bank.db(), u"P"_s, u"12分5秒"_s, u"模拟考试"_s, false);
+        store::Figures f = exam::submitPage(bank.db(), u"P"_s, u"12分5秒"_s, u"模拟考试"_s);
         QCOMPARE(f.done, 3);
         QCOMPARE(f.notDone, 1);
         QCOMPARE(f.right, 2);
@@ -339,13 +387,18 @@ private slots:
         QCOMPARE(f.full, 5.0);
         QCOMPARE(bank.db().scalar(u"select p_score from page_total where page_id='P'"_s).toDouble(), 3.5);
 
-        f = exam::submitPage(bank.db(), u"P"_s, u"1小时2分5秒"_s, u"随机考试"_s, true);
-        QCOMPARE(f.score, 3.5); // shown as it is
-        const platform::RowSet rows = bank.db().query(u"select p_score, p_time, p_type from page_total"_s);
+        // Submitted again (a retake, a review): the one row takes the new figures.
+        bank.db().exec(u"update test_page set p_real_yn=true, p_do_yn=true where p_id='d'"_s);
+        f = exam::submitPage(bank.db(), u"P"_s, u"1小时2分5秒"_s, u"随机考试"_s);
+        QCOMPARE(f.score, 4.0);
+        const platform::RowSet rows =
+            bank.db().query(u"select p_score, p_time, p_type, p_true, p_nothing from page_total"_s);
         QCOMPARE(rows.recordCount(), 1); // rewritten in place
-        QCOMPARE(rows.field(0).toDouble(), 4.0); // stored whole, halves to even
+        QCOMPARE(rows.field(0).toDouble(), 4.0);
         QCOMPARE(rows.text(1), u"1小时2分5秒"_s);
         QCOMPARE(rows.text(2), u"随机考试"_s);
+        QCOMPARE(rows.text(3), u"3"_s);
+        QCOMPARE(rows.text(4), u"0"_s);
     }
 
     void reviewsShowTheirRows_data()
@@ -423,7 +476,7 @@ private slots:
     {
         test::FixtureBank bank;
         const QString page = answeredPage(bank);
-        exam::submitPage(bank.db(), page, u"1分"_s, u"模拟考试"_s, false);
+        exam::submitPage(bank.db(), page, u"1分"_s, u"模拟考试"_s);
         const exam::ExamReviewPlan plan = exam::prepareExamReview(bank.db(), exam::ExamReview::Retake, page);
         QCOMPARE(plan.questions, 4);
         QCOMPARE(plan.badge, u"s_1.bmp"_s);

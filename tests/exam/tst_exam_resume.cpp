@@ -57,7 +57,7 @@ private slots:
         const QString pageId = exam::buildFixedExam(db, u"P1"_s, started).pageId;
         exam::recordExamClock(db, clockOf(pageId));
         if (ending == u"submit"_s)
-            exam::submitPage(db, pageId, u"1分"_s, u"模拟考试"_s, false);
+            exam::submitPage(db, pageId, u"1分"_s, u"模拟考试"_s);
         else if (ending == u"leave"_s)
             exam::leaveExamPage(db, pageId);
         else if (ending == u"no rows"_s)

@@ -151,6 +151,31 @@ private slots:
         QCOMPARE(test::schemaOf(road.app.bank.db()), schema);
     }
 
+    // A duration out of range starts neither exam: the fixed paper's from
+    // the panel's box, the random exam's from e_time_total (which the start
+    // refuses too; a main.ini holding it does not even start the program).
+    void durationsOutOfRangeStartNeitherExam_data()
+    {
+        QTest::addColumn<QString>("minutes");
+        for (const char *minutes : {"0", "-1", "601", "", "abc"})
+            QTest::addRow("'%s'", minutes) << QString::fromLatin1(minutes);
+    }
+    void durationsOutOfRangeStartNeitherExam()
+    {
+        QFETCH(QString, minutes);
+        Road road;
+        road.find<QLineEdit>(u"Edit11"_s)->setText(minutes);
+        QVERIFY(!road.start());
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::badMinutesText));
+
+        road.find<QLineEdit>(u"Edit11"_s)->setText(u"120"_s);
+        road.app.ctx.settings.e_time_total = minutes;
+        road.click(u"SpeedButton33"_s);
+        QVERIFY(!road.panel()->examWindow());
+        QCOMPARE(road.app.messages.shown.last().text, QString::fromUtf16(exam::badSettingMinutesText));
+        QCOMPARE(road.rows(u"select count(*) from test_page"_s), 0);
+    }
+
     // Another program holds the bank locked: an answer is not saved, the
     // learner stays on its question with his ticks, and once the lock is gone
     // the same click saves it and moves on.
@@ -391,8 +416,9 @@ private slots:
         QVERIFY(!road.panel()->examWindow());
         QVERIFY(road.app.messages.texts().contains(QString::fromUtf16(exam::forcedText)));
         QCOMPARE(road.app.messages.shown.size(), 1); // no confirmation
-        // Stored whole (0.5 to the even 0); shown as the page's figures.
-        QCOMPARE(road.app.bank.db().scalar(u"select p_score from page_total"_s).toDouble(), 0.0);
+        // The half point is stored as a submission by hand would store it,
+        // and the results box shows that figure.
+        QCOMPARE(road.app.bank.db().scalar(u"select p_score from page_total"_s).toDouble(), 0.5);
         QCOMPARE(road.text(u"Label132"_s), u"4"_s);
         QCOMPARE(road.text(u"Label134"_s), u"1"_s);
         QCOMPARE(road.text(u"Label135"_s), u"3"_s);
@@ -423,6 +449,36 @@ private slots:
         QCOMPARE(road.text(u"Label123"_s), u"随机课程"_s);
         QCOMPARE(road.text(u"Label125"_s), u"随机试卷"_s);
         QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total"_s).toString(), u"随机考试"_s);
+    }
+
+    // A retake is titled 重新考试; its results still name a random exam as
+    // one, retake after retake, and a fixed paper's retake its paper.
+    void aRetakenRandomExamStaysRandom()
+    {
+        Road road;
+        road.click(u"SpeedButton33"_s);
+        road.app.messages.answers = {true, true};
+        press(road.panel()->examWindow(), u"Button1"_s);
+        for (int retake = 0; retake < 2; ++retake) {
+            road.click(u"SpeedButton36"_s);
+            Tex_page *page = road.panel()->examWindow();
+            press(page, u"cb2"_s);
+            road.app.messages.answers = {true, true};
+            press(page, u"Button1"_s);
+            QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total"_s).toString(), u"重新考试"_s);
+            QCOMPARE(road.text(u"Label123"_s), u"随机课程"_s);
+            QCOMPARE(road.text(u"Label125"_s), u"随机试卷"_s);
+        }
+
+        road.click(u"tP1"_s);
+        Tex_page *fixed = road.start();
+        road.app.messages.answers = {true, true};
+        press(fixed, u"Button1"_s);
+        road.click(u"SpeedButton36"_s);
+        road.app.messages.answers = {true, true};
+        press(road.panel()->examWindow(), u"Button1"_s);
+        QCOMPARE(road.text(u"Label123"_s), u"计算机基础"_s);
+        QCOMPARE(road.text(u"Label125"_s), u"试卷 P1"_s);
     }
 
     void aNewExamReplacesTheOpenWindow()

@@ -61,6 +61,7 @@ private slots:
         QTest::newRow("single: A while C ticked") << u"1"_s << u"AC"_s << 0 << u"A"_s;
         QTest::newRow("single: untick changes nothing") << u"1"_s << u"C"_s << 0 << u"C"_s;
         QTest::newRow("true/false: B unticks A") << u"3"_s << u"AB"_s << 1 << u"B"_s;
+        QTest::newRow("true/false: a tick of C does not hold") << u"3"_s << u"AC"_s << 2 << u"A"_s;
         QTest::newRow("multiple: independent") << u"2"_s << u"BD"_s << 3 << u"BD"_s;
         QTest::newRow("multiple: add one") << u"2"_s << u"BDE"_s << 4 << u"BDE"_s;
     }
@@ -173,6 +174,20 @@ private slots:
         session.check(ticksOf(u"A"_s));
         v = session.display();
         QCOMPARE(v.lastAnswer, u"对"_s);
+    }
+
+    // A bank may leave the unused options of a true/false question empty
+    // rather than "-": still only A and B show, and a C never counts.
+    void trueFalseWithEmptyOptionsStaysTrueFalse()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"3"_s);
+        bank.db().exec(u"update ex_page_id set p_c='', p_d='', p_e='', p_f=''"_s);
+        PracticeSession session(bank.db());
+        buildAll(bank, u"3"_s, session);
+        QCOMPARE(session.display().optionShown, (std::array<bool, 6>{true, true, false, false, false, false}));
+        QCOMPARE(session.check(ticksOf(u"AC"_s)), u"A"_s);
+        QCOMPARE(sheetRow(bank, u"q1"_s).text(u"p_answer"_s), u"A"_s);
     }
 
     void marksAndStarsReachTheSheet()

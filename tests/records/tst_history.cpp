@@ -5,6 +5,7 @@
 #include "records/history.h"
 #include "records_fixture.h"
 #include "store/bank.h"
+#include "store/page_records.h"
 #include "support/test_main.h"
 
 #include <QTest>
@@ -61,6 +62,37 @@ private slots:
         QFETCH(QVariant, wrong);
         QFETCH(QString, text);
         QCOMPARE(records::accuracyText(right, wrong), text);
+    }
+
+    // The score as the scoring stores it, shown as the results box shows it.
+    void scoreText_data()
+    {
+        QTest::addColumn<QList<double>>("rightPoints"); // of the page's right answers
+        QTest::addColumn<QString>("text");
+        QTest::newRow("three tenths") << QList<double>{0.1, 0.1, 0.1} << u"0.3"_s;
+        QTest::newRow("a half") << QList<double>{0.5, 1, 0.5, 1, 0.5} << u"3.5"_s;
+        QTest::newRow("whole") << QList<double>{1, 1} << u"2"_s;
+        QTest::newRow("nothing right") << QList<double>{} << u"0"_s;
+    }
+    void scoreText()
+    {
+        QFETCH(QList<double>, rightPoints);
+        QFETCH(QString, text);
+        test::FixtureBank bank;
+        for (qsizetype i = 0; i < rightPoints.size(); ++i)
+            bank.addAnswer(u"20100105093007"_s, u"q%1"_s.arg(i), u"A"_s, true, true, rightPoints[i]);
+        bank.addAnswer(u"20100105093007"_s, u"wrong"_s, u"B"_s, true, false, 0.1);
+        const QString page = u"20100105093007"_s;
+        store::writeSummary(bank.db(), page, store::pageFigures(bank.db(), page), u"1分"_s, u"模拟考试"_s);
+        const records::History history = records::History::open(bank.db());
+        QCOMPARE(records::scoreText(history.read(bank.db(), 0, 1).value(0).score), text);
+    }
+
+    void scoreTextOfWhatTheScoringNeverWrites()
+    {
+        QCOMPARE(records::scoreText(QVariant()), QString());
+        QCOMPARE(records::scoreText(QVariant(u"无"_s)), u"无"_s);
+        QCOMPARE(records::scoreText(QVariant(u"2.50"_s)), u"2.5"_s);
     }
 
     void curvePoint_data()

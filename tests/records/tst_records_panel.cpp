@@ -111,6 +111,21 @@ Difference difference(const QImage &a, const QImage &b)
     return d;
 }
 
+// How much of the chart is the line's red, in pixels.
+int redPixels(QWidget *chart)
+{
+    const QImage image = chart->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 class RecordsPanelTest : public QObject
@@ -189,6 +204,16 @@ private slots:
         QCOMPARE(model->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 248, 225));
     }
 
+    // The score as the scoring summed it, shown as the results box shows it.
+    void gridShowsTheScoreAsTheResultsBoxDoes()
+    {
+        Panel panel([](const test::FixtureBank &bank) {
+            test::addTotal(bank, u"20100105093007"_s, 3, 0, 0, 3, u"模拟考试"_s, 0.1 + 0.1 + 0.1);
+        });
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.cell(0, HistoryModel::Score), u"0.3"_s);
+    }
+
     void selectedRowShowsItsCourse()
     {
         Panel panel(threePages);
@@ -251,6 +276,26 @@ private slots:
         QTest::mouseClick(panel.find<QLabel>(u"Label150"_s), Qt::LeftButton);
         QVERIFY(box->isChecked());
         QVERIFY(curve->isThreeD());
+    }
+
+    // One page has no line to draw: it shows as a marker, flat or 3D; from
+    // two pages on the line is drawn without markers.
+    void aSinglePageShowsAsAMarker()
+    {
+        {
+            Panel one([](const test::FixtureBank &bank) { test::addTotal(bank, u"20100105093007"_s, 2, 1, 0, 3); });
+            QCOMPARE(one.curve()->pointCount(), 1);
+            QVERIFY(redPixels(one.curve()->view()) > 30);
+            one.find<QCheckBox>(u"CheckBox3"_s)->click();
+            QVERIFY(redPixels(one.curve()->view()) > 30);
+        }
+        Panel two([](const test::FixtureBank &bank) {
+            test::addTotal(bank, u"20100105093007"_s, 2, 1, 0, 3);
+            test::addTotal(bank, u"20100104093007"_s, 1, 2, 0, 3);
+        });
+        QCOMPARE(two.curve()->pointCount(), 2);
+        QVERIFY(!two.line()->pointsVisible());
+        QVERIFY(redPixels(two.curve()->view()) > 100);
     }
 
     void longCurveIsDrawnFromAFewPointsAPixel()

@@ -143,13 +143,14 @@ private slots:
     void readsAndDecodes()
     {
         const Settings s = fromText("[MAIN]\nnews_url=6C6D\nftp_url=6A7676723832\n"
-                                    "[config]\nauto_time=45\nuser_logon=t\nuser_pid=636061\n"
+                                    "[config]\nauto_time=45\ne_time_total=600\nuser_logon=t\nuser_pid=636061\n"
                                     "update_before_time=2026-01-02\npo_url1=\nprogram_frame=255\n"
                                     "Static_Bar_Color=$00FF00\n");
         QCOMPARE(s.news_url, u"no"_s);      // the encoded form of "no" switches the page off
         QCOMPARE(s.anwser_url, u"no"_s);    // absent: the default, not decoded
         QCOMPARE(s.ftp_url, u"http:0"_s);
         QCOMPARE(s.auto_time, u"45"_s);
+        QCOMPARE(s.e_time_total, u"600"_s); // the longest exam the panel allows
         QCOMPARE(s.user_logon, u"t"_s);     // held as read
         QCOMPARE(s.user_pid, u"abc"_s);
         QCOMPARE(s.update_before_time, u"2026-01-02"_s);
@@ -213,6 +214,12 @@ private slots:
                                              << u"program_frame"_s << u"clRed"_s;
         QTest::newRow("status colour empty") << QByteArray("[config]\nstatic_bar_color=\n")
                                              << u"static_bar_color"_s << QString();
+        // An exam of no time, of negative time, longer than the exam panel
+        // allows, or of no number at all.
+        for (const char *minutes : {"0", "-1", "601", "", "abc", "1.5"})
+            QTest::addRow("exam minutes '%s'", minutes)
+                << QByteArray("[config]\ne_time_total=") + minutes + '\n' << u"e_time_total"_s
+                << QString::fromLatin1(minutes);
     }
     void configurationErrorsNameFileKeyAndValue()
     {

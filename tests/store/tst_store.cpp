@@ -52,8 +52,10 @@ private slots:
         QCOMPARE(store::pageId(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59))), u"20261231235959"_s);
     }
 
-    // Every new page gets an id of its own, in the same form and sorting after
-    // every page before it, however fast the builds follow each other.
+    // Every new page gets an id of its own, in the same form: the second it
+    // was made, or the next free one when that second is taken, however fast
+    // the builds follow each other. A page dated ahead never drags the ids
+    // after it into the future.
     void newPageIds_data()
     {
         QTest::addColumn<QStringList>("sheetIds");
@@ -70,8 +72,11 @@ private slots:
                                                         << QStringList() << now << u"20261212103007"_s;
         QTest::newRow("only a summary this second") << QStringList() << QStringList{u"20261212103005"_s} << now
                                                     << u"20261212103006"_s;
-        QTest::newRow("clock set back") << QStringList{u"20261212110000"_s} << QStringList() << now
-                                        << u"20261212110001"_s;
+        QTest::newRow("a page dated ahead") << QStringList{u"20261212110000"_s}
+                                            << QStringList{u"20261212110000"_s, u"20291212103005"_s} << now
+                                            << u"20261212103005"_s;
+        QTest::newRow("a page dated ahead, this second taken")
+            << QStringList{u"20261212110000"_s, u"20261212103005"_s} << QStringList() << now << u"20261212103006"_s;
         QTest::newRow("last second of a year")
             << QStringList{u"20261231235959"_s} << QStringList()
             << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)) << u"20270101000000"_s;
@@ -145,6 +150,59 @@ private slots:
         QCOMPARE(store::answerFromTicks({false, false, false, false, false, true}), u"F"_s);
         QCOMPARE(store::answerFromTicks({}), QString());
         QCOMPARE(store::unansweredText.size(), 6); // fits the six-character answer columns
+    }
+
+    // The rules of the question types that both windows follow: the options
+    // shown and the answer the ticks give.
+    void questionTypeRules_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("texts"); // options A..F
+        QTest::addColumn<QString>("shown");     // letters shown
+        QTest::addColumn<QString>("ticked");
+        QTest::addColumn<QString>("answer");
+        const QStringList judgeDash{u"对"_s, u"错"_s, u"-"_s, u"-"_s, u"-"_s, u"-"_s};
+        const QStringList judgeEmpty{u"对"_s, u"错"_s, {}, {}, {}, {}};
+        const QStringList four{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"-"_s, u"-"_s};
+        QTest::newRow("true/false, '-' beyond B") << u"3"_s << judgeDash << u"AB"_s << u"A"_s << u"A"_s;
+        QTest::newRow("true/false, empty beyond B") << u"3"_s << judgeEmpty << u"AB"_s << u"AC"_s << u"A"_s;
+        QTest::newRow("true/false, texts beyond B")
+            << u"3"_s << QStringList{u"对"_s, u"错"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s} << u"AB"_s << u"BD"_s
+            << u"B"_s;
+        QTest::newRow("true/false, both: B") << u"3"_s << judgeDash << u"AB"_s << u"AB"_s << u"B"_s;
+        QTest::newRow("true/false, only C: nothing") << u"3"_s << judgeEmpty << u"AB"_s << u"C"_s << QString();
+        QTest::newRow("single, an empty option shows")
+            << u"1"_s << QStringList{u"a"_s, u"b"_s, u"c"_s, {}, u"-"_s, u"-"_s} << u"ABCD"_s << u"D"_s
+            << u"D"_s;
+        QTest::newRow("single, two ticked: the last") << u"1"_s << four << u"ABCD"_s << u"AC"_s << u"C"_s;
+        QTest::newRow("single, A and B shown even as '-'")
+            << u"1"_s << QStringList{u"-"_s, u"-"_s, u"c"_s, u"-"_s, u"-"_s, u"-"_s} << u"ABC"_s << u"C"_s
+            << u"C"_s;
+        QTest::newRow("multiple, in order") << u"2"_s << four << u"ABCD"_s << u"ACD"_s << u"ACD"_s;
+        QTest::newRow("multiple, nothing") << u"2"_s << four << u"ABCD"_s << QString() << QString();
+        QTest::newRow("another type, as multiple") << u"9"_s << four << u"ABCD"_s << u"BD"_s << u"BD"_s;
+    }
+    void questionTypeRules()
+    {
+        QFETCH(QString, type);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, shown);
+        QFETCH(QString, ticked);
+        QFETCH(QString, answer);
+        std::array<QString, 6> options;
+        store::Ticks ticks{};
+        for (size_t i = 0; i < 6; ++i) {
+            options[i] = texts.value(qsizetype(i));
+            ticks[i] = ticked.contains(QChar(char16_t(u'A' + i)));
+        }
+        QString shownLetters;
+        const std::array<bool, 6> visible = store::shownOptions(type, options);
+        for (size_t i = 0; i < 6; ++i) {
+            if (visible[i])
+                shownLetters += QChar(char16_t(u'A' + i));
+        }
+        QCOMPARE(shownLetters, shown);
+        QCOMPARE(store::answerFromTicks(type, ticks), answer);
     }
 
     void schemaHasEveryTable()
