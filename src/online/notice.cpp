@@ -2,6 +2,8 @@
 
 #include "platform/profile.h"
 
+#include <QUrl>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::online {
@@ -14,9 +16,16 @@ QString noticeFileAddress(const QString &poUrl)
 QString checkedAddress(const QString &address)
 {
     const QString lower = address.toLower();
-    if (lower.contains(u"http://"_s) || lower.startsWith(u"https://"_s))
+    if (lower.contains(u"http://"_s) || lower.startsWith(u"https://"_s) || lower.startsWith(u"file:"_s))
         return address;
     return u"http://"_s + address;
+}
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http"_s || scheme == u"https"_s);
 }
 
 std::optional<Notice> readNotice(const QString &path)

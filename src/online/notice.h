@@ -20,8 +20,12 @@ struct Notice
 QString noticeFileAddress(const QString &poUrl);
 
 // The address as the address check asks for it: "http://" in front when it
-// names no scheme of the web.
+// names no scheme of the web (a file: area stays as it is).
 QString checkedAddress(const QString &address);
+
+// Whether a notice's detail address (text from a server) may be handed to
+// the desktop: only a web address (http or https) with a host.
+bool isWebAddress(const QString &address);
 
 // alter_con and alter_url of section main of a notice file (UTF-8 or GBK);
 // nothing when there is no text to show.

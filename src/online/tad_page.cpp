@@ -3,6 +3,7 @@
 #include "online/notice_label.h"
 #include "platform/display.h"
 #include "platform/launcher.h"
+#include "platform/log.h"
 #include "platform/message_box.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
@@ -134,6 +135,15 @@ void Tad_page::on_SpeedButton1_clicked()
     const shell::AppContext &ctx = m_shell.context();
     if (m_address.isEmpty() || !ctx.services.launcher)
         return;
+    // The address comes from a server: anything but a web page (a program,
+    // a file of this computer) is not opened.
+    if (!isWebAddress(m_address)) {
+        platform::logError(u"A notice's detail address that is not a web page was refused: "_s +
+                           m_address.left(200));
+        ctx.services.messages->inform(u"详细内容的地址不是网页地址,没有打开。"_s, u"信息提示"_s,
+                                      platform::MessageBoxes::Icon::Warning);
+        return;
+    }
     if (!ctx.services.launcher->openAddress(m_address))
         ctx.services.messages->inform(u"无法打开详细内容的地址:\n"_s + m_address, u"信息提示"_s,
                                       platform::MessageBoxes::Icon::Warning);

@@ -30,7 +30,7 @@ HttpTransport *HttpClient::transport(QString *failure)
 }
 
 void HttpClient::download(const QUrl &url, const QString &path, QObject *context,
-                          std::function<void(const HttpResult &)> done)
+                          std::function<void(const HttpResult &)> done, qint64 maxBytes)
 {
     QPointer<QObject> receiver(context);
     auto finish = [receiver, done](const HttpResult &result) {
@@ -44,7 +44,7 @@ void HttpClient::download(const QUrl &url, const QString &path, QObject *context
         return;
     }
     requests->download(
-        url, path, m_timeout, finish,
+        url, path, {m_timeout, maxBytes}, finish,
         {[this](qint64 expected) { emit transferBegan(expected); },
          [this](qint64 received, qint64 expected) { emit transferProgressed(received, expected); },
          [this] { emit transferEnded(); }});

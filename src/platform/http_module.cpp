@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QObject>
@@ -44,18 +46,36 @@ template <typename F> void later(QObject *context, F done)
     QTimer::singleShot(0, context, std::move(done));
 }
 
+// The system's proxy (the desktop's setting, or http_proxy and no_proxy),
+// except for addresses of this computer, which no proxy can reach.
+class SystemProxy final : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        const QString host = query.peerHostName();
+        if (host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback())
+            return {QNetworkProxy::NoProxy};
+        return systemProxyForQuery(query);
+    }
+};
+
+bool announcedLength(const QNetworkReply *reply)
+{
+    return reply->header(QNetworkRequest::ContentLengthHeader).isValid() ||
+           reply->rawHeader("Transfer-Encoding").toLower().contains("chunked");
+}
+
 class Transport final : public QObject, public HttpTransport
 {
 public:
     explicit Transport(QObject *parent)
         : QObject(parent), m_network(new QNetworkAccessManager(this))
     {
-        // Requests go straight to the server: a proxy variable of the session
-        // would otherwise take even 127.0.0.1.
-        m_network->setProxy(QNetworkProxy::NoProxy);
+        m_network->setProxyFactory(new SystemProxy);
     }
 
-    void download(const QUrl &url, const QString &path, std::chrono::milliseconds timeout,
+    void download(const QUrl &url, const QString &path, DownloadLimits limits,
                   std::function<void(const HttpResult &)> finish, TransferEvents events) override;
     void checkAddress(const QUrl &url, std::chrono::milliseconds timeout,
                       std::function<void(bool)> finish) override;
@@ -64,7 +84,7 @@ private:
     QNetworkAccessManager *m_network;
 };
 
-void Transport::download(const QUrl &url, const QString &path, std::chrono::milliseconds timeout,
+void Transport::download(const QUrl &url, const QString &path, DownloadLimits limits,
                          std::function<void(const HttpResult &)> finish, TransferEvents events)
 {
     if (!url.isValid() || url.scheme().isEmpty()) {
@@ -82,28 +102,46 @@ void Transport::download(const QUrl &url, const QString &path, std::chrono::mill
 
     QNetworkReply *reply = m_network->get(request(url, "Mozilla/3.0 (compatible; Indy Library)",
                                                   QNetworkRequest::NoLessSafeRedirectPolicy));
-    auto timer = new QTimer(reply);
-    timer->setSingleShot(true);
+    // The silence timer starts again whenever something comes.
+    auto silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    silence->setInterval(limits.silence);
     auto timedOut = std::make_shared<bool>(false);
+    auto tooLarge = std::make_shared<bool>(false);
     auto began = std::make_shared<bool>(false);
     auto received = std::make_shared<qint64>(0);
+    const auto refuseLarge = [reply, tooLarge] {
+        *tooLarge = true;
+        reply->abort();
+    };
 
-    connect(timer, &QTimer::timeout, reply, [reply, timedOut] {
+    connect(silence, &QTimer::timeout, reply, [reply, timedOut] {
         *timedOut = true;
         reply->abort();
     });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, began, events] {
+    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, began, events, silence, limits, refuseLarge] {
+        silence->start();
         // A redirect's headers come first; the transfer begins with the answer taken.
         if (*began || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
             return;
         *began = true;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > limits.maxBytes) {
+            refuseLarge();
+            return;
+        }
         events.began(length.isValid() ? length.toLongLong() : -1);
     });
-    connect(reply, &QNetworkReply::readyRead, this, [reply, file, received] {
+    connect(reply, &QNetworkReply::readyRead, this, [reply, file, received, tooLarge, silence, limits, refuseLarge] {
+        if (*tooLarge)
+            return;
+        silence->start();
+        // Read as it comes, so that no more than a chunk is ever held.
         const QByteArray chunk = reply->readAll();
         *received += chunk.size();
-        if (file->write(chunk) != chunk.size())
+        if (*received > limits.maxBytes)
+            refuseLarge();
+        else if (file->write(chunk) != chunk.size())
             reply->abort(); // the disk refused: the file is dropped below
     });
     connect(reply, &QNetworkReply::downloadProgress, this,
@@ -112,26 +150,33 @@ void Transport::download(const QUrl &url, const QString &path, std::chrono::mill
                     events.progressed(bytes, total);
             });
     connect(reply, &QNetworkReply::finished, this,
-            [reply, file, timedOut, began, received, finish, events, timeout] {
+            [reply, file, timedOut, tooLarge, began, received, finish, events, limits] {
                 reply->deleteLater();
-                if (reply->bytesAvailable() > 0) {
+                if (reply->bytesAvailable() > 0 && !*tooLarge) {
                     const QByteArray rest = reply->readAll();
                     *received += rest.size();
-                    file->write(rest);
+                    if (*received > limits.maxBytes)
+                        *tooLarge = true;
+                    else
+                        file->write(rest);
                 }
                 HttpResult result;
                 result.status = statusOf(reply);
                 const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                if (*timedOut) {
-                    result.detail = u"no answer within %1 ms"_s.arg(timeout.count());
+                const bool web = reply->url().scheme().startsWith(u"http"_s);
+                if (*tooLarge) {
+                    result.detail = u"larger than %1 bytes"_s.arg(limits.maxBytes);
+                } else if (*timedOut) {
+                    result.detail = u"nothing came for %1 ms"_s.arg(limits.silence.count());
                 } else if (reply->error() != QNetworkReply::NoError) {
                     result.detail = reply->errorString();
-                } else if (reply->url().scheme().startsWith(u"http"_s) &&
-                           (result.status < 200 || result.status > 299)) {
+                } else if (web && (result.status < 200 || result.status > 299)) {
                     result.detail = u"HTTP status %1"_s.arg(result.status);
                 } else if (length.isValid() && length.toLongLong() != *received) {
                     result.detail =
                         u"cut off after %1 of %2 bytes"_s.arg(*received).arg(length.toLongLong());
+                } else if (web && !announcedLength(reply)) {
+                    result.detail = u"no length announced: a cut answer could not be told from a whole one"_s;
                 } else if (!file->commit()) {
                     result.detail = file->fileName() + u": "_s + file->errorString();
                 } else {
@@ -145,7 +190,7 @@ void Transport::download(const QUrl &url, const QString &path, std::chrono::mill
                     events.ended();
                 finish(result);
             });
-    timer->start(timeout);
+    silence->start();
 }
 
 void Transport::checkAddress(const QUrl &url, std::chrono::milliseconds timeout,
@@ -153,6 +198,10 @@ void Transport::checkAddress(const QUrl &url, std::chrono::milliseconds timeout,
 {
     if (!url.isValid() || url.scheme().isEmpty()) {
         later(this, [finish] { finish(false); });
+        return;
+    }
+    if (url.isLocalFile()) {
+        later(this, [finish, there = QFileInfo(url.toLocalFile()).isFile()] { finish(there); });
         return;
     }
     QNetworkReply *reply =

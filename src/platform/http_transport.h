@@ -15,13 +15,20 @@ struct TransferEvents
     std::function<void()> ended;
 };
 
+// The limits of a download: the longest silence, the largest answer.
+struct DownloadLimits
+{
+    std::chrono::milliseconds silence;
+    qint64 maxBytes;
+};
+
 // HttpClient's requests as the network module makes them; each ends as
 // HttpClient's own functions promise. finish runs once, later.
 class HttpTransport
 {
 public:
     virtual ~HttpTransport() = default;
-    virtual void download(const QUrl &url, const QString &path, std::chrono::milliseconds timeout,
+    virtual void download(const QUrl &url, const QString &path, DownloadLimits limits,
                           std::function<void(const HttpResult &)> finish,
                           TransferEvents events) = 0;
     virtual void checkAddress(const QUrl &url, std::chrono::milliseconds timeout,
@@ -39,5 +46,5 @@ public:
 
 } // namespace corvasse::platform
 
-#define CORVASSE_HTTP_TRANSPORT_MAKER_IID "org.corvasse.platform.HttpTransportMaker/1"
+#define CORVASSE_HTTP_TRANSPORT_MAKER_IID "org.corvasse.platform.HttpTransportMaker/2"
 Q_DECLARE_INTERFACE(corvasse::platform::HttpTransportMaker, CORVASSE_HTTP_TRANSPORT_MAKER_IID)

@@ -87,10 +87,22 @@ private slots:
             << test::HttpServer::Answer{200, list, {}, Delivery::Silent} << false << QByteArray("old");
         QTest::newRow("headers then silence time out, old file kept")
             << test::HttpServer::Answer{200, list, {}, Delivery::HeadersOnly} << false << QByteArray("old");
-        QTest::newRow("a trickle slower than the timeout, old file kept")
-            << test::HttpServer::Answer{200, list, {}, Delivery::Trickle} << false << QByteArray("old");
-        QTest::newRow("an endless body times out, old file kept")
+        // The timeout counts silence: a slow server that keeps sending is
+        // waited for, longer than the timeout in all.
+        QTest::newRow("a trickle longer than the timeout in all is taken")
+            << test::HttpServer::Answer{200, list, {}, Delivery::Trickle} << true << list;
+        QTest::newRow("an endless body stops at the cap, old file kept")
             << test::HttpServer::Answer{200, {}, {}, Delivery::Endless} << false << QByteArray("old");
+        QTest::newRow("an announced body over the cap, old file kept")
+            << test::HttpServer::Answer{200, QByteArray(platform::HttpClient::defaultMaxBytes + 1, 'x'), {},
+                                        Delivery::Whole}
+            << false << QByteArray("old");
+        QTest::newRow("a body of the cap exactly is taken")
+            << test::HttpServer::Answer{200, QByteArray(platform::HttpClient::defaultMaxBytes, 'x'), {},
+                                        Delivery::Whole}
+            << true << QByteArray(platform::HttpClient::defaultMaxBytes, 'x');
+        QTest::newRow("a cut body of no announced length, old file kept")
+            << test::HttpServer::Answer{200, list, {}, Delivery::CutUnannounced} << false << QByteArray("old");
         QTest::newRow("302 is followed")
             << test::HttpServer::Answer{302, {}, "/moved.txt", Delivery::Whole} << true
             << QByteArray("moved here\n");
@@ -162,6 +174,47 @@ private slots:
         QCOMPARE(test::readFile(dir.filePath(u"up.txt"_s)), QByteArray("2012-03-06\n"));
         QVERIFY(!download(client, area + u"missing.txt"_s, dir.filePath(u"missing.txt"_s)).ok);
         QVERIFY(!QFile::exists(dir.filePath(u"missing.txt"_s)));
+    }
+
+    // A file: area answers the address check when its file is there, and a
+    // file over the cap is refused as a web answer is.
+    void fileAddressIsCheckedAndCapped()
+    {
+        QTemporaryDir dir;
+        const QString area = QUrl::fromLocalFile(dir.path() + u'/').toString();
+        test::writeFile(dir.filePath(u"alter.ini"_s), "[main]\nalter_con=x\n");
+        test::writeFile(dir.filePath(u"big.txt"_s), QByteArray(platform::HttpClient::defaultMaxBytes + 1, 'x'));
+        platform::HttpClient client;
+        QVERIFY(check(client, area + u"alter.ini"_s));
+        QVERIFY(!check(client, area + u"missing.ini"_s));
+        QVERIFY(!download(client, area + u"big.txt"_s, dir.filePath(u"copy.txt"_s)).ok);
+        QVERIFY(!QFile::exists(dir.filePath(u"copy.txt"_s)));
+    }
+
+    // Behind a proxy (http_proxy), requests go through it; addresses of this
+    // computer go directly.
+    void theSystemProxyIsUsed()
+    {
+        test::HttpServer proxy;
+        proxy.answer(u"http://updates.invalid/up.txt"_s, 200, "2012-03-06\n");
+        test::HttpServer direct;
+        direct.answer(u"/up.txt"_s, 200, "direct\n");
+        const QByteArray saved = qgetenv("http_proxy");
+        qputenv("http_proxy", proxy.base().toUtf8());
+        QTemporaryDir dir;
+        platform::HttpClient client;
+        const platform::HttpResult viaProxy =
+            download(client, u"http://updates.invalid/up.txt"_s, dir.filePath(u"up.txt"_s));
+        const platform::HttpResult local = download(client, direct.base() + u"up.txt"_s, dir.filePath(u"local.txt"_s));
+        if (saved.isEmpty())
+            qunsetenv("http_proxy");
+        else
+            qputenv("http_proxy", saved);
+        QVERIFY2(viaProxy.ok, qPrintable(viaProxy.detail));
+        QCOMPARE(test::readFile(dir.filePath(u"up.txt"_s)), QByteArray("2012-03-06\n"));
+        QCOMPARE(proxy.requests, QStringList{u"GET http://updates.invalid/up.txt"_s});
+        QVERIFY(local.ok);
+        QCOMPARE(direct.requests, QStringList{u"GET /up.txt"_s});
     }
 
     void refusedConnectionFails()

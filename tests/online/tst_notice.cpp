@@ -62,6 +62,7 @@ private slots:
         QTest::newRow("plain host gets http") << u"Host/Area/alter.ini"_s << u"http://Host/Area/alter.ini"_s;
         QTest::newRow("http kept, case kept") << u"HTTP://Host/alter.ini"_s << u"HTTP://Host/alter.ini"_s;
         QTest::newRow("https kept") << u"https://host/alter.ini"_s << u"https://host/alter.ini"_s;
+        QTest::newRow("a file: area kept") << u"file:///srv/area/alter.ini"_s << u"file:///srv/area/alter.ini"_s;
     }
     void checkedAddress()
     {

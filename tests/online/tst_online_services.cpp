@@ -19,10 +19,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -267,6 +270,25 @@ private slots:
         QCOMPARE(popup->findChild<QLabel *>(u"Label1"_s)->text(), u"新题库已发布"_s);
         QVERIFY(!popup->findChild<QToolButton *>(u"SpeedButton1"_s)->isEnabled());
         QCOMPARE(test::readFile(f.alterIni()), u"[main]\nalter_con=新题库已发布\nalter_url=\n"_s.toUtf8());
+    }
+
+    // Update and notice areas on a shared folder (file: addresses) work as
+    // a web server's do.
+    void fileAreasServeTheListAndTheNotice()
+    {
+        OnlineFixture f;
+        QTemporaryDir area;
+        test::writeFile(QDir(area.path()).filePath(u"up.txt"_s), "2012-03-05\n");
+        test::writeFile(QDir(area.path()).filePath(u"alter.ini"_s), u"[main]\nalter_con=共享文件夹的通知\n"_s.toUtf8());
+        const QString address = QUrl::fromLocalFile(area.path() + u'/').toString();
+        f.app.ctx.settings.ftp_url = address;
+        f.app.ctx.settings.po_url1 = address;
+        checkForUpdate(f);
+        QCOMPARE(f.app.shell.status(2), text(online::updateStatus::upToDatePrefix) + u"2012-03-05"_s);
+        fetchNotice(f);
+        QVERIFY(f.services.popup());
+        QCOMPARE(f.services.popup()->findChild<QLabel *>(u"Label1"_s)->text(), u"共享文件夹的通知"_s);
+        QVERIFY(f.server.requests.isEmpty());
     }
 
     void noticeWithoutTextShowsNothing()

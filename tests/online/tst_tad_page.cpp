@@ -197,6 +197,33 @@ private slots:
         QVERIFY(!without->findChild<QToolButton *>(u"SpeedButton1"_s)->isEnabled());
         without->close();
     }
+
+    // The detail address comes from a server: only a web page is handed to
+    // the desktop; a program, a file or another scheme is refused.
+    void onlyAWebAddressIsOpened_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("http") << u"http://h/detail.htm"_s << true;
+        QTest::newRow("https, blanks around") << u" https://h/a?b=1 "_s << true;
+        QTest::newRow("a file of this computer") << u"file:///etc/passwd"_s << false;
+        QTest::newRow("a bare path") << u"/usr/bin/xterm"_s << false;
+        QTest::newRow("another scheme") << u"javascript:alert(1)"_s << false;
+        QTest::newRow("a web scheme without a host") << u"http:///detail.htm"_s << false;
+        QTest::newRow("a scheme that only starts like http") << u"httpx://h/"_s << false;
+    }
+    void onlyAWebAddressIsOpened()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        test::AppFixture app;
+        auto *page = new Tad_page(app.shell, {u"通知"_s, address});
+        page->show();
+        page->findChild<QToolButton *>(u"SpeedButton1"_s)->click();
+        QCOMPARE(app.launcher.opened.size(), opened ? 1 : 0);
+        QCOMPARE(app.messages.shown.size(), opened ? 0 : 1);
+        page->close();
+    }
 };
 
 CORVASSE_TEST_CLASS(TadPageTest)

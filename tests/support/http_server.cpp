@@ -76,7 +76,7 @@ void HttpServer::serve(QTcpSocket *socket)
         return;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " Canned\r\n";
     reply += "Content-Type: " + answer.contentType + "\r\n";
-    if (answer.delivery != Delivery::Endless)
+    if (answer.delivery != Delivery::Endless && answer.delivery != Delivery::CutUnannounced)
         reply += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     if (!answer.location.isEmpty())
         reply += "Location: " + answer.location + "\r\n";
@@ -88,6 +88,7 @@ void HttpServer::serve(QTcpSocket *socket)
         socket->disconnectFromHost();
         break;
     case Delivery::Cut:
+    case Delivery::CutUnannounced:
         socket->write(withBody ? reply + answer.body.left(answer.body.size() / 2) : reply);
         socket->disconnectFromHost();
         break;

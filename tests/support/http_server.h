@@ -27,6 +27,7 @@ public:
         enum class Delivery {
             Whole,       // the body as announced
             Cut,         // half the announced body, then the connection closes
+            CutUnannounced, // half the body, no length announced, then the connection closes
             Silent,      // the connection is accepted and never answered
             HeadersOnly, // the headers, then nothing more on an open connection
             Trickle,     // the announced body a byte at a time, one each 50 ms
