@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -48,6 +49,28 @@ QString freshPath(const QDir &folder, const QString &prefix, QDateTime time)
 
 const char16_t *const sideFiles[] = {u"-wal", u"-shm"};
 
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QStringList readBackupOrder(const QDir &folder)
+{
+    QFile file(folder.filePath(QString::fromUtf16(backupOrderFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Written whole or not at all; a failure only loses the order of the
+// backups made so far, which then go by their names.
+void writeBackupOrder(const QDir &folder, const QStringList &order)
+{
+    QSaveFile file(folder.filePath(QString::fromUtf16(backupOrderFile)));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(ownerOnly);
+    file.write((order.join(u'\n') + u'\n').toUtf8());
+    file.commit();
+}
+
 } // namespace
 
 QString backupFileName(const QDateTime &time)
@@ -60,29 +83,57 @@ std::optional<QDateTime> backupTime(const QString &fileName)
     return stampedTime(fileName, backupPrefix);
 }
 
-QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now)
+QStringList backupsInOrder(const QStringList &fileNames, const QStringList &recorded)
 {
-    QList<std::pair<QDateTime, QString>> backups;
+    QList<std::pair<QDateTime, QString>> unrecorded;
+    QSet<QString> present;
     for (const QString &name : fileNames) {
-        if (const std::optional<QDateTime> time = backupTime(name))
-            backups.append({*time, name});
+        if (const std::optional<QDateTime> time = backupTime(name)) {
+            present.insert(name);
+            if (!recorded.contains(name))
+                unrecorded.append({*time, name});
+        }
     }
-    std::sort(backups.begin(), backups.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    const QDateTime weekAgo = now.addDays(-backupDays);
+    std::sort(unrecorded.begin(), unrecorded.end());
+    QStringList order;
+    for (const auto &[time, name] : unrecorded)
+        order.append(name);
+    QSet<QString> listed;
+    for (const QString &name : recorded) {
+        if (present.contains(name) && !listed.contains(name)) {
+            order.append(name);
+            listed.insert(name);
+        }
+    }
+    return order;
+}
+
+QStringList backupsToRemove(const QStringList &madeInOrder, const QDateTime &now)
+{
+    const QDate dailyFrom = now.date().addDays(-dailyBackupDays);
+    const QDate monthlyFrom = now.date().addDays(-monthlyBackupDays);
     QStringList removed;
     QSet<QDate> daysKept;
-    for (qsizetype i = 0; i < backups.size(); ++i) {
-        const auto &[time, name] = backups[i];
-        if (i < keptBackups) {
-            daysKept.insert(time.date()); // an old day already kept among the newest
+    QSet<int> monthsKept;
+    const auto monthOf = [](QDate day) { return day.year() * 12 + day.month(); };
+    // Newest first: the first one met of a day or month is its newest.
+    for (qsizetype rank = 0; rank < madeInOrder.size(); ++rank) {
+        const QString &name = madeInOrder[madeInOrder.size() - 1 - rank];
+        const std::optional<QDateTime> time = backupTime(name);
+        if (!time)
             continue;
+        const QDate day = time->date();
+        bool keep = rank < keptBackups;
+        if (!keep && day >= dailyFrom)
+            keep = !daysKept.contains(day);
+        else if (!keep && day >= monthlyFrom)
+            keep = !monthsKept.contains(monthOf(day));
+        if (keep) {
+            daysKept.insert(day);
+            monthsKept.insert(monthOf(day));
+        } else {
+            removed.append(name);
         }
-        // Newest first: the first one met of an old day is that day's newest.
-        if (time < weekAgo && !daysKept.contains(time.date())) {
-            daysKept.insert(time.date());
-            continue;
-        }
-        removed.append(name);
     }
     return removed;
 }
@@ -115,9 +166,18 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
             throw platform::Error(QString::fromUtf16(backupFailedText),
                                   u"无法建立备份文件夹: %1"_s.arg(folder.path()));
         const QString path = freshPath(folder, backupPrefix, now);
+        // The order they were made in, before this one is among them.
+        QStringList order = backupsInOrder(folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files),
+                                           readBackupOrder(folder));
         db.copyTo(path);
-        for (const QString &name : backupsToRemove(folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files), now))
+        QFile::setPermissions(path, ownerOnly);
+        order.append(QFileInfo(path).fileName());
+        const QStringList removed = backupsToRemove(order, now);
+        for (const QString &name : removed) {
             QFile::remove(folder.filePath(name));
+            order.removeOne(name);
+        }
+        writeBackupOrder(folder, order);
         db.transaction([&] {
             db.exec(u"delete from backup_state"_s);
             db.exec(u"insert into backup_state (records) values (?)"_s, {fingerprint});
