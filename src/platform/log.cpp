@@ -50,7 +50,8 @@ void logError(const QString &text)
     if (logPath().isEmpty())
         return;
     QFile file(logPath());
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // A new log is readable by its owner only: it holds what the bank said.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         file.write(bytes);
 }
 

@@ -162,9 +162,12 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
         const QVariant last = db.scalar(u"select records from backup_state"_s);
         if (anyBackup && last.toString() == fingerprint)
             return outcome;
-        if (!QDir().mkpath(folder.path()))
-            throw platform::Error(QString::fromUtf16(backupFailedText),
-                                  u"无法建立备份文件夹: %1"_s.arg(folder.path()));
+        if (!QFileInfo(folder.path()).isDir()) {
+            if (!QDir().mkpath(folder.path()))
+                throw platform::Error(QString::fromUtf16(backupFailedText),
+                                      u"无法建立备份文件夹: %1"_s.arg(folder.path()));
+            QFile::setPermissions(folder.path(), ownerOnly | QFileDevice::ExeOwner);
+        }
         const QString path = freshPath(folder, backupPrefix, now);
         // The order they were made in, before this one is among them.
         QStringList order = backupsInOrder(folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files),

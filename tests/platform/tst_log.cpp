@@ -1,6 +1,7 @@
 #include "platform/log.h"
 #include "support/test_main.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -40,6 +41,9 @@ private slots:
         QCOMPARE(lines[2], u"    select * from x"_s);
         QCOMPARE(stamped.match(lines[3]).captured(1), u"second"_s);
         QCOMPARE(lines[4], QString());
+        // What the bank said is for its owner's eyes only.
+        QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
 
