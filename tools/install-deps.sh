@@ -8,7 +8,8 @@ qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-qpa-plugins
 qt6-webengine-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
 libgl-dev libglx-dev libvulkan-dev
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
-fonts-noto-cjk fonts-dejavu-core sqlite3 xvfb xauth imagemagick bsdextrautils"
+fonts-noto-cjk fonts-dejavu-core sqlite3 xvfb xauth imagemagick bsdextrautils
+libsodium-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/password_hash.h"
 #include "store/schema.h"
 
 #include <QDir>
@@ -193,6 +194,35 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
         outcome.detail = error.message() + u'\n' + error.detail();
     }
     return outcome;
+}
+
+int hashPlainPasswordsOfBackups(const Locations &files)
+{
+    int changed = 0;
+    const QDir folder(files.backupFolder());
+    for (const QString &name : folder.entryList({u"*.htm"_s}, QDir::Files)) {
+        if (!backupTime(name) && !stampedTime(name, keptPrefix))
+            continue;
+        const QString path = folder.filePath(name);
+        try {
+            bool plain = false;
+            {
+                const platform::Database copy = platform::Database::openReadOnly(path);
+                for (const QVariantList &row : copy.query(u"select user_pass from user_logon"_s).rows())
+                    plain = plain || (!row[0].isNull() && !isPasswordHash(row[0].toString()));
+            }
+            if (!plain)
+                continue;
+            const platform::Database copy = platform::Database::open(path);
+            hashPlainPasswords(copy);
+            // Back to one file that stands alone, as it was written.
+            copy.exec(u"pragma journal_mode=delete"_s);
+            ++changed;
+        } catch (const platform::Error &) {
+            // Not a bank, or damaged: the restore list says so.
+        }
+    }
+    return changed;
 }
 
 QList<BackupEntry> listBackups(const Locations &files)

@@ -68,6 +68,12 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
 
 inline constexpr char16_t backupFailedText[] = u"学习记录自动备份失败,详情见日志。";
 
+// Backups (and banks kept before a restore) made while the bank still held a
+// plain password get its hash in their copy too, as the bank did when it
+// was opened; each is first only read. The number of files changed; a file
+// that cannot be read or changed is passed over.
+int hashPlainPasswordsOfBackups(const Locations &files);
+
 // A backup as the restore list shows it.
 struct BackupEntry
 {

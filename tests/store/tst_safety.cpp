@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "store/backups.h"
 #include "store/locations.h"
+#include "store/password_hash.h"
 #include "store/bank.h"
 #include "store/records_check.h"
 #include "store/schema.h"
@@ -381,6 +382,40 @@ private slots:
         QVERIFY(!list[0].usable);
         QVERIFY(list[1].usable);
         QCOMPARE(store::newestUsableBackup(store::Locations::portable(bank.folder()))->path, good);
+    }
+
+    // Backups an older version wrote while the bank held a plain password
+    // get its hash as the bank did; the others are not touched, and each
+    // stays one file that stands alone.
+    void plainPasswordsLeaveTheBackups()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const store::Locations files = store::Locations::portable(bank.folder());
+        bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"明文密码xyz"_s});
+        const QString plain = store::backupIfChanged(bank.db(), files, noon).path;
+        bank.db().exec(u"update user_logon set user_pass=?"_s, {store::hashPassword(u"明文密码xyz"_s)});
+        bank.db().exec(u"update test_page set p_mask=1 where p_id='q1'"_s);
+        const QString hashed = store::backupIfChanged(bank.db(), files, noon.addSecs(60)).path;
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(bytesOf(plain).contains(QString(u"明文密码xyz"_s).toUtf8()));
+        const QByteArray untouched = bytesOf(hashed);
+
+        QCOMPARE(store::hashPlainPasswordsOfBackups(files), 1);
+        QVERIFY(!bytesOf(plain).contains(QString(u"明文密码xyz"_s).toUtf8()));
+        QCOMPARE(bytesOf(hashed), untouched);
+        {
+            const platform::Database copy = platform::Database::openReadOnly(plain);
+            QVERIFY(store::verifyPassword(u"明文密码xyz"_s, copy.scalar(u"select user_pass from user_logon"_s).toString()));
+            QCOMPARE(copy.scalar(u"pragma journal_mode"_s).toString(), u"delete"_s);
+            QCOMPARE(copy.scalar(u"select count(*) from test_page"_s).toInt(), 2);
+        }
+        QCOMPARE(QDir(files.backupFolder()).entryList({u"*-wal"_s, u"*-shm"_s, u"*-journal"_s}, QDir::Files),
+                 QStringList());
+        QCOMPARE(store::hashPlainPasswordsOfBackups(files), 0);
     }
 
     void olderBankGetsTheAddedTablesAndIndexes()
