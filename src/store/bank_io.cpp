@@ -350,9 +350,14 @@ QString optionText(const QString &stored)
 
 QString questionKey(const QString &chapterId, const QString &stem, const std::array<QString, 6> &options)
 {
-    QString key = chapterId + u'\x1f' + stem;
+    qsizetype size = chapterId.size() + stem.size() + 7;
     for (const QString &option : options)
-        key += u'\x1f' + option;
+        size += option.size();
+    QString key;
+    key.reserve(size);
+    key.append(chapterId).append(u'\x1f').append(stem);
+    for (const QString &option : options)
+        key.append(u'\x1f').append(option);
     return key;
 }
 
@@ -558,7 +563,12 @@ ImportSummary importQuestions(const platform::Database &db, const QList<Question
                                  row[0].toString());
         // A question without an id of the publisher's is its chapter, stem
         // and options together: questions that share a stem stay apart.
-        QHash<QString, QString> questions; // questionKey -> p_id
+        struct Known
+        {
+            QString id;
+            qsizetype added = -1; // its row in added when this import adds it
+        };
+        QHash<QString, Known> questions; // questionKey -> the question
         QSet<QString> inBank;
         for (const QVariantList &row : db.query(u"select c_id, p_id, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f"
                                                 " from ex_page_id order by rowid"_s)
@@ -566,14 +576,16 @@ ImportSummary importQuestions(const platform::Database &db, const QList<Question
             std::array<QString, 6> options;
             for (size_t i = 0; i < 6; ++i)
                 options[i] = optionText(row[qsizetype(3 + i)].toString());
-            keepFirst(questions, questionKey(row[0].toString(), row[2].toString().trimmed(), options),
-                                  row[1].toString());
+            const QString key = questionKey(row[0].toString(), row[2].toString().trimmed(), options);
+            if (!questions.contains(key))
+                questions.insert(key, {row[1].toString()});
             inBank.insert(row[1].toString());
         }
         int lastCourse = lastNumber(db, u"ma_id"_s, u"m_id"_s, u"MI"_s);
         int lastChapter = lastNumber(db, u"cap_id"_s, u"c_id"_s, u"CI"_s);
         int lastQuestion = lastNumber(db, u"ex_page_id"_s, u"p_id"_s, u"QI"_s);
-        // Ids of our own never take one the bank or the file already uses.
+        // Ids of our own never take one the bank or the file already uses;
+        // they only grow, so they never meet each other.
         QSet<QString> taken = inBank;
         for (const QuestionRecord &r : records) {
             if (!r.id.isEmpty())
@@ -584,12 +596,12 @@ ImportSummary importQuestions(const platform::Database &db, const QList<Question
             do
                 id = u"QI"_s + QString::number(++lastQuestion);
             while (taken.contains(id));
-            taken.insert(id);
             return id;
         };
 
         QList<platform::Params> added;
-        QHash<QString, qsizetype> addedAt; // p_id -> its row in added
+        added.reserve(records.size());
+        QHash<QString, qsizetype> addedById; // rows of the file with an id of their own
         int done = 0;
         for (const QuestionRecord &r : records) {
             QString courseId = courses.value(r.course);
@@ -608,41 +620,49 @@ ImportSummary importQuestions(const platform::Database &db, const QList<Question
                 chapters.insert(chapterKey, chapterId);
                 ++summary.chaptersAdded;
             }
-            platform::Params values = {chapterId, r.type, r.stem};
+            // The row as written: p_id first (filled in below), then the values.
+            platform::Params row;
+            row.reserve(13);
+            row << QVariant() << chapterId << r.type << r.stem;
             for (const QString &option : r.options)
-                values.append(option.isEmpty() ? u"-"_s : option);
-            values += {r.answer, r.explanation, r.score};
+                row << (option.isEmpty() ? u"-"_s : option);
+            row << r.answer << r.explanation << r.score;
             const QString key = questionKey(chapterId, r.stem, r.options);
-            QString existing;
+            Known found;
             if (r.id.isEmpty())
-                existing = questions.value(key);
-            else if (inBank.contains(r.id) || addedAt.contains(r.id))
-                existing = r.id;
+                found = questions.value(key);
+            else if (addedById.contains(r.id))
+                found = {r.id, addedById.value(r.id)};
+            else if (inBank.contains(r.id))
+                found = {r.id};
 
-            if (existing.isEmpty()) {
-                const QString id = r.id.isEmpty() ? freshQuestionId() : r.id;
-                addedAt.insert(id, added.size());
-                added.append(platform::Params{id} + values);
-                questions.insert(key, id);
+            if (found.id.isEmpty()) {
+                row[0] = r.id.isEmpty() ? freshQuestionId() : r.id;
+                questions.insert(key, {row[0].toString(), added.size()});
+                if (!r.id.isEmpty())
+                    addedById.insert(r.id, added.size());
+                added.append(std::move(row));
                 ++summary.questionsAdded;
-            } else if (addedAt.contains(existing)) {
+            } else if (found.added >= 0) {
                 // A row met earlier in this file: the later one holds.
-                platform::Params &row = added[addedAt.value(existing)];
-                const platform::Params now = platform::Params{existing} + values;
-                if (row == now) {
+                row[0] = found.id;
+                if (added[found.added] == row) {
                     ++summary.questionsUnchanged;
                 } else {
-                    row = now;
+                    added[found.added] = std::move(row);
                     ++summary.questionsUpdated;
                 }
-            } else if (sameQuestion(db, existing, values)) {
-                ++summary.questionsUnchanged;
             } else {
-                db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?, p_d=?,"
-                        " p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
-                        values + platform::Params{existing});
-                questions.insert(key, existing);
-                ++summary.questionsUpdated;
+                const platform::Params values = row.mid(1);
+                if (sameQuestion(db, found.id, values)) {
+                    ++summary.questionsUnchanged;
+                } else {
+                    db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?,"
+                            " p_d=?, p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
+                            values + platform::Params{found.id});
+                    questions.insert(key, {found.id});
+                    ++summary.questionsUpdated;
+                }
             }
             if (progress && ++done % 1000 == 0)
                 progress(done);
