@@ -22,6 +22,7 @@
 #include "store/bank.h"
 #include "store/bank_io.h"
 #include "store/page_records.h"
+#include "store/password_hash.h"
 #include "store/schema.h"
 
 #include <QCoreApplication>
@@ -201,6 +202,19 @@ void importRows(const QTemporaryDir &dir)
     addRow(u"import of 100,000 questions"_s, import, u"bare inserts of the same rows"_s, inserts, 1.5);
 }
 
+// The hash a login computes (Argon2id), beside the PBKDF2 hash earlier
+// versions made, for the record: about a tenth of a second is intended.
+void passwordRows()
+{
+    constexpr int runs = 5;
+    const QString password = u"密码 pw'1"_s;
+    const double argon2 = medianMs([&] { (void)store::hashPassword(password); }, {}, runs);
+    const double pbkdf2 =
+        medianMs([&] { (void)store::pbkdf2PasswordHash(password, store::pbkdf2Iterations); }, {}, runs);
+    addRow(u"password hash (Argon2id, 64 MB, 4 passes)"_s, argon2,
+           u"PBKDF2-SHA256, 40,000 rounds (earlier versions)"_s, pbkdf2, 3, u"ms"_s, u"about 100 ms intended"_s);
+}
+
 // ---- A chapter of 1,000 questions ----------------------------------------
 
 // A practice page built by the program beside bare bound inserts of the same
@@ -358,6 +372,7 @@ int main(int argc, char *argv[])
     try {
         historyRows(dir);
         importRows(dir);
+        passwordRows();
         largeChapterRows(dir);
         examRows(dir);
     } catch (const platform::DbError &e) {

@@ -14,11 +14,12 @@
 //   corvasse-bank wrong-answers FILE [--bank BANK]
 //   corvasse-bank history FILE [--bank BANK]
 //       the learner's wrong-answer book and history as CSV
-//       (BANK is data/sys.htm of the current folder when not given)
+//       (BANK is data/sys.htm of the current folder when not given; a BANK
+//       that is not a question bank is only read, and the exit status is 2)
 //   corvasse-bank has-records FILE
 //       exit status 0 when the bank holds a record of the learner (a
 //       test_page or page_total row), 1 when it holds none, 2 when it cannot
-//       be read as a bank; the layout of the program folder asks this before
+//       be read as a bank (it is only read); the layout of the program folder asks this before
 //       it replaces a bank
 //
 // OUT is written whole: the bank is built in a temporary file beside it and
@@ -183,10 +184,26 @@ void removeBank(const QString &path)
         QFile::remove(path + suffix);
 }
 
+// A file that is not a bank of ours is refused after only being read: not
+// even its journal mode changes.
+class NotABank : public platform::DbError
+{
+public:
+    using DbError::DbError;
+};
+
+void checkIsBank(const QString &path)
+{
+    const QStringList mismatches = store::schemaMismatches(platform::Database::openReadOnly(path));
+    if (!mismatches.isEmpty())
+        throw NotABank(u"%1 is not a question bank"_s.arg(path), mismatches.join(u'\n'));
+}
+
 int hasRecords(const QString &path)
 {
     try {
-        const platform::Database db = platform::Database::open(path);
+        checkIsBank(path);
+        const platform::Database db = platform::Database::openReadOnly(path);
         const QVariant records =
             db.scalar(u"select exists (select 1 from test_page) or exists (select 1 from page_total)"_s);
         return records.toBool() ? 0 : 1;
@@ -210,7 +227,10 @@ int transfer(const QString &mode, const QString &file, const QString &bankPath, 
     static const QStringList modes = {u"import"_s, u"export"_s, u"wrong-answers"_s, u"history"_s};
     if (!modes.contains(mode))
         return -1;
-    platform::Database db = platform::Database::open(bankPath);
+    checkIsBank(bankPath);
+    // Exports only read; an import opens the bank to write once it is known to be one.
+    platform::Database db = mode == u"import"_s ? platform::Database::open(bankPath)
+                                                : platform::Database::openReadOnly(bankPath);
     if (mode == u"export"_s) {
         writeWhole(file, store::exportQuestions(db, store::formatOf(file), course));
     } else if (mode == u"wrong-answers"_s) {
@@ -221,7 +241,7 @@ int transfer(const QString &mode, const QString &file, const QString &bankPath, 
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             throw platform::DbError(u"cannot read %1: %2"_s.arg(file, in.errorString()));
-        const store::ParsedFile parsed = store::parseQuestionFile(in.readAll(), file);
+        const store::ParsedFile parsed = store::parseQuestionFile(in, file);
         if (!parsed.error.isEmpty())
             throw platform::DbError(parsed.error);
         for (const store::RowProblem &problem : parsed.problems)
@@ -234,7 +254,8 @@ int transfer(const QString &mode, const QString &file, const QString &bankPath, 
         const store::ImportSummary done = store::importQuestions(db, parsed.records);
         QTextStream(stdout) << "courses added " << done.coursesAdded << ", chapters added "
                             << done.chaptersAdded << ", questions added " << done.questionsAdded
-                            << ", updated " << done.questionsUpdated << Qt::endl;
+                            << ", updated " << done.questionsUpdated << ", unchanged "
+                            << done.questionsUnchanged << Qt::endl;
     }
     return 0;
 }
@@ -334,6 +355,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     try {
         return run(QCoreApplication::arguments());
+    } catch (const NotABank &error) {
+        err() << "corvasse-bank: " << error.message() << "\n" << error.detail() << Qt::endl;
+        return 2;
     } catch (const platform::DbError &error) {
         err() << "corvasse-bank: " << error.message();
         if (!error.detail().isEmpty())

@@ -26,6 +26,7 @@ namespace {
 
 const QString caption = u"信息提示"_s;
 const QString fileFilter = u"题库文件 (*.csv *.json *.txt)"_s;
+constexpr int previewRows = 5;
 
 // Shows what the file holds and its bad rows; true when the learner imports.
 bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedFile &parsed)
@@ -45,6 +46,24 @@ bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedF
         &preview);
     summary->setWordWrap(true);
     layout->addWidget(summary);
+    // The first questions as they were read, so that garbled text (a file in
+    // another encoding) shows before anything is imported.
+    const int shown = int(qMin<qsizetype>(parsed.records.size(), previewRows));
+    layout->addWidget(ui::namedLabel(u"importEncoding"_s,
+                                     u"文件编码: %1。前 %2 道题目:"_s.arg(parsed.encoding).arg(shown), &preview));
+    auto *first = new QTableWidget(shown, 4, &preview);
+    first->setObjectName(u"importPreviewRows"_s);
+    first->setHorizontalHeaderLabels({u"行"_s, u"课程"_s, u"章节或试卷"_s, u"题干"_s});
+    first->verticalHeader()->hide();
+    first->horizontalHeader()->setStretchLastSection(true);
+    first->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int row = 0; row < shown; ++row) {
+        const store::QuestionRecord &r = parsed.records[row];
+        const QStringList cells = {QString::number(r.line), r.course, r.chapter, r.stem.left(200)};
+        for (int column = 0; column < cells.size(); ++column)
+            first->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    layout->addWidget(first, 1);
     auto *problems = new QTableWidget(int(parsed.problems.size()), 2, &preview);
     problems->setObjectName(u"importProblems"_s);
     problems->setHorizontalHeaderLabels({u"行"_s, u"原因"_s});
@@ -88,7 +107,7 @@ void importQuestionFile(shell::ShellApi &shell, QWidget *parent)
         ctx.services.messages->showError(u"无法读取文件 %1: %2"_s.arg(path, file.errorString()));
         return;
     }
-    const store::ParsedFile parsed = store::parseQuestionFile(file.readAll(), path);
+    const store::ParsedFile parsed = store::parseQuestionFile(file, path);
     if (!parsed.error.isEmpty()) {
         ctx.services.messages->showError(parsed.error);
         return;
@@ -105,11 +124,12 @@ void importQuestionFile(shell::ShellApi &shell, QWidget *parent)
     });
     progress.reset();
     if (imported)
-        ctx.services.messages->inform(u"导入完成: 新增课程 %1 门, 章节或试卷 %2 个, 题目 %3 道; 更新题目 %4 道。"_s
+        ctx.services.messages->inform(u"导入完成: 新增课程 %1 门, 章节或试卷 %2 个, 题目 %3 道; 更新题目 %4 道, 没有变化的题目 %5 道。"_s
                                           .arg(done.coursesAdded)
                                           .arg(done.chaptersAdded)
                                           .arg(done.questionsAdded)
-                                          .arg(done.questionsUpdated),
+                                          .arg(done.questionsUpdated)
+                                          .arg(done.questionsUnchanged),
                                       caption);
 }
 

@@ -1,5 +1,7 @@
 #include "content/courses.h"
 
+#include "content/pages.h"
+
 #include "platform/database.h"
 
 #include <QDir>
@@ -64,7 +66,10 @@ std::optional<QUrl> mediaUrl(const QString &programFolder, const QString &speake
     // One letter before the colon is a drive, not a scheme.
     if (url.isValid() && url.scheme().size() > 1)
         return url;
-    return QUrl::fromLocalFile(QDir(programFolder).filePath(u"data/"_s + text));
+    const QString file = dataFile(programFolder, text);
+    if (file.isEmpty())
+        return std::nullopt; // it would lead out of data/
+    return QUrl::fromLocalFile(file);
 }
 
 std::optional<LessonPlan> lessonPlan(const platform::Database &db, const QString &programFolder,
@@ -80,6 +85,9 @@ std::optional<LessonPlan> lessonPlan(const platform::Database &db, const QString
     plan.page = page == u"0"_s || page.trimmed().isEmpty()
                     ? dataPage(programFolder, QString::fromUtf16(defaultLecturePage))
                     : pageUrl(programFolder, {page, rows.field(2).toBool()});
+    // A page that would lead out of data/ is not shown: the usual lecture page is.
+    if (plan.page.isEmpty())
+        plan.page = dataPage(programFolder, QString::fromUtf16(defaultLecturePage));
     return plan;
 }
 

@@ -40,6 +40,18 @@ QString itemName(const QObject *button)
     return button->property("itemName").toString();
 }
 
+// Shows an item's page; one whose name would lead out of data/ is refused.
+void showItemPage(shell::AppContext &ctx, WebHost *view, const PageRef &page)
+{
+    const QUrl url = pageUrl(ctx.services.files.shippedFolder(), page);
+    if (url.isEmpty()) {
+        ctx.services.messages->inform(QString::fromUtf16(pageOutsideDataText) + page.reference,
+                                      QString::fromUtf16(offlinePageCaption));
+        return;
+    }
+    view->navigate(url);
+}
+
 class GuideSection final : public shell::Section
 {
 public:
@@ -95,7 +107,7 @@ private:
                                           QString::fromUtf16(offlinePageCaption));
             return;
         }
-        m_page->navigate(pageUrl(ctx.services.files.shippedFolder(), *page));
+        showItemPage(ctx, m_page, *page);
     }
 
     shell::ShellApi &m_shell;
@@ -181,7 +193,7 @@ private:
         // Help pages make no online test: a web page offline shows the
         // view's own error page.
         if (page)
-            m_page->navigate(pageUrl(ctx.services.files.shippedFolder(), *page));
+            showItemPage(ctx, m_page, *page);
     }
 
     shell::ShellApi &m_shell;

@@ -31,10 +31,26 @@ std::optional<PageRef> findItem(const platform::Database &db, const QString &sta
 
 } // namespace
 
+QString dataFile(const QString &programFolder, const QString &name)
+{
+    // Names come from the bank: no step up, no absolute path, on either
+    // kind of separator, so a page never leaves data/.
+    const QString text = name.trimmed();
+    const QStringList steps = QString(text).replace(u'\\', u'/').split(u'/');
+    if (text.isEmpty() || steps.first().isEmpty() || steps.contains(u".."_s) || QDir::isAbsolutePath(text) ||
+        (text.size() > 1 && text[1] == u':'))
+        return {};
+    const QString data = QDir::cleanPath(QDir(programFolder).filePath(u"data"_s));
+    const QString file = QDir::cleanPath(data + u'/' + text);
+    return file.startsWith(data + u'/') ? file : QString();
+}
+
 QUrl pageUrl(const QString &programFolder, const PageRef &page)
 {
-    if (page.local)
-        return QUrl::fromLocalFile(QDir(programFolder).filePath(u"data/"_s + page.reference));
+    if (page.local) {
+        const QString file = dataFile(programFolder, page.reference);
+        return file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+    }
     return QUrl(page.reference.trimmed(), QUrl::TolerantMode);
 }
 

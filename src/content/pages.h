@@ -21,8 +21,15 @@ struct PageRef
 };
 
 // Where a page reference leads: the file data/<reference> of the program
-// folder, or the web address itself.
+// folder, or the web address itself. A local reference that would lead out
+// of data/ (a ".." step, an absolute path) leads nowhere: an empty QUrl.
 QUrl pageUrl(const QString &programFolder, const PageRef &page);
+
+// The file a name from the bank gives under the program's data/ folder;
+// empty when the name would lead out of it.
+QString dataFile(const QString &programFolder, const QString &name);
+
+inline constexpr char16_t pageOutsideDataText[] = u"页面文件不在 data 文件夹中,不能打开: ";
 
 // A fixed page of the data/ folder (ks_dg.htm, help.htm, ks_jy.htm).
 QUrl dataPage(const QString &programFolder, const QString &fileName);

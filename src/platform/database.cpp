@@ -203,7 +203,12 @@ Database Database::openReadOnly(const QString &path)
     if (!info.exists() || !info.isFile() || !info.isReadable())
         throw DbError(QString::fromUtf16(DbError::missingText), u"文件不存在或无法读取: %1"_s.arg(path));
     const QString name = nextConnectionName();
-    connect(name, path, u"ro"_s);
+    // Without a journal beside it the file holds everything committed, and a
+    // reader of a file in WAL mode would otherwise leave an empty -wal and
+    // -shm behind: read it as a file nothing changes (a backup, a bank not
+    // open elsewhere). With a -wal its answers are read through it.
+    const bool journal = QFileInfo::exists(path + u"-wal"_s);
+    connect(name, path, journal ? u"ro"_s : u"ro&immutable=1"_s);
     return Database(name, path, true);
 }
 

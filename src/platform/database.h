@@ -89,7 +89,9 @@ public:
     // A private database in memory, gone with the object (to compare against).
     static Database createInMemory();
     // Opens a bank only to read it (a backup being listed or checked): the
-    // file is never written, not even its journal mode.
+    // file is never written, not even its journal mode, and nothing is left
+    // beside it. A file without a -wal beside it is read as one that nothing
+    // changes meanwhile.
     static Database openReadOnly(const QString &path);
 
     Database(Database &&other) noexcept;

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -13,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::platform {
 
-InstanceLock::InstanceLock(const QString &name, const QString &folder)
+InstanceLock::InstanceLock(const QString &name, const QString &folder, const QString &fallbackFolder)
 {
     QString dir = folder;
     if (dir.isEmpty())
@@ -21,7 +24,11 @@ InstanceLock::InstanceLock(const QString &name, const QString &folder)
     if (dir.isEmpty())
         dir = QDir::tempPath();
     const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex();
-    m_path = QDir(dir).filePath(u"corvasse-"_s + QString::fromLatin1(hash.left(16)) + u".lock"_s);
+    const QString file = u"corvasse-"_s + QString::fromLatin1(hash.left(16)) + u".lock"_s;
+    m_paths.append(QDir(dir).filePath(file));
+    if (!fallbackFolder.isEmpty())
+        m_paths.append(QDir(fallbackFolder).filePath(file));
+    m_path = m_paths.first();
 }
 
 InstanceLock::~InstanceLock()
@@ -33,15 +40,25 @@ bool InstanceLock::tryLock()
 {
     if (m_fd >= 0)
         return true;
-    const QByteArray path = QFile::encodeName(m_path);
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return true; // no place for a lock: do not keep the program from starting
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return false;
+    QStringList failures;
+    for (const QString &candidate : std::as_const(m_paths)) {
+        const QByteArray path = QFile::encodeName(candidate);
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            failures.append(candidate + u": "_s + QString::fromLocal8Bit(std::strerror(errno)));
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        m_fd = fd;
+        m_path = candidate;
+        m_problem.clear();
+        return true;
     }
-    m_fd = fd;
+    // No place for a lock: the program still starts, and says so.
+    m_problem = u"单实例锁文件无法建立, 不能阻止本程序同时运行两份:\n"_s + failures.join(u'\n');
     return true;
 }
 

@@ -34,6 +34,12 @@ store::BackupOutcome BackupRunner::run()
     if (!m_ctx.db)
         return {};
     const platform::Database &db = *m_ctx.db;
+    // Once a run: backups an older version wrote with a plain password in
+    // them get its hash, as the bank got it when it was opened.
+    if (!m_backupsScrubbed) {
+        m_backupsScrubbed = true;
+        store::hashPlainPasswordsOfBackups(m_ctx.services.files);
+    }
     // A restore opens another connection, which is looked at afresh.
     if (m_lookedAt == db.connectionId() && db.changesMade() == m_changesSeen &&
         QFileInfo::exists(m_ctx.services.files.backupFolder()))

@@ -34,6 +34,7 @@ private:
     shell::AppContext &m_ctx;
     QString m_lookedAt;        // the connection last looked at
     qint64 m_changesSeen = -1; // its writes then
+    bool m_backupsScrubbed = false;
 };
 
 // The section of the backups; it has no button and no panel. Its runner is

@@ -18,6 +18,7 @@
 #include "ui/style.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
@@ -88,8 +89,10 @@ int main(int argc, char *argv[])
         say(u"main.ini: "_s + files.iniPath());
     }
 
-    // One running copy per user and set of records.
-    platform::InstanceLock instance(u"rain fodfjdrest exerghd4268 "_s + files.recordsFolder());
+    // One running copy per user and set of records; beside the bank when the
+    // runtime folder cannot hold the lock.
+    platform::InstanceLock instance(u"rain fodfjdrest exerghd4268 "_s + files.recordsFolder(), QString(),
+                                    QFileInfo(files.bankPath()).path());
     if (!instance.tryLock()) {
         messages.inform(u"提示：本程序已在运行中..."_s, QString(), platform::MessageBoxes::Icon::None);
         return selfTest ? 1 : 0;
@@ -101,6 +104,8 @@ int main(int argc, char *argv[])
     platform::setLogFile(files.logPath());
     for (const QString &problem : problems)
         platform::logError(problem);
+    if (!instance.problem().isEmpty())
+        platform::logError(instance.problem());
 
     platform::SystemClock clock;
     platform::InterfaceOnlineTest online;

@@ -5,6 +5,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "store/bank.h"
+#include "store/password_hash.h"
 #include "store/schema.h"
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,13 @@ bool openBank(AppContext &ctx, QString *failure)
         // cannot be written still opens (it simply keeps no exam clock).
         try {
             store::addMissingTables(*db);
+        } catch (const platform::DbError &error) {
+            platform::logError(error.message() + u'\n' + error.detail());
+        }
+        // A plain password an older version left is hashed before anything
+        // (a backup) copies the bank, whether or not a login is asked for.
+        try {
+            store::hashPlainPasswords(*db);
         } catch (const platform::DbError &error) {
             platform::logError(error.message() + u'\n' + error.detail());
         }

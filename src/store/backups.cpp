@@ -2,11 +2,13 @@
 
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/password_hash.h"
 #include "store/schema.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -48,6 +50,28 @@ QString freshPath(const QDir &folder, const QString &prefix, QDateTime time)
 
 const char16_t *const sideFiles[] = {u"-wal", u"-shm"};
 
+constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+QStringList readBackupOrder(const QDir &folder)
+{
+    QFile file(folder.filePath(QString::fromUtf16(backupOrderFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Written whole or not at all; a failure only loses the order of the
+// backups made so far, which then go by their names.
+void writeBackupOrder(const QDir &folder, const QStringList &order)
+{
+    QSaveFile file(folder.filePath(QString::fromUtf16(backupOrderFile)));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.setPermissions(ownerOnly);
+    file.write((order.join(u'\n') + u'\n').toUtf8());
+    file.commit();
+}
+
 } // namespace
 
 QString backupFileName(const QDateTime &time)
@@ -60,29 +84,57 @@ std::optional<QDateTime> backupTime(const QString &fileName)
     return stampedTime(fileName, backupPrefix);
 }
 
-QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now)
+QStringList backupsInOrder(const QStringList &fileNames, const QStringList &recorded)
 {
-    QList<std::pair<QDateTime, QString>> backups;
+    QList<std::pair<QDateTime, QString>> unrecorded;
+    QSet<QString> present;
     for (const QString &name : fileNames) {
-        if (const std::optional<QDateTime> time = backupTime(name))
-            backups.append({*time, name});
+        if (const std::optional<QDateTime> time = backupTime(name)) {
+            present.insert(name);
+            if (!recorded.contains(name))
+                unrecorded.append({*time, name});
+        }
     }
-    std::sort(backups.begin(), backups.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    const QDateTime weekAgo = now.addDays(-backupDays);
+    std::sort(unrecorded.begin(), unrecorded.end());
+    QStringList order;
+    for (const auto &[time, name] : unrecorded)
+        order.append(name);
+    QSet<QString> listed;
+    for (const QString &name : recorded) {
+        if (present.contains(name) && !listed.contains(name)) {
+            order.append(name);
+            listed.insert(name);
+        }
+    }
+    return order;
+}
+
+QStringList backupsToRemove(const QStringList &madeInOrder, const QDateTime &now)
+{
+    const QDate dailyFrom = now.date().addDays(-dailyBackupDays);
+    const QDate monthlyFrom = now.date().addDays(-monthlyBackupDays);
     QStringList removed;
     QSet<QDate> daysKept;
-    for (qsizetype i = 0; i < backups.size(); ++i) {
-        const auto &[time, name] = backups[i];
-        if (i < keptBackups) {
-            daysKept.insert(time.date()); // an old day already kept among the newest
+    QSet<int> monthsKept;
+    const auto monthOf = [](QDate day) { return day.year() * 12 + day.month(); };
+    // Newest first: the first one met of a day or month is its newest.
+    for (qsizetype rank = 0; rank < madeInOrder.size(); ++rank) {
+        const QString &name = madeInOrder[madeInOrder.size() - 1 - rank];
+        const std::optional<QDateTime> time = backupTime(name);
+        if (!time)
             continue;
+        const QDate day = time->date();
+        bool keep = rank < keptBackups;
+        if (!keep && day >= dailyFrom)
+            keep = !daysKept.contains(day);
+        else if (!keep && day >= monthlyFrom)
+            keep = !monthsKept.contains(monthOf(day));
+        if (keep) {
+            daysKept.insert(day);
+            monthsKept.insert(monthOf(day));
+        } else {
+            removed.append(name);
         }
-        // Newest first: the first one met of an old day is that day's newest.
-        if (time < weekAgo && !daysKept.contains(time.date())) {
-            daysKept.insert(time.date());
-            continue;
-        }
-        removed.append(name);
     }
     return removed;
 }
@@ -111,13 +163,25 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
         const QVariant last = db.scalar(u"select records from backup_state"_s);
         if (anyBackup && last.toString() == fingerprint)
             return outcome;
-        if (!QDir().mkpath(folder.path()))
-            throw platform::Error(QString::fromUtf16(backupFailedText),
-                                  u"无法建立备份文件夹: %1"_s.arg(folder.path()));
+        if (!QFileInfo(folder.path()).isDir()) {
+            if (!QDir().mkpath(folder.path()))
+                throw platform::Error(QString::fromUtf16(backupFailedText),
+                                      u"无法建立备份文件夹: %1"_s.arg(folder.path()));
+            QFile::setPermissions(folder.path(), ownerOnly | QFileDevice::ExeOwner);
+        }
         const QString path = freshPath(folder, backupPrefix, now);
+        // The order they were made in, before this one is among them.
+        QStringList order = backupsInOrder(folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files),
+                                           readBackupOrder(folder));
         db.copyTo(path);
-        for (const QString &name : backupsToRemove(folder.entryList({backupPrefix + u"*.htm"_s}, QDir::Files), now))
+        QFile::setPermissions(path, ownerOnly);
+        order.append(QFileInfo(path).fileName());
+        const QStringList removed = backupsToRemove(order, now);
+        for (const QString &name : removed) {
             QFile::remove(folder.filePath(name));
+            order.removeOne(name);
+        }
+        writeBackupOrder(folder, order);
         db.transaction([&] {
             db.exec(u"delete from backup_state"_s);
             db.exec(u"insert into backup_state (records) values (?)"_s, {fingerprint});
@@ -130,6 +194,35 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
         outcome.detail = error.message() + u'\n' + error.detail();
     }
     return outcome;
+}
+
+int hashPlainPasswordsOfBackups(const Locations &files)
+{
+    int changed = 0;
+    const QDir folder(files.backupFolder());
+    for (const QString &name : folder.entryList({u"*.htm"_s}, QDir::Files)) {
+        if (!backupTime(name) && !stampedTime(name, keptPrefix))
+            continue;
+        const QString path = folder.filePath(name);
+        try {
+            bool plain = false;
+            {
+                const platform::Database copy = platform::Database::openReadOnly(path);
+                for (const QVariantList &row : copy.query(u"select user_pass from user_logon"_s).rows())
+                    plain = plain || (!row[0].isNull() && !isPasswordHash(row[0].toString()));
+            }
+            if (!plain)
+                continue;
+            const platform::Database copy = platform::Database::open(path);
+            hashPlainPasswords(copy);
+            // Back to one file that stands alone, as it was written.
+            copy.exec(u"pragma journal_mode=delete"_s);
+            ++changed;
+        } catch (const platform::Error &) {
+            // Not a bank, or damaged: the restore list says so.
+        }
+    }
+    return changed;
 }
 
 QList<BackupEntry> listBackups(const Locations &files)

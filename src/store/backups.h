@@ -17,20 +17,32 @@ namespace corvasse::store {
 
 // Automatic backups of the bank: consistent copies in the backup folder
 // beside the bank (Locations::backupFolder(), data/backup/ of a portable copy), named
-// "sys-yyyymmddhhnnss.htm" after the moment they were made. The newest ten
-// are kept, and of those older than a week at most one a day.
+// "sys-yyyymmddhhnnss.htm" after the moment they were made. The folder's file
+// "order.txt" lists them in the order they were written, which a clock set
+// back does not change. The newest ten are kept; beyond them one a day for
+// 30 days and one a month for a year.
 
 QString backupFileName(const QDateTime &time);
 // The moment in a backup's file name; none for any other name.
 std::optional<QDateTime> backupTime(const QString &fileName);
 
 inline constexpr int keptBackups = 10;
-inline constexpr int backupDays = 7; // older than this: one a day
+inline constexpr int dailyBackupDays = 30;    // within these: one a day
+inline constexpr int monthlyBackupDays = 365; // within these: one a month
+inline constexpr char16_t backupOrderFile[] = u"order.txt";
 
-// Of the backup file names given, those the rotation removes at now: all but
-// the newest ten, except the newest of each day older than a week. Names
-// that are not backups are never named.
-QStringList backupsToRemove(const QStringList &fileNames, const QDateTime &now);
+// The backups among fileNames in the order they were made, oldest first:
+// those recorded (the order file's names, oldest first) in that order, after
+// the backups it does not name (made before it was kept), which go by the
+// time in their names. Names that are not backups are left out.
+QStringList backupsInOrder(const QStringList &fileNames, const QStringList &recorded = {});
+
+// Of the backups given in the order they were made (oldest first), those the
+// rotation removes at now: all but the newest ten (the one made last always
+// among them), the newest of each day within 30 days before now and the
+// newest of each month within a year, by the days in their names (a name
+// dated after now counts as within 30 days).
+QStringList backupsToRemove(const QStringList &madeInOrder, const QDateTime &now);
 
 // A text that changes when the learner's records change: the answer rows,
 // the page results and the stars and marks of the questions. It is the count
@@ -55,6 +67,12 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
                               const QDateTime &now);
 
 inline constexpr char16_t backupFailedText[] = u"学习记录自动备份失败,详情见日志。";
+
+// Backups (and banks kept before a restore) made while the bank still held a
+// plain password get its hash in their copy too, as the bank did when it
+// was opened; each is first only read. The number of files changed; a file
+// that cannot be read or changed is passed over.
+int hashPlainPasswordsOfBackups(const Locations &files);
 
 // A backup as the restore list shows it.
 struct BackupEntry

@@ -6,9 +6,13 @@
 
 #include <QHash>
 #include <QJsonArray>
+#include <QSet>
 #include <QJsonDocument>
+#include <QBuffer>
 #include <QJsonObject>
 #include <QStringDecoder>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -29,7 +33,8 @@ QString fieldOf(QString name)
         {u"章节或试卷"_s, u"chapter"_s}, {u"paper"_s, u"chapter"_s}, {u"类别"_s, u"kind"_s},
         {u"题型"_s, u"type"_s},        {u"题干"_s, u"stem"_s},      {u"题目"_s, u"stem"_s},
         {u"question"_s, u"stem"_s},    {u"答案"_s, u"answer"_s},    {u"解析"_s, u"explanation"_s},
-        {u"分值"_s, u"score"_s},       {u"分数"_s, u"score"_s}};
+        {u"分值"_s, u"score"_s},       {u"分数"_s, u"score"_s},      {u"编号"_s, u"id"_s},
+        {u"题号"_s, u"id"_s},          {u"题目编号"_s, u"id"_s}};
     if (name.startsWith(u"选项"_s))
         name = name.mid(2);
     if (name.startsWith(u"option "_s) || name.startsWith(u"option_"_s))
@@ -37,70 +42,176 @@ QString fieldOf(QString name)
     return aliases.value(name, name);
 }
 
-QString decodeText(QByteArray bytes)
+// Where a file stops being text of an encoding: the line (from 1), the
+// byte within it (from 1) and its value.
+struct BadByte
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? platform::fromGbk(bytes) : text;
+    qint64 line = 0;
+    qsizetype column = 0;
+    uchar value = 0;
+};
+
+const QByteArray byteOrderMark("\xEF\xBB\xBF");
+
+// Reads the file line by line to its end with a decoder of encoding, without
+// keeping what it read; the first place the decoder fails, if any. Neither
+// UTF-8 nor GBK has a line break inside a character, so each line is
+// checked on its own and the place is exact.
+std::optional<BadByte> firstBadByte(QIODevice &file, const char *encoding)
+{
+    file.seek(0);
+    QStringDecoder decoder(encoding);
+    qint64 line = 0;
+    while (!file.atEnd()) {
+        const QByteArray bytes = file.readLine();
+        ++line;
+        decoder.resetState();
+        (void)QString(decoder.decode(bytes));
+        if (!decoder.hasError())
+            continue;
+        // The failing byte: feed the line one byte at a time.
+        QStringDecoder single(encoding);
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            (void)QString(single.decode(QByteArrayView(bytes).sliced(i, 1)));
+            if (single.hasError())
+                return BadByte{line, i + 1, uchar(bytes[i])};
+        }
+        return BadByte{line, bytes.size(), uchar(bytes.back())};
+    }
+    return std::nullopt;
+}
+
+QString badByteText(const BadByte &bad)
+{
+    return u"第%1行第%2个字节(0x%3)"_s.arg(bad.line).arg(bad.column).arg(
+        QString::number(bad.value, 16).toUpper().rightJustified(2, u'0'));
+}
+
+// UTF-8 when the whole file is, GBK when it is not but is GBK throughout;
+// otherwise the error names where it fails.
+QString chooseEncoding(QIODevice &file, const char **encoding)
+{
+    const std::optional<BadByte> notUtf8 = firstBadByte(file, "UTF-8");
+    if (!notUtf8) {
+        *encoding = "UTF-8";
+        return {};
+    }
+    const std::optional<BadByte> notGbk = firstBadByte(file, "GBK");
+    if (!notGbk) {
+        *encoding = "GBK";
+        return {};
+    }
+    return u"文件的编码无法识别: %1不是UTF-8文字, 按GBK读取时%2出错。请把文件另存为UTF-8编码后再导入。"_s.arg(
+        badByteText(*notUtf8), badByteText(*notGbk));
+}
+
+// A cell written with a leading ' so that a spreadsheet does not take it for
+// a formula: it starts with one of these after any marks already there.
+bool looksLikeFormula(QStringView cell)
+{
+    qsizetype i = 0;
+    while (i < cell.size() && cell[i] == u'\'')
+        ++i;
+    return i < cell.size() && QStringView(u"=+-@\t\r").contains(cell[i]);
+}
+
+QString withFormulaMark(const QString &cell)
+{
+    return looksLikeFormula(cell) ? u'\'' + cell : cell;
+}
+
+// The inverse: exactly the one mark export adds, never a ' of the text.
+QString withoutFormulaMark(const QString &cell)
+{
+    return cell.startsWith(u'\'') && looksLikeFormula(QStringView(cell).sliced(1)) ? cell.mid(1) : cell;
 }
 
 // RFC 4180 records (quoted fields may hold separators, quotes doubled and
-// line breaks), each with the line it starts on.
-QList<std::pair<int, QStringList>> parseCsv(const QString &text, QChar separator)
+// line breaks), fed a piece of text at a time; each record goes to the
+// handler with the line it starts on. A quote still open at the end is an
+// error naming the line its field began on.
+class CsvReader
 {
-    QList<std::pair<int, QStringList>> records;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    bool fieldStarted = false;
-    int line = 1;
-    int recordLine = 1;
-    auto endRecord = [&] {
-        fields.append(field);
-        if (!(fields.size() == 1 && fields[0].isEmpty()))
-            records.append({recordLine, fields});
-        fields.clear();
-        field.clear();
-        fieldStarted = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    quoted = false;
+public:
+    using Handler = std::function<void(int line, QStringList &fields)>;
+    CsvReader(QChar separator, Handler handler) : m_separator(separator), m_handler(std::move(handler)) {}
+
+    void feed(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (m_quoteAfter) {
+                m_quoteAfter = false;
+                if (c == u'"') { // a doubled quote inside quotes
+                    m_field += u'"';
+                    m_quoted = true;
+                    continue;
                 }
-            } else {
-                if (c == u'\n')
-                    ++line;
-                field += c;
             }
-        } else if (c == u'"' && !fieldStarted) {
-            quoted = true;
-            fieldStarted = true;
-        } else if (c == separator) {
-            fields.append(field);
-            field.clear();
-            fieldStarted = false;
-        } else if (c == u'\r') {
-            continue;
-        } else if (c == u'\n') {
-            endRecord();
-            recordLine = ++line;
-        } else {
-            field += c;
-            fieldStarted = true;
+            if (m_quoted) {
+                if (c == u'"') {
+                    m_quoted = false;
+                    m_quoteAfter = true;
+                } else {
+                    if (c == u'\n')
+                        ++m_line;
+                    m_field += c;
+                }
+            } else if (c == u'"' && !m_fieldStarted) {
+                m_quoted = true;
+                m_fieldStarted = true;
+                m_quoteLine = m_line;
+            } else if (c == m_separator) {
+                m_fields.append(std::exchange(m_field, QString()));
+                m_fieldStarted = false;
+            } else if (c == u'\r') {
+                m_sawReturn = true;
+            } else if (c == u'\n') {
+                m_sawNewline = true;
+                endRecord();
+                m_recordLine = ++m_line;
+            } else {
+                m_field += c;
+                m_fieldStarted = true;
+            }
         }
     }
-    if (fieldStarted || !field.isEmpty() || !fields.isEmpty())
-        endRecord();
-    return records;
-}
+
+    // The error of the whole file, if any.
+    QString finish()
+    {
+        if (m_quoted)
+            return u"第%1行开始的引号没有结束: 一个字段以引号开始, 文件到结尾也没有找到与它配对的引号。"_s.arg(m_quoteLine);
+        if (m_fieldStarted || !m_field.isEmpty() || !m_fields.isEmpty())
+            endRecord();
+        return {};
+    }
+    // Lines ended by a carriage return alone (no line feed anywhere).
+    bool returnsOnly() const { return m_sawReturn && !m_sawNewline; }
+
+private:
+    void endRecord()
+    {
+        m_fields.append(std::exchange(m_field, QString()));
+        if (!(m_fields.size() == 1 && m_fields[0].isEmpty()))
+            m_handler(m_recordLine, m_fields);
+        m_fields.clear();
+        m_fieldStarted = false;
+    }
+
+    QChar m_separator;
+    Handler m_handler;
+    QStringList m_fields;
+    QString m_field;
+    bool m_quoted = false;
+    bool m_quoteAfter = false;
+    bool m_fieldStarted = false;
+    bool m_sawReturn = false;
+    bool m_sawNewline = false;
+    int m_line = 1;
+    int m_recordLine = 1;
+    int m_quoteLine = 1;
+};
 
 QString kindCode(const QString &text)
 {
@@ -127,6 +238,9 @@ QString typeCode(const QString &text)
 // Checks one row's fields into a record; the reason when it cannot be imported.
 QString checkRow(const QHash<QString, QString> &f, QuestionRecord &r)
 {
+    r.id = f.value(u"id"_s).trimmed();
+    if (r.id.size() > 14)
+        return u"题目编号超过14个字符"_s;
     r.course = f.value(u"course"_s).trimmed();
     r.chapter = f.value(u"chapter"_s).trimmed();
     r.stem = f.value(u"stem"_s).trimmed();
@@ -192,8 +306,12 @@ QString checkRow(const QHash<QString, QString> &f, QuestionRecord &r)
     } else {
         bool ok = false;
         r.score = score.toDouble(&ok);
-        if (!ok || r.score < 0)
+        // toDouble reads "nan" and "inf" too; a number too large for it is
+        // refused as infinite.
+        if (!ok && !qIsInf(r.score))
             return u"分值不是数字: "_s + score;
+        if (!ok || !qIsFinite(r.score) || r.score <= 0 || r.score > 100)
+            return u"分值必须大于0且不超过100: "_s + score;
     }
     return {};
 }
@@ -216,6 +334,54 @@ QString jsonText(const QJsonValue &value)
     return value.toString();
 }
 
+// Where two rows of the bank give the same key, the first one is used.
+void keepFirst(QHash<QString, QString> &hash, const QString &key, const QString &value)
+{
+    if (!hash.contains(key))
+        hash.insert(key, value);
+}
+
+// An option as compared: without blanks at its ends, "-" (no such option) empty.
+QString optionText(const QString &stored)
+{
+    const QString text = stored.trimmed();
+    return text == u"-"_s ? QString() : text;
+}
+
+QString questionKey(const QString &chapterId, const QString &stem, const std::array<QString, 6> &options)
+{
+    qsizetype size = chapterId.size() + stem.size() + 7;
+    for (const QString &option : options)
+        size += option.size();
+    QString key;
+    key.reserve(size);
+    key.append(chapterId).append(u'\x1f').append(stem);
+    for (const QString &option : options)
+        key.append(u'\x1f').append(option);
+    return key;
+}
+
+// Whether the bank's question id already holds values (as importQuestions
+// writes them: chapter, type, stem, options, answer, explanation, score),
+// blanks at the ends aside.
+bool sameQuestion(const platform::Database &db, const QString &id, const platform::Params &values)
+{
+    const platform::RowSet row = db.query(u"select c_id, p_type, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f,"
+                                          " p_anwser, p_anwser_memo, p_score from ex_page_id where p_id=?"_s,
+                                          {id});
+    if (row.isEmpty())
+        return false;
+    const QVariantList &stored = row.rows()[0];
+    for (qsizetype i = 0; i < 11; ++i) {
+        const bool option = i >= 3 && i < 9;
+        const QString a = stored[i].toString().trimmed();
+        const QString b = values[i].toString();
+        if (option ? optionText(a) != optionText(b) : a != b)
+            return false;
+    }
+    return stored[11].toDouble() == values[11].toDouble();
+}
+
 // The next free id of a family ("QI" + number) in a column.
 int lastNumber(const platform::Database &db, const QString &table, const QString &column,
                const QString &prefix)
@@ -232,10 +398,11 @@ QByteArray csvLine(const QStringList &fields)
 {
     QStringList quoted;
     for (const QString &f : fields) {
-        if (f.contains(u',') || f.contains(u'"') || f.contains(u'\n') || f.contains(u'\r'))
-            quoted.append(u'"' + QString(f).replace(u"\""_s, u"\"\""_s) + u'"');
+        const QString cell = withFormulaMark(f);
+        if (cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
+            quoted.append(u'"' + QString(cell).replace(u"\""_s, u"\"\""_s) + u'"');
         else
-            quoted.append(f);
+            quoted.append(cell);
     }
     return quoted.join(u',').toUtf8() + "\r\n";
 }
@@ -251,18 +418,51 @@ QByteArray csvFile(const QStringList &header, const QList<QStringList> &rows)
 
 } // namespace
 
-ParsedFile parseQuestionFile(const QByteArray &bytes, const QString &fileName)
+ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName, qint64 limit)
 {
     ParsedFile parsed;
+    const auto nothingFound = [&parsed](const QString &reason) {
+        parsed.error = QString::fromUtf16(nothingFoundText) + u": "_s + reason;
+        parsed.records.clear();
+        parsed.problems.clear();
+        return parsed;
+    };
+    if (file.isSequential())
+        return nothingFound(u"文件不能从头读取"_s);
+    if (file.size() > limit) {
+        parsed.error = u"文件太大 (%1 MB), 最多可以导入 %2 MB 的文件。"_s.arg((file.size() + (1 << 20) - 1) >> 20)
+                           .arg(limit >> 20);
+        return parsed;
+    }
+    if (file.size() == 0)
+        return nothingFound(u"文件是空的"_s);
+    const char *encoding = nullptr;
+    parsed.error = chooseEncoding(file, &encoding);
+    if (!parsed.error.isEmpty())
+        return parsed;
+    parsed.encoding = QString::fromLatin1(encoding);
+    file.seek(0);
+    if (file.peek(3) == byteOrderMark)
+        file.read(3);
+    QStringDecoder decoder(encoding);
+
     if (formatOf(fileName) == FileFormat::Json) {
         QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(
-            bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, &error);
+        QByteArray bytes = file.readAll();
+        if (parsed.encoding != u"UTF-8"_s)
+            bytes = QString(decoder.decode(bytes)).toUtf8();
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+        bytes.clear();
         if (doc.isNull()) {
             parsed.error = u"文件不是有效的JSON: "_s + error.errorString();
             return parsed;
         }
+        if (!doc.isArray() && !doc.object().value(u"questions"_s).isArray())
+            return nothingFound(u"JSON中没有 \"questions\" 数组"_s);
         const QJsonArray items = doc.isArray() ? doc.array() : doc.object().value(u"questions"_s).toArray();
+        if (items.isEmpty())
+            return nothingFound(u"题目数组是空的"_s);
+        bool anyKnown = false;
         for (qsizetype i = 0; i < items.size(); ++i) {
             QHash<QString, QString> fields;
             const QJsonObject item = items[i].toObject();
@@ -271,39 +471,81 @@ ParsedFile parseQuestionFile(const QByteArray &bytes, const QString &fileName)
                     const QJsonArray options = it.value().toArray();
                     for (qsizetype o = 0; o < options.size() && o < 6; ++o)
                         fields.insert(QString(QChar(char16_t(u'a' + o))), options[o].toString());
+                    anyKnown = true;
                 } else {
-                    fields.insert(fieldOf(it.key()), jsonText(it.value()));
+                    const QString field = fieldOf(it.key());
+                    anyKnown = anyKnown || fieldNames.contains(field) || field == u"id"_s;
+                    fields.insert(field, jsonText(it.value()));
                 }
             }
             addRow(parsed, int(i) + 1, fields);
         }
+        if (!anyKnown) {
+            parsed.records.clear();
+            parsed.problems.clear();
+            return nothingFound(u"题目中没有一个认识的键 (如 stem, answer, 题干, 答案)"_s);
+        }
         return parsed;
     }
 
-    const QString text = decodeText(bytes);
-    const QString firstLine = text.section(u'\n', 0, 0);
+    // The separator is the one the header row uses more of.
+    const QString firstLine = QString(decoder.decode(file.peek(64 * 1024))).section(u'\n', 0, 0);
+    decoder.resetState();
     const QChar separator = firstLine.count(u'\t') > firstLine.count(u',') ? u'\t' : u',';
-    const QList<std::pair<int, QStringList>> rows = parseCsv(text, separator);
-    if (rows.isEmpty()) {
-        parsed.error = u"文件是空的"_s;
-        return parsed;
-    }
     QStringList columns;
-    for (const QString &name : rows[0].second)
-        columns.append(fieldOf(name));
-    for (const QString &required : {u"course"_s, u"chapter"_s, u"type"_s, u"stem"_s, u"answer"_s}) {
-        if (!columns.contains(required)) {
-            parsed.error = u"第1行缺少列: "_s + required;
-            return parsed;
+    bool header = true;
+    int rows = 0;
+    // What is wrong with the header row, once it is read.
+    const auto headerError = [&columns]() -> QString {
+        if (!std::any_of(columns.cbegin(), columns.cend(),
+                         [](const QString &c) { return fieldNames.contains(c) || c == u"id"_s; }))
+            return QString::fromUtf16(nothingFoundText) +
+                   u": 第1行没有一个认识的列名 (如 course, stem, answer, 课程, 题干, 答案)"_s;
+        for (const QString &required : {u"course"_s, u"chapter"_s, u"type"_s, u"stem"_s, u"answer"_s}) {
+            if (!columns.contains(required))
+                return u"第1行缺少列: "_s + required;
         }
-    }
-    for (qsizetype r = 1; r < rows.size(); ++r) {
+        return {};
+    };
+    CsvReader reader(separator, [&](int line, QStringList &cells) {
+        if (header) {
+            header = false;
+            for (const QString &name : cells)
+                columns.append(fieldOf(name));
+            parsed.error = headerError();
+            return;
+        }
+        if (!parsed.error.isEmpty())
+            return;
+        ++rows;
         QHash<QString, QString> fields;
-        for (qsizetype c = 0; c < columns.size() && c < rows[r].second.size(); ++c)
-            fields.insert(columns[c], rows[r].second[c]);
-        addRow(parsed, rows[r].first, fields);
+        for (qsizetype c = 0; c < columns.size() && c < cells.size(); ++c)
+            fields.insert(columns[c], withoutFormulaMark(cells[c]));
+        addRow(parsed, line, fields);
+    });
+    // A header that names no question's columns stops the reading at once.
+    while (!file.atEnd() && parsed.error.isEmpty())
+        reader.feed(QString(decoder.decode(file.read(1 << 20))));
+    if (const QString unclosed = reader.finish(); parsed.error.isEmpty())
+        parsed.error = unclosed;
+    if (reader.returnsOnly() && rows == 0)
+        return nothingFound(u"文件的行只以回车符(CR)结束, 没有换行符, 读出来只有一行。"
+                            u"请用\"回车换行\"或\"换行\"作行尾另存后再导入"_s);
+    if (parsed.error.isEmpty() && rows == 0)
+        return nothingFound(header ? u"文件是空的"_s : u"文件只有标题行, 没有题目行"_s);
+    if (!parsed.error.isEmpty()) {
+        parsed.records.clear();
+        parsed.problems.clear();
     }
     return parsed;
+}
+
+ParsedFile parseQuestionFile(const QByteArray &bytes, const QString &fileName)
+{
+    QByteArray copy = bytes; // QBuffer wants a modifiable array; this shares it
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return parseQuestionFile(buffer, fileName, std::max<qint64>(questionFileLimit, bytes.size()));
 }
 
 ImportSummary importQuestions(const platform::Database &db, const QList<QuestionRecord> &records,
@@ -311,21 +553,55 @@ ImportSummary importQuestions(const platform::Database &db, const QList<Question
 {
     ImportSummary summary;
     db.transaction([&] {
+        // Names are compared without the blanks at their ends, the bank's too.
         QHash<QString, QString> courses; // name -> m_id
-        for (const QVariantList &row : db.query(u"select m_id, m_name from ma_id"_s).rows())
-            courses.insert(row[1].toString(), row[0].toString());
+        for (const QVariantList &row : db.query(u"select m_id, m_name from ma_id order by rowid"_s).rows())
+            keepFirst(courses, row[1].toString().trimmed(), row[0].toString());
         QHash<QString, QString> chapters; // m_id, kind, name -> c_id
-        for (const QVariantList &row : db.query(u"select c_id, c_name, m_id, m_type from cap_id"_s).rows())
-            chapters.insert(row[2].toString() + u'\x1f' + row[3].toString() + u'\x1f' + row[1].toString(),
-                            row[0].toString());
-        QHash<QString, QString> questions; // c_id, stem -> p_id
-        for (const QVariantList &row : db.query(u"select c_id, p_subject_name, p_id from ex_page_id"_s).rows())
-            questions.insert(row[0].toString() + u'\x1f' + row[1].toString(), row[2].toString());
+        for (const QVariantList &row : db.query(u"select c_id, c_name, m_id, m_type from cap_id order by rowid"_s).rows())
+            keepFirst(chapters, row[2].toString() + u'\x1f' + row[3].toString() + u'\x1f' + row[1].toString().trimmed(),
+                                 row[0].toString());
+        // A question without an id of the publisher's is its chapter, stem
+        // and options together: questions that share a stem stay apart.
+        struct Known
+        {
+            QString id;
+            qsizetype added = -1; // its row in added when this import adds it
+        };
+        QHash<QString, Known> questions; // questionKey -> the question
+        QSet<QString> inBank;
+        for (const QVariantList &row : db.query(u"select c_id, p_id, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f"
+                                                " from ex_page_id order by rowid"_s)
+                                           .rows()) {
+            std::array<QString, 6> options;
+            for (size_t i = 0; i < 6; ++i)
+                options[i] = optionText(row[qsizetype(3 + i)].toString());
+            const QString key = questionKey(row[0].toString(), row[2].toString().trimmed(), options);
+            if (!questions.contains(key))
+                questions.insert(key, {row[1].toString()});
+            inBank.insert(row[1].toString());
+        }
         int lastCourse = lastNumber(db, u"ma_id"_s, u"m_id"_s, u"MI"_s);
         int lastChapter = lastNumber(db, u"cap_id"_s, u"c_id"_s, u"CI"_s);
         int lastQuestion = lastNumber(db, u"ex_page_id"_s, u"p_id"_s, u"QI"_s);
+        // Ids of our own never take one the bank or the file already uses;
+        // they only grow, so they never meet each other.
+        QSet<QString> taken = inBank;
+        for (const QuestionRecord &r : records) {
+            if (!r.id.isEmpty())
+                taken.insert(r.id);
+        }
+        const auto freshQuestionId = [&] {
+            QString id;
+            do
+                id = u"QI"_s + QString::number(++lastQuestion);
+            while (taken.contains(id));
+            return id;
+        };
 
         QList<platform::Params> added;
+        added.reserve(records.size());
+        QHash<QString, qsizetype> addedById; // rows of the file with an id of their own
         int done = 0;
         for (const QuestionRecord &r : records) {
             QString courseId = courses.value(r.course);
@@ -344,27 +620,54 @@ ImportSummary importQuestions(const platform::Database &db, const QList<Question
                 chapters.insert(chapterKey, chapterId);
                 ++summary.chaptersAdded;
             }
-            platform::Params values = {r.type, r.stem};
+            // The row as written: p_id first (filled in below), then the values.
+            platform::Params row;
+            row.reserve(13);
+            row << QVariant() << chapterId << r.type << r.stem;
             for (const QString &option : r.options)
-                values.append(option.isEmpty() ? u"-"_s : option);
-            values += {r.answer, r.explanation, r.score};
-            const QString questionKey = chapterId + u'\x1f' + r.stem;
-            const QString existing = questions.value(questionKey);
-            if (!existing.isEmpty()) {
-                db.exec(u"update ex_page_id set p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?, p_d=?,"
-                        " p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
-                        values + platform::Params{existing});
-                ++summary.questionsUpdated;
-            } else {
-                const QString id = u"QI"_s + QString::number(++lastQuestion);
-                added.append(platform::Params{chapterId, id} + values);
-                questions.insert(questionKey, id);
+                row << (option.isEmpty() ? u"-"_s : option);
+            row << r.answer << r.explanation << r.score;
+            const QString key = questionKey(chapterId, r.stem, r.options);
+            Known found;
+            if (r.id.isEmpty())
+                found = questions.value(key);
+            else if (addedById.contains(r.id))
+                found = {r.id, addedById.value(r.id)};
+            else if (inBank.contains(r.id))
+                found = {r.id};
+
+            if (found.id.isEmpty()) {
+                row[0] = r.id.isEmpty() ? freshQuestionId() : r.id;
+                questions.insert(key, {row[0].toString(), added.size()});
+                if (!r.id.isEmpty())
+                    addedById.insert(r.id, added.size());
+                added.append(std::move(row));
                 ++summary.questionsAdded;
+            } else if (found.added >= 0) {
+                // A row met earlier in this file: the later one holds.
+                row[0] = found.id;
+                if (added[found.added] == row) {
+                    ++summary.questionsUnchanged;
+                } else {
+                    added[found.added] = std::move(row);
+                    ++summary.questionsUpdated;
+                }
+            } else {
+                const platform::Params values = row.mid(1);
+                if (sameQuestion(db, found.id, values)) {
+                    ++summary.questionsUnchanged;
+                } else {
+                    db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?,"
+                            " p_d=?, p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
+                            values + platform::Params{found.id});
+                    questions.insert(key, {found.id});
+                    ++summary.questionsUpdated;
+                }
             }
             if (progress && ++done % 1000 == 0)
                 progress(done);
         }
-        db.execMany(u"insert into ex_page_id (c_id, p_id, p_type, p_subject_name, p_a, p_b, p_c, p_d,"
+        db.execMany(u"insert into ex_page_id (p_id, c_id, p_type, p_subject_name, p_a, p_b, p_c, p_d,"
                     " p_e, p_f, p_anwser, p_anwser_memo, p_score)"
                     " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
                     added);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -19,6 +20,7 @@ namespace corvasse::store {
 struct QuestionRecord
 {
     int line = 0; // where it stands in its file, for messages
+    QString id;   // the publisher's own id of the question, when the file gives one
     QString course;
     QString chapter;
     QString kind;
@@ -40,13 +42,24 @@ struct RowProblem
 struct ParsedFile
 {
     QString error; // the whole file is unreadable (then nothing else is set)
+    QString encoding; // "UTF-8" or "GBK", as the file was read
     QList<QuestionRecord> records;
     QList<RowProblem> problems;
 };
 
+// The largest question file read; a larger one is refused before it is read.
+inline constexpr qint64 questionFileLimit = 200LL * 1024 * 1024;
+// The start of the error of a file in which no question was found.
+inline constexpr char16_t nothingFoundText[] = u"文件中没有找到题目";
+
 // Reads a question file: JSON when its name ends in .json, otherwise CSV
-// (comma or tab, with a header row), in UTF-8 (with or without BOM) or GBK.
-// Every row is checked; the good ones are in records, the others in problems.
+// (comma or tab, with a header row), in UTF-8 (with or without BOM) or, when
+// it is not UTF-8, GBK; a file that is neither is refused. Every row is
+// checked; the good ones are in records, the others in problems. A CSV file
+// is read as a stream, one line at a time; a file larger than limit is
+// refused before it is read.
+ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName,
+                             qint64 limit = questionFileLimit);
 ParsedFile parseQuestionFile(const QByteArray &bytes, const QString &fileName);
 
 struct ImportSummary
@@ -55,6 +68,7 @@ struct ImportSummary
     int chaptersAdded = 0;
     int questionsAdded = 0;
     int questionsUpdated = 0;
+    int questionsUnchanged = 0; // found in the bank (or earlier in the file) as they are
 };
 
 // Imports the records in one transaction: courses and chapters are found by

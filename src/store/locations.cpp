@@ -14,6 +14,10 @@ namespace corvasse::store {
 namespace {
 
 const QString ownFolder = u"corvasse"_s;
+
+// The learner's files in his own folders are his alone (0600, folders 0700).
+constexpr QFileDevice::Permissions ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions ownerFolder = ownerFile | QFileDevice::ExeOwner;
 const QString iniName = u"main.ini"_s;
 
 // Copies a shipped file to where the learner's copy belongs, under a
@@ -28,9 +32,8 @@ QString copyShipped(const QString &from, const QString &to)
     QFile::remove(partial);
     if (!QFile::copy(from, partial))
         return u"%1 could not be copied to %2"_s.arg(from, partial);
-    // The copy keeps the permissions of an installed file, often read-only.
-    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                       QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // The copy is his alone, whatever the installed file allowed.
+    QFile::setPermissions(partial, ownerFile);
     // A journal without its bank would be read as the new bank's.
     QFile::remove(to + u"-wal"_s);
     QFile::remove(to + u"-shm"_s);
@@ -144,6 +147,20 @@ QStringList Locations::prepare() const
         const QString problem = copyShipped(from, to);
         if (!problem.isEmpty())
             problems.append(problem);
+    }
+    // Folders and files an older version made readable by others are
+    // closed too.
+    const QString data = QFileInfo(bankPath()).path();
+    for (const QString &folder : {m_records, data, backupFolder(), updateFolder(), QFileInfo(m_ini).path()}) {
+        if (QFileInfo(folder).isDir())
+            QFile::setPermissions(folder, ownerFolder);
+    }
+    QStringList own = {bankPath(), bankPath() + u"-wal"_s, bankPath() + u"-shm"_s, m_ini, logPath()};
+    for (const QString &name : QDir(backupFolder()).entryList(QDir::Files))
+        own.append(QDir(backupFolder()).filePath(name));
+    for (const QString &file : std::as_const(own)) {
+        if (QFileInfo(file).isFile())
+            QFile::setPermissions(file, ownerFile);
     }
     return problems;
 }

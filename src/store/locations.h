@@ -64,7 +64,9 @@ public:
 
     // Makes the folders of the learner's files and, where he has no bank or
     // no main.ini yet, copies the shipped ones there (each whole or not at
-    // all, writable by him). Nothing that exists is touched. Returns what
+    // all). In his own folders, the folders, the bank, main.ini, the log and
+    // the backups are his alone (0700 and 0600). Nothing else of what exists
+    // is touched. Returns what
     // could not be done, for the log; an empty list when all is in place.
     QStringList prepare() const;
 

@@ -2,7 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/profile.h"
-#include "users/password_hash.h"
+#include "store/password_hash.h"
 
 #include <functional>
 
@@ -10,13 +10,20 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::users {
 
+using store::hashPassword;
+using store::isPasswordHash;
+using store::plainPasswordMatches;
+using store::replacingPassword;
+using store::verifyPassword;
+
 namespace {
 
 // The rows of user_logon that accept the typed entries.
 struct LoginMatches
 {
     int count = 0;
-    // The rowid of the one match when it holds a plain password.
+    // The rowid of the one match when its text is to be replaced: a plain
+    // password, or a hash of an earlier form or cost.
     std::optional<qint64> plainRow;
 };
 
@@ -30,8 +37,11 @@ LoginMatches findMatches(const platform::Database &db, const QString &name, cons
             continue; // a row without a password accepts nothing, as before
         const QString stored = row[1].toString();
         if (isPasswordHash(stored)) {
-            if (verifyPassword(password, stored))
+            if (verifyPassword(password, stored)) {
                 ++found.count;
+                if (store::passwordNeedsRehash(stored))
+                    found.plainRow = row[0].toLongLong();
+            }
         } else if (plainPasswordMatches(password, stored)) {
             ++found.count;
             found.plainRow = row[0].toLongLong();
@@ -40,22 +50,6 @@ LoginMatches findMatches(const platform::Database &db, const QString &name, cons
     if (found.count != 1)
         found.plainRow.reset();
     return found;
-}
-
-// Runs work (which replaces a password) with SQLite's secure delete on, so
-// that the space the old text leaves is overwritten rather than kept in the
-// file; the connection's setting is restored after.
-void replacingPassword(const platform::Database &db, const std::function<void()> &work)
-{
-    const QVariant before = db.scalar(u"pragma secure_delete"_s);
-    db.exec(u"pragma secure_delete=1"_s);
-    try {
-        work();
-    } catch (...) {
-        db.exec(u"pragma secure_delete="_s + QString::number(before.toInt()));
-        throw;
-    }
-    db.exec(u"pragma secure_delete="_s + QString::number(before.toInt()));
 }
 
 } // namespace

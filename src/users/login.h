@@ -12,9 +12,10 @@ namespace corvasse::users {
 
 // A login passes when exactly one row of user_logon has the typed name and a
 // password the typed one verifies against. Passwords are stored as hashes
-// (users/password_hash.h); a row of an older bank that still holds a plain
-// password passes when the typed text equals it, and is then rewritten as a
-// hash in the same transaction as the check.
+// (store/password_hash.h); a row of an older bank that still holds a plain
+// password passes when the typed text equals it, and a row whose hash is of
+// an earlier form or cost passes too: either is then rewritten as a new hash
+// in the same transaction as the check.
 bool checkLogin(const platform::Database &db, const QString &name, const QString &password);
 
 // The first row of user_logon: its name, and whether it holds a password

@@ -124,6 +124,34 @@ private slots:
             QCOMPARE(url, QUrl(u"http://127.0.0.1:9/a?b=1"_s));
     }
 
+    // Names from the bank lead only into data/: a step up or an absolute
+    // path leads nowhere, for pages and lesson media alike.
+    void pageNamesStayInsideData_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file"); // under /prog/data; empty: refused
+        QTest::newRow("a page") << u"help.htm"_s << u"/prog/data/help.htm"_s;
+        QTest::newRow("a folder below") << u"dg/页 1.htm"_s << u"/prog/data/dg/页 1.htm"_s;
+        QTest::newRow("a harmless dot") << u"./jy/a.htm"_s << u"/prog/data/jy/a.htm"_s;
+        QTest::newRow("up and out") << u"../main.ini"_s << QString();
+        QTest::newRow("up inside a path") << u"dg/../../etc/passwd"_s << QString();
+        QTest::newRow("up with backslashes") << u"dg\\..\\..\\main.ini"_s << QString();
+        QTest::newRow("up and back in") << u"dg/../help.htm"_s << QString();
+        QTest::newRow("absolute") << u"/etc/passwd"_s << QString();
+        QTest::newRow("a drive") << u"C:/windows/win.ini"_s << QString();
+        QTest::newRow("blank") << u" "_s << QString();
+    }
+    void pageNamesStayInsideData()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(content::dataFile(u"/prog"_s, name), file);
+        const QUrl expected = file.isEmpty() ? QUrl() : QUrl::fromLocalFile(file);
+        QCOMPARE(content::pageUrl(u"/prog"_s, {name, true}), expected);
+        const std::optional<QUrl> media = content::mediaUrl(u"/prog"_s, name);
+        QCOMPARE(media.value_or(QUrl()), expected);
+    }
+
     void packageButtons_data()
     {
         QTest::addColumn<QString>("speaker");

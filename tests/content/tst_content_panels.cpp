@@ -273,6 +273,7 @@ private slots:
         QString summary;
         int problems = -1;
         bool goAtFirst = true;
+        QString previewed, encoding;
         app.messages.onDialog = [&](QDialog &dialog) {
             if (auto *chooser = qobject_cast<QFileDialog *>(&dialog)) {
                 chooser->selectFile(target);
@@ -282,6 +283,9 @@ private slots:
             summary = dialog.findChild<QLabel *>(u"importSummary"_s)->text();
             problems = dialog.findChild<QTableWidget *>(u"importProblems"_s)->rowCount();
             goAtFirst = dialog.findChild<QPushButton *>(u"importGo"_s)->isEnabled();
+            const auto *first = dialog.findChild<QTableWidget *>(u"importPreviewRows"_s);
+            previewed = first->rowCount() == 1 ? first->item(0, 3)->text() : QString();
+            encoding = dialog.findChild<QLabel *>(u"importEncoding"_s)->text();
             dialog.findChild<QCheckBox *>(u"importSkipBad"_s)->setChecked(true);
             dialog.findChild<QPushButton *>(u"importGo"_s)->click();
             return dialog.result();
@@ -290,6 +294,8 @@ private slots:
         QCOMPARE(problems, 1);
         QVERIFY(summary.contains(u"1 行有错误"_s));
         QVERIFY(!goAtFirst); // bad rows are left out only when the learner says so
+        QCOMPARE(previewed, u"好题"_s); // the text as read, before importing
+        QVERIFY(encoding.contains(u"UTF-8"_s));
         QVERIFY(app.messages.shown.last().text.startsWith(u"导入完成"_s));
         QCOMPARE(app.ctx.db->scalar(u"select count(*) from ex_page_id"_s).toInt(), 1);
 

@@ -3,6 +3,7 @@
 #include "support/app_fixture.h"
 #include "support/test_main.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -223,6 +224,20 @@ private slots:
         QCOMPARE(app.ctx.db->query(u"select count(*) from ma_id"_s).text(0).toInt(), 1);
         QCOMPARE(app.bank.db().query(u"select count(*) from ma_id"_s).text(0).toInt(), 0);
         QVERIFY(QFileInfo(files.bankPath()).absoluteFilePath().startsWith(home.path()));
+    }
+    // A plain password an older version left is hashed as the bank opens,
+    // before the first backup copies it, whether or not a login is asked for.
+    void openBankHashesAPlainPassword()
+    {
+        test::AppFixture app;
+        app.bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"明文密码xyz"_s});
+        app.bank.db().query(u"pragma wal_checkpoint(truncate)"_s);
+        QVERIFY(shell::openBank(app.ctx));
+        const QString stored = app.ctx.db->scalar(u"select user_pass from user_logon"_s).toString();
+        QVERIFY2(stored.startsWith(u"$argon2id$"_s), qPrintable(stored));
+        QFile file(app.ctx.services.files.bankPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(QString(u"明文密码xyz"_s).toUtf8()));
     }
 };
 

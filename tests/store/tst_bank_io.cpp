@@ -9,6 +9,7 @@
 #include "support/hostile_text.h"
 #include "support/test_main.h"
 
+#include <QBuffer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,33 @@ store::ParsedFile parseCsv(const QByteArray &rows)
 int count(const test::FixtureBank &bank, const QString &statement)
 {
     return bank.db().scalar(statement).toInt();
+}
+
+// A CSV file of n good rows, each its own question.
+QByteArray goodRows(int n)
+{
+    QByteArray rows;
+    for (int i = 1; i <= n; ++i)
+        rows += "计算机,第一章,练习,单选,第" + QByteArray::number(i) + "题,甲,乙,,,,,A,解析,0.5\n";
+    return rows;
+}
+
+struct Counts
+{
+    int added, updated, unchanged;
+    bool operator==(const Counts &) const = default;
+};
+
+Counts countsOf(const store::ImportSummary &done)
+{
+    return {done.questionsAdded, done.questionsUpdated, done.questionsUnchanged};
+}
+
+char *toString(const Counts &c)
+{
+    return qstrdup(QByteArray("added " + QByteArray::number(c.added) + ", updated " + QByteArray::number(c.updated) +
+                              ", unchanged " + QByteArray::number(c.unchanged))
+                       .constData());
 }
 
 } // namespace
@@ -52,6 +80,12 @@ private slots:
         QTest::newRow("true/false with C") << QByteArray("课程,一,练习,判断,题干,对,错,也许,,,,A,,0.5")
                                            << u"判断题不能有C-F选项"_s;
         QTest::newRow("score") << QByteArray("课程,一,练习,单选,题干,甲,乙,,,,,A,,半分") << u"分值不是数字: 半分"_s;
+        for (const char *score : {"nan", "NaN", "inf", "-inf", "1e999", "0", "-1", "100.5"}) {
+            QTest::addRow("score %s", score) << QByteArray("课程,一,练习,单选,题干,甲,乙,,,,,A,,") + score
+                                             << u"分值必须大于0且不超过100: "_s + QString::fromLatin1(score);
+        }
+        QTest::newRow("id too long") << QByteArray("课程,一,练习,单选,题干,甲,乙,,,,,A,,0.5,ID-123456789012")
+                                     << u"题目编号超过14个字符"_s;
         QTest::newRow("too long") << QByteArray("课程,") + QString(51, u'章').toUtf8() +
                                          QByteArray(",练习,单选,题干,甲,乙,,,,,A,,0.5")
                                   << u"章节或试卷名称超过50个字"_s;
@@ -60,8 +94,10 @@ private slots:
     {
         QFETCH(QByteArray, row);
         QFETCH(QString, reason);
-        const store::ParsedFile parsed = parseCsv("课程,一,练习,单选,好的题,甲,乙,,,,,A,,0.5\n" + row + '\n');
-        QVERIFY(parsed.error.isEmpty());
+        const store::ParsedFile parsed = store::parseQuestionFile(
+            "course,chapter,kind,type,stem,a,b,c,d,e,f,answer,explanation,score,id\n"
+            "课程,一,练习,单选,好的题,甲,乙,,,,,A,,0.5\n" + row + '\n', u"q.csv"_s);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
         QCOMPARE(parsed.records.size(), 1);
         QCOMPARE(parsed.problems.size(), 1);
         QCOMPARE(parsed.problems[0].line, 3);
@@ -91,6 +127,220 @@ private slots:
             QCOMPARE(r.answer, u"A"_s);
             QCOMPARE(r.options[0], u"对"_s);
             QCOMPARE(r.score, 0.5);
+        }
+    }
+
+    // A file that cannot be read as questions is refused whole, saying where
+    // and why; nothing of it is imported.
+    void filesRefusedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QStringList>("said");
+        QByteArray unclosed = header + goodRows(2) + "计算机,第一章,练习,单选,第三题,甲,乙,,,,,A,\"没有结束的解析,0.5\n" +
+                              goodRows(97);
+        QTest::newRow("unclosed quote in row 3 of 100") << unclosed << u"q.csv"_s << QStringList{u"第4行"_s, u"引号"_s};
+        QTest::newRow("end of file inside quotes")
+            << header + goodRows(1) + "计算机,第一章,练习,单选,\"题干\n第二行" << u"q.csv"_s
+            << QStringList{u"第3行"_s, u"引号"_s};
+        QByteArray stray = header + goodRows(2);
+        stray += "计算机,第一章,练习,单选,坏\xff字,甲,乙,,,,,A,,0.5\n";
+        QTest::newRow("one stray byte in UTF-8") << stray << u"q.csv"_s
+                                                 << QStringList{u"第4行"_s, u"第38个字节"_s, u"0xFF"_s};
+        QTest::newRow("neither UTF-8 nor GBK") << header + "\x81\x20\n" << u"q.csv"_s
+                                               << QStringList{u"第2行"_s, u"第1个字节"_s, u"0x81"_s};
+        QTest::newRow("empty") << QByteArray() << u"q.csv"_s << QStringList{QString::fromUtf16(store::nothingFoundText)};
+        QTest::newRow("header only") << header << u"q.csv"_s
+                                     << QStringList{QString::fromUtf16(store::nothingFoundText), u"只有标题行"_s};
+        QByteArray crOnly = header + goodRows(3);
+        crOnly.replace('\n', '\r');
+        QTest::newRow("lines ended by CR only") << crOnly << u"q.csv"_s
+                                                << QStringList{QString::fromUtf16(store::nothingFoundText), u"回车"_s};
+        QTest::newRow("no column known") << QByteArray("名字,年龄\n张三,20\n") << u"q.csv"_s
+                                         << QStringList{QString::fromUtf16(store::nothingFoundText), u"列名"_s};
+        QTest::newRow("json without questions") << QByteArray(R"({"items": [{"stem": "x"}]})") << u"q.json"_s
+                                                << QStringList{QString::fromUtf16(store::nothingFoundText), u"questions"_s};
+        QTest::newRow("json keys match nothing") << QByteArray(R"({"questions": [{"name": "x"}, {"age": 2}]})")
+                                                 << u"q.json"_s
+                                                 << QStringList{QString::fromUtf16(store::nothingFoundText), u"键"_s};
+        QTest::newRow("json empty list") << QByteArray(R"({"questions": []})") << u"q.json"_s
+                                         << QStringList{QString::fromUtf16(store::nothingFoundText)};
+    }
+    void filesRefusedWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fileName);
+        QFETCH(QStringList, said);
+        const store::ParsedFile parsed = store::parseQuestionFile(bytes, fileName);
+        for (const QString &text : said)
+            QVERIFY2(parsed.error.contains(text), qPrintable(parsed.error + u" lacks "_s + text));
+        QVERIFY(parsed.records.isEmpty());
+    }
+
+    // A quote in the right place is still a field of several lines.
+    void quotedFieldsOverSeveralLines()
+    {
+        const store::ParsedFile parsed =
+            parseCsv("计算机,第一章,练习,单选,\"两行\n\"\"题干\"\"\",甲,乙,,,,,A,,0.5\n" + goodRows(1));
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(parsed.records.size(), 2);
+        QCOMPARE(parsed.records[0].stem, u"两行\n\"题干\""_s);
+        QCOMPARE(parsed.records[1].line, 4);
+    }
+
+    void encodingIsUtf8UnlessOnlyGbkFits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("encoding");
+        const QString text = u"课程,章节,题型,题干,答案\n计算机,第一章,判断,内存是易失的,对\n"_s;
+        QTest::newRow("utf-8") << text.toUtf8() << u"UTF-8"_s;
+        QTest::newRow("utf-8 with BOM") << "\xEF\xBB\xBF" + text.toUtf8() << u"UTF-8"_s;
+        QTest::newRow("gbk") << platform::toGbk(text) << u"GBK"_s;
+    }
+    void encodingIsUtf8UnlessOnlyGbkFits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, encoding);
+        const store::ParsedFile parsed = store::parseQuestionFile(bytes, u"q.csv"_s);
+        QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+        QCOMPARE(parsed.encoding, encoding);
+        QCOMPARE(parsed.records.value(0).stem, u"内存是易失的"_s);
+    }
+
+    // A file above the limit is refused before it is read; one at it is read.
+    void largeFilesAreRefusedBeforeReading()
+    {
+        QByteArray bytes = header + goodRows(20);
+        QBuffer big(&bytes);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        const store::ParsedFile refused = store::parseQuestionFile(big, u"q.csv"_s, bytes.size() - 1);
+        QVERIFY2(refused.error.contains(u"太大"_s), qPrintable(refused.error));
+        QCOMPARE(big.pos(), 0);
+        QBuffer fits(&bytes);
+        QVERIFY(fits.open(QIODevice::ReadOnly));
+        const store::ParsedFile read = store::parseQuestionFile(fits, u"q.csv"_s, bytes.size());
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        QCOMPARE(read.records.size(), 20);
+    }
+
+    // Every row is a question of its own: questions that share a stem in one
+    // chapter differ by their options or by the publisher's id; the counts
+    // say what happened, and importing the same file again adds nothing.
+    void questionsSharingAStemStayApart()
+    {
+        test::FixtureBank bank;
+        const QByteArray file = header +
+            "驾驶,第一章,练习,单选,同车道行驶的车辆前方遇到下列哪种车辆不得超车,执行任务的消防车,出租车,,,,,A,,1\n"
+            "驾驶,第一章,练习,单选,同车道行驶的车辆前方遇到下列哪种车辆不得超车,公交车,执行任务的救护车,,,,,B,,1\n"
+            "驾驶,第一章,练习,单选,下列说法正确的是( ),甲,乙,,,,,A,,1\n"
+            "驾驶,第一章,练习,单选,下列说法正确的是( ),丙,丁,,,,,B,,1\n";
+        const store::ParsedFile parsed = store::parseQuestionFile(file, u"q.csv"_s);
+        QCOMPARE(parsed.records.size(), 4);
+        QCOMPARE(countsOf(store::importQuestions(bank.db(), parsed.records)), (Counts{4, 0, 0}));
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 4);
+        QCOMPARE(countsOf(store::importQuestions(bank.db(), parsed.records)), (Counts{0, 0, 4}));
+
+        const QString id = bank.db().scalar(u"select p_id from ex_page_id where p_a='丙'"_s).toString();
+        bank.addAnswer(u"20260101000000"_s, id, u"B"_s, true, true, 1);
+        const store::ParsedFile corrected = store::parseQuestionFile(
+            header + "驾驶,第一章,练习,单选,下列说法正确的是( ),丙,丁,,,,,B,新的解析,1\n", u"q.csv"_s);
+        QCOMPARE(countsOf(store::importQuestions(bank.db(), corrected.records)), (Counts{0, 1, 0}));
+        QCOMPARE(bank.db().scalar(u"select p_anwser_memo from ex_page_id where p_id=?"_s, {id}).toString(), u"新的解析"_s);
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 4);
+        QCOMPARE(count(bank, u"select count(*) from test_page"_s), 1);
+
+        // The same row twice in one file is one question.
+        const store::ParsedFile twice = store::parseQuestionFile(
+            header + "驾驶,第二章,练习,单选,重复,甲,乙,,,,,A,,1\n驾驶,第二章,练习,单选,重复,甲,乙,,,,,A,,1\n", u"q.csv"_s);
+        QCOMPARE(countsOf(store::importQuestions(bank.db(), twice.records)), (Counts{1, 0, 1}));
+    }
+
+    // With an id column, the id is the question's: kept as its p_id, and a
+    // row of the same id updates it even when its stem or options changed.
+    void publisherIdsIdentifyQuestions()
+    {
+        test::FixtureBank bank;
+        bank.addCourse(u"MI1"_s, u"已有课程"_s);
+        bank.addChapter(u"CI1"_s, u"已有章节"_s, u"MI1"_s);
+        bank.addQuestion(u"CI1"_s, u"QI1"_s, u"1"_s, u"A"_s, 0.5);
+        const QByteArray withIds = "id,course,chapter,type,stem,a,b,answer\n"
+                                   "QI2,驾驶,第一章,单选,同一题干,甲,乙,A\n"
+                                   "D-0002,驾驶,第一章,单选,同一题干,甲,乙,A\n"
+                                   ",驾驶,第一章,单选,没有编号,甲,乙,A\n";
+        const store::ParsedFile parsed = store::parseQuestionFile(withIds, u"q.csv"_s);
+        QCOMPARE(parsed.records.size(), 3);
+        QCOMPARE(countsOf(store::importQuestions(bank.db(), parsed.records)), (Counts{3, 0, 0}));
+        QCOMPARE(bank.db().query(u"select p_id from ex_page_id order by rowid"_s).rows(),
+                 (QList<QVariantList>{{u"QI1"_s}, {u"QI2"_s}, {u"D-0002"_s}, {u"QI3"_s}}));
+
+        const store::ParsedFile edited = store::parseQuestionFile(
+            "id,course,chapter,type,stem,a,b,answer\nD-0002,驾驶,第一章,单选,改过的题干,甲,丙,B\n", u"q.csv"_s);
+        QCOMPARE(countsOf(store::importQuestions(bank.db(), edited.records)), (Counts{0, 1, 0}));
+        QCOMPARE(bank.db().query(u"select p_subject_name, p_b, p_anwser from ex_page_id where p_id='D-0002'"_s).rows(),
+                 (QList<QVariantList>{{u"改过的题干"_s, u"丙"_s, u"B"_s}}));
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 4);
+    }
+
+    // Blanks at either end never make a name or a question new: not in the
+    // file, not in the bank.
+    void blanksAtTheEndsAreIgnored()
+    {
+        test::FixtureBank bank;
+        bank.addCourse(u"M1"_s, u"计算机 "_s);
+        bank.addChapter(u"C1"_s, u" 第一章"_s, u"M1"_s);
+        bank.addQuestion(u"C1"_s, u"q1"_s, u"1"_s, u"A"_s, 0.5, u"题干 "_s);
+        bank.db().exec(u"update ex_page_id set p_a=' 选项A'"_s);
+        const store::ParsedFile parsed = parseCsv(" 计算机,第一章 ,练习,单选, 题干,选项A ,选项B,选项C,选项D,,,A,解析 q1,0.5\n");
+        QCOMPARE(parsed.records.size(), 1);
+        const store::ImportSummary done = store::importQuestions(bank.db(), parsed.records);
+        QCOMPARE(done.coursesAdded, 0);
+        QCOMPARE(done.chaptersAdded, 0);
+        QCOMPARE(done.questionsAdded, 0);
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 1);
+    }
+
+    // A cell a spreadsheet would take for a formula is written with a
+    // leading ' in every CSV export; importing removes exactly that mark, so
+    // the file imports back byte for byte.
+    void formulaCellsAreMarked_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("=") << u"=1+1"_s << u"'=1+1"_s;
+        QTest::newRow("+") << u"+86 10 1234"_s << u"'+86 10 1234"_s;
+        QTest::newRow("-") << u"-5的绝对值"_s << u"'-5的绝对值"_s;
+        QTest::newRow("@") << u"@SUM(A1)"_s << u"'@SUM(A1)"_s;
+        QTest::newRow("tab") << u"\t=x"_s << u"'\t=x"_s;
+        QTest::newRow("carriage return") << u"\r=x"_s << u"\"'\r=x\""_s;
+        QTest::newRow("marked already") << u"'=1"_s << u"''=1"_s;
+        QTest::newRow("a plain quote") << u"'引用"_s << u"'引用"_s;
+        QTest::newRow("inside") << u"1+1=?"_s << u"1+1=?"_s;
+    }
+    void formulaCellsAreMarked()
+    {
+        QFETCH(QString, stem);
+        QFETCH(QString, cell);
+        test::FixtureBank source;
+        source.addCourse(u"M1"_s, u"课程"_s);
+        source.addChapter(u"C1"_s, u"第一章"_s, u"M1"_s);
+        source.addQuestion(u"C1"_s, u"q1"_s, u"1"_s, u"A"_s, 0.5, stem);
+        source.db().exec(u"update ex_page_id set p_b=?, p_anwser_memo=?"_s, {stem, stem});
+        source.addAnswer(u"20260101080000"_s, u"q1"_s, u"B"_s, true, false, 0.5);
+        for (const QByteArray &file : {store::exportQuestions(source.db(), store::FileFormat::Csv),
+                                       store::exportWrongAnswers(source.db())}) {
+            QVERIFY2(QString::fromUtf8(file).contains(u',' + cell + u','), file.constData());
+        }
+
+        const QByteArray file = store::exportQuestions(source.db(), store::FileFormat::Csv);
+        const store::ParsedFile parsed = store::parseQuestionFile(file, u"q.csv"_s);
+        QVERIFY2(parsed.problems.isEmpty(), qPrintable(parsed.problems.value(0).reason));
+        test::FixtureBank target;
+        store::importQuestions(target.db(), parsed.records);
+        if (stem.trimmed() == stem) {
+            QCOMPARE(target.db().scalar(u"select p_subject_name from ex_page_id"_s).toString(), stem);
+            QCOMPARE(store::exportQuestions(target.db(), store::FileFormat::Csv), file);
+        } else { // blanks at the ends are trimmed on import
+            QCOMPARE(target.db().scalar(u"select p_subject_name from ex_page_id"_s).toString(), stem.trimmed());
         }
     }
 
@@ -165,7 +415,7 @@ private slots:
     // Hostile text in every field of a question, through either format: it
     // arrives as it was, is matched only with itself (a course, a chapter or
     // a stem it would match as a pattern stays apart), an import of the same
-    // file again updates in place, and the bank's tables stay as they were.
+    // file again finds it unchanged, and the bank's tables stay as they were.
     void hostileTextInEveryField_data()
     {
         QTest::addColumn<QString>("text");
@@ -209,8 +459,7 @@ private slots:
         done = store::importQuestions(target.db(), parsed.records);
         QCOMPARE(done.coursesAdded, 0);
         QCOMPARE(done.chaptersAdded, 0);
-        QCOMPARE(done.questionsAdded, 0);
-        QCOMPARE(done.questionsUpdated, 1);
+        QCOMPARE(countsOf(done), (Counts{0, 0, 1}));
         QCOMPARE(count(target, u"select count(*) from ex_page_id"_s), 2);
         QCOMPARE(target.db().scalar(u"select p_subject_name from ex_page_id where p_id='q1'"_s).toString(),
                  u"题目 q1"_s);

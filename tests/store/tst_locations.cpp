@@ -166,6 +166,39 @@ private slots:
         QCOMPARE(test::readFile(files.shippedBankPath()), "demo bank");
     }
 
+    // In his own folders the learner's files are his alone: made so, and
+    // closed when an older version left them open to others.
+    void learnersFilesAreHisAlone()
+    {
+        QTemporaryDir root;
+        const QDir dir(root.path());
+        writeFile(dir.filePath(u"share/data/sys.htm"_s), "demo bank");
+        writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
+        const store::Locations files =
+            store::Locations::perUser(dir.filePath(u"share"_s), {dir.filePath(u"D"_s), dir.filePath(u"C"_s)});
+        const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ReadOther;
+        const QString backup = QDir(files.backupFolder()).filePath(u"sys-20260101000000.htm"_s);
+        writeFile(files.logPath(), "old log");
+        writeFile(backup, "old backup");
+        for (const QString &file : {files.logPath(), backup})
+            QFile::setPermissions(file, open);
+        QFile::setPermissions(files.backupFolder(), open | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
+                                                        QFileDevice::ExeOther);
+
+        QCOMPARE(files.prepare(), QStringList());
+        const auto ownerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        for (const QString &file : {files.bankPath(), files.iniPath(), files.logPath(), backup})
+            QVERIFY2((QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser)) == ownerFile,
+                     qPrintable(file));
+        for (const QString &folder : {files.recordsFolder(), QFileInfo(files.bankPath()).path(), files.backupFolder(),
+                                      files.updateFolder(), QFileInfo(files.iniPath()).path()}) {
+            const QFileDevice::Permissions permissions =
+                QFile::permissions(folder) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+            QVERIFY2(permissions == (ownerFile | QFileDevice::ExeOwner), qPrintable(folder));
+        }
+    }
+
     // Without a shipped bank nothing is made in its place: the start-up then
     // reports the missing bank as it does for a program folder without one.
     void prepareWithoutAShippedBankSaysSo()

@@ -5,6 +5,7 @@
 #include "platform/database.h"
 #include "store/backups.h"
 #include "store/locations.h"
+#include "store/password_hash.h"
 #include "store/bank.h"
 #include "store/records_check.h"
 #include "store/schema.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,8 +111,8 @@ private slots:
             QCOMPARE(name(time), file);
     }
 
-    // The newest ten stay; beyond them only the newest of each day older
-    // than a week.
+    // The newest ten stay; beyond them the newest of each day for 30 days
+    // and of each month for a year; nothing older.
     void rotation_data()
     {
         QTest::addColumn<QList<QDateTime>>("times");
@@ -119,14 +121,26 @@ private slots:
         for (int i = 0; i < 10; ++i)
             ten.append(noon.addSecs(-i * 3600));
         QTest::newRow("ten are all kept") << ten << QList<QDateTime>();
-        QTest::newRow("the eleventh of this week goes") << ten + QList<QDateTime>{noon.addDays(-2)}
-                                                         << QList<QDateTime>{noon.addDays(-2)};
+        QTest::newRow("the eleventh of a day already kept goes") << ten + QList<QDateTime>{noon.addSecs(-10 * 3600)}
+                                                                  << QList<QDateTime>{noon.addSecs(-10 * 3600)};
+        QTest::newRow("the eleventh of another day this month stays")
+            << ten + QList<QDateTime>{noon.addDays(-2)} << QList<QDateTime>();
         const QDateTime old = noon.addDays(-20);
-        QTest::newRow("an old day keeps its newest")
+        QTest::newRow("a day of this month keeps its newest")
             << ten + QList<QDateTime>{old, old.addSecs(-60), old.addSecs(-120), old.addDays(-1)}
             << QList<QDateTime>{old.addSecs(-60), old.addSecs(-120)};
         QTest::newRow("old ones among the newest ten are kept")
             << QList<QDateTime>{old, old.addSecs(-60), old.addSecs(-120)} << QList<QDateTime>();
+        // 2026-02-08 and 02-07 share a month; 2026-01-09 is a month of its own.
+        const QDateTime february = noon.addDays(-40);
+        QTest::newRow("older than 30 days: one a month")
+            << ten + QList<QDateTime>{february, february.addDays(-1), noon.addDays(-70)}
+            << QList<QDateTime>{february.addDays(-1)};
+        QTest::newRow("a month already kept by a day keeps no more")
+            << ten + QList<QDateTime>{noon.addDays(-25), noon.addDays(-33)} << QList<QDateTime>{noon.addDays(-33)};
+        QTest::newRow("older than a year: gone")
+            << ten + QList<QDateTime>{noon.addDays(-366), noon.addDays(-800)}
+            << QList<QDateTime>{noon.addDays(-366), noon.addDays(-800)};
     }
     void rotation()
     {
@@ -138,10 +152,90 @@ private slots:
         QStringList expected;
         for (const QDateTime &t : removed)
             expected.append(name(t));
-        QStringList actual = store::backupsToRemove(names, noon);
+        QStringList actual = store::backupsToRemove(store::backupsInOrder(names), noon);
         actual.sort();
         expected.sort();
         QCOMPARE(actual, expected);
+    }
+
+    // A year of a backup each day ends with the newest ten, one a day of the
+    // month before and one a month of the year: the folder stops growing.
+    void aYearOfBackupsIsBounded()
+    {
+        QStringList names;
+        for (int day = 400; day >= 0; --day)
+            names.append(name(noon.addDays(-day)));
+        const QStringList removed = store::backupsToRemove(store::backupsInOrder(names), noon);
+        QStringList left = names;
+        for (const QString &gone : removed)
+            left.removeOne(gone);
+        // 31 days from 02-18 to 03-20 one a day (February is kept by them),
+        // then the newest of each month back to 2025-03-20: 2026-01, 2025-12
+        // ... 2025-04, and 2025-03 (its 31st).
+        QCOMPARE(left.size(), 31 + 11);
+        QVERIFY(left.contains(name(noon)));
+        QVERIFY(left.contains(name(noon.addDays(-30))));
+        QVERIFY(!left.contains(name(noon.addDays(-32))));
+        QVERIFY(left.contains(name(QDateTime(QDate(2025, 3, 31), QTime(12, 0)))));
+        QVERIFY(!left.contains(name(noon.addDays(-366))));
+    }
+
+    // The order they were made in is the order the folder recorded, not the
+    // date in their names; backups it never recorded come first, by name.
+    void backupsGoInTheOrderTheyWereMade()
+    {
+        const QString ahead = name(noon.addYears(1));
+        const QString now = name(noon);
+        const QString older = name(noon.addDays(-3));
+        const QStringList files = {now, ahead, older, u"sys.htm"_s, u"kept-20260101000000.htm"_s};
+        QCOMPARE(store::backupsInOrder(files), (QStringList{older, now, ahead}));
+        QCOMPARE(store::backupsInOrder(files, {ahead, now}), (QStringList{older, ahead, now}));
+        // A recorded name whose file is gone is left out.
+        QCOMPARE(store::backupsInOrder({now}, {ahead, now}), QStringList{now});
+    }
+
+    // Ten backups dated a year ahead (the clock was wrong, then put right):
+    // each new backup is kept, and the outcome says where it is.
+    void aClockSetBackNeverEatsBackups()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const store::Locations files = store::Locations::portable(bank.folder());
+        const auto backupAfterAChange = [&](const QDateTime &time) {
+            bank.db().exec(u"update test_page set p_mask=1-p_mask where p_id='q1'"_s);
+            return store::backupIfChanged(bank.db(), files, time);
+        };
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(backupAfterAChange(noon.addYears(1).addSecs(i * 60)).kind, BackupOutcome::Kind::Written);
+        QStringList written;
+        for (int i = 0; i < 12; ++i) {
+            const BackupOutcome outcome = backupAfterAChange(noon.addSecs(i * 60));
+            QCOMPARE(outcome.kind, BackupOutcome::Kind::Written);
+            QVERIFY2(QFileInfo::exists(outcome.path), qPrintable(outcome.path));
+            written.append(QFileInfo(outcome.path).fileName());
+        }
+        // The ten made last are the newest ten, whatever their names say.
+        const QStringList left = backupFiles(bank);
+        for (const QString &file : written.mid(2))
+            QVERIFY2(left.contains(file), qPrintable(file));
+        QCOMPARE(store::listBackups(files).size(), left.size());
+    }
+
+    // Listing reads each backup without leaving a journal beside it, even a
+    // backup whose file says it is in WAL mode (a copy of a bank made by hand).
+    void listingLeavesNoJournals()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const store::Locations files = store::Locations::portable(bank.folder());
+        QCOMPARE(store::backupIfChanged(bank.db(), files, noon).kind, BackupOutcome::Kind::Written);
+        bank.db().exec(u"pragma wal_checkpoint(truncate)"_s);
+        QVERIFY(QFile::copy(bank.path(), QDir(files.backupFolder()).filePath(name(noon.addDays(-1)))));
+        const QList<store::BackupEntry> list = store::listBackups(files);
+        QCOMPARE(list.size(), 2);
+        QVERIFY(list[1].usable);
+        QCOMPARE(QDir(files.backupFolder()).entryList({u"*-wal"_s, u"*-shm"_s, u"*-journal"_s}, QDir::Files),
+                 QStringList());
     }
 
     void onlyAChangeMakesABackup()
@@ -206,8 +300,8 @@ private slots:
         }
         QCOMPARE(store::backupIfChanged(bank.db(), store::Locations::portable(bank.folder()), noon).kind, BackupOutcome::Kind::Written);
         const QStringList left = backupFiles(bank);
-        // The new one, the ten newest before it, nothing more: the old day
-        // keeps its newest among those ten.
+        // The new one and the nine newest before it; the old day keeps its
+        // newest among those ten, and its others go.
         QCOMPARE(left.size(), 10);
         QVERIFY(left.contains(name(noon)));
         QVERIFY(!left.contains(name(noon.addDays(-30))));
@@ -288,6 +382,40 @@ private slots:
         QVERIFY(!list[0].usable);
         QVERIFY(list[1].usable);
         QCOMPARE(store::newestUsableBackup(store::Locations::portable(bank.folder()))->path, good);
+    }
+
+    // Backups an older version wrote while the bank held a plain password
+    // get its hash as the bank did; the others are not touched, and each
+    // stays one file that stands alone.
+    void plainPasswordsLeaveTheBackups()
+    {
+        test::FixtureBank bank;
+        fillRecords(bank);
+        const store::Locations files = store::Locations::portable(bank.folder());
+        bank.db().exec(u"insert into user_logon values (?, ?)"_s, {u"学员"_s, u"明文密码xyz"_s});
+        const QString plain = store::backupIfChanged(bank.db(), files, noon).path;
+        bank.db().exec(u"update user_logon set user_pass=?"_s, {store::hashPassword(u"明文密码xyz"_s)});
+        bank.db().exec(u"update test_page set p_mask=1 where p_id='q1'"_s);
+        const QString hashed = store::backupIfChanged(bank.db(), files, noon.addSecs(60)).path;
+        const auto bytesOf = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(bytesOf(plain).contains(QString(u"明文密码xyz"_s).toUtf8()));
+        const QByteArray untouched = bytesOf(hashed);
+
+        QCOMPARE(store::hashPlainPasswordsOfBackups(files), 1);
+        QVERIFY(!bytesOf(plain).contains(QString(u"明文密码xyz"_s).toUtf8()));
+        QCOMPARE(bytesOf(hashed), untouched);
+        {
+            const platform::Database copy = platform::Database::openReadOnly(plain);
+            QVERIFY(store::verifyPassword(u"明文密码xyz"_s, copy.scalar(u"select user_pass from user_logon"_s).toString()));
+            QCOMPARE(copy.scalar(u"pragma journal_mode"_s).toString(), u"delete"_s);
+            QCOMPARE(copy.scalar(u"select count(*) from test_page"_s).toInt(), 2);
+        }
+        QCOMPARE(QDir(files.backupFolder()).entryList({u"*-wal"_s, u"*-shm"_s, u"*-journal"_s}, QDir::Files),
+                 QStringList());
+        QCOMPARE(store::hashPlainPasswordsOfBackups(files), 0);
     }
 
     void olderBankGetsTheAddedTablesAndIndexes()

@@ -203,6 +203,96 @@ private slots:
         QCOMPARE(runProgram(bankTool, {u"has-records"_s, path}), status);
     }
 
+    // A file that is not a bank of ours is only read: checking it, or
+    // importing into or exporting from it, changes not a byte and leaves no
+    // journal beside it.
+    void bankToolOnlyReadsAForeignDatabase_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::newRow("has-records") << QStringList{u"has-records"_s, u"@"_s} << 2;
+        QTest::newRow("import") << QStringList{u"import"_s, u"questions.csv"_s, u"--bank"_s, u"@"_s} << 2;
+        QTest::newRow("export") << QStringList{u"export"_s, u"out.csv"_s, u"--bank"_s, u"@"_s} << 2;
+    }
+    void bankToolOnlyReadsAForeignDatabase()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"other.db"_s);
+        {
+            const Database db = Database::create(path);
+            db.exec(u"pragma journal_mode=delete"_s);
+            db.exec(u"create table notes (text)"_s);
+            db.exec(u"insert into notes values ('keep me')"_s);
+        }
+        QFile questions(dir.filePath(u"questions.csv"_s));
+        QVERIFY(questions.open(QIODevice::WriteOnly));
+        questions.write("course,chapter,type,stem,a,b,answer\n计算机,第一章,单选,题干,甲,乙,A\n");
+        questions.close();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        arguments.replaceInStrings(u"@"_s, path);
+        for (QString &argument : arguments) {
+            if (argument.endsWith(u".csv"_s))
+                argument = dir.filePath(argument);
+        }
+        QCOMPARE(runProgram(bankTool, arguments), status);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"other.db"_s, u"questions.csv"_s}));
+    }
+
+    // A file without questions, or with an unclosed quote, imports nothing
+    // and ends the tool with a failure that says why.
+    void bankToolRefusesFilesWithoutQuestions_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("header only") << QByteArray("course,chapter,type,stem,a,b,answer\n") << u"文件中没有找到题目"_s;
+        QTest::newRow("CR only") << QByteArray("course,chapter,type,stem,a,b,answer\r计算机,第一章,单选,题干,甲,乙,A\r")
+                                 << u"文件中没有找到题目"_s;
+        QTest::newRow("unclosed quote") << QByteArray("course,chapter,type,stem,a,b,answer\n计算机,第一章,单选,\"题干,甲,乙,A\n")
+                                        << u"第2行"_s;
+    }
+    void bankToolRefusesFilesWithoutQuestions()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString bank = dir.filePath(u"sys.htm"_s);
+        makeBank(bank);
+        QFile questions(dir.filePath(u"questions.csv"_s));
+        QVERIFY(questions.open(QIODevice::WriteOnly));
+        questions.write(bytes);
+        questions.close();
+        QString output;
+        QVERIFY(runProgram(bankTool, {u"import"_s, questions.fileName(), u"--bank"_s, bank}, &output) > 0);
+        QVERIFY2(output.contains(said), qPrintable(output));
+        QCOMPARE(Database::open(bank).scalar(u"select count(*) from ex_page_id"_s).toInt(), 0);
+    }
+
+    // The tool's counts are the import's: added, updated and unchanged.
+    void bankToolCountsWhatItDid()
+    {
+        QTemporaryDir dir;
+        const QString bank = dir.filePath(u"sys.htm"_s);
+        makeBank(bank);
+        QFile questions(dir.filePath(u"questions.csv"_s));
+        QVERIFY(questions.open(QIODevice::WriteOnly));
+        questions.write("course,chapter,type,stem,a,b,answer\n计算机,第一章,单选,下列说法正确的是( ),甲,乙,A\n"
+                        "计算机,第一章,单选,下列说法正确的是( ),丙,丁,A\n");
+        questions.close();
+        const QStringList import = {u"import"_s, questions.fileName(), u"--bank"_s, bank};
+        QString output;
+        QCOMPARE(runProgram(bankTool, import, &output), 0);
+        QVERIFY2(output.contains(u"questions added 2, updated 0, unchanged 0"_s), qPrintable(output));
+        QCOMPARE(runProgram(bankTool, import, &output), 0);
+        QVERIFY2(output.contains(u"questions added 0, updated 0, unchanged 2"_s), qPrintable(output));
+    }
+
     void hasRecordsOfAMissingFileIsAnError()
     {
         QTemporaryDir dir;

@@ -5,7 +5,7 @@
 #include "support/hostile_text.h"
 #include "support/test_main.h"
 #include "users/login.h"
-#include "users/password_hash.h"
+#include "store/password_hash.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +22,11 @@ void addPlainUser(const test::FixtureBank &bank, const QString &name, const QStr
     bank.db().exec(u"insert into user_logon values (?, ?)"_s, {name, password});
 }
 
+// A row with a hash of the earlier form (cheap, so the tests run quickly).
 void addHashedUser(const test::FixtureBank &bank, const QString &name, const QString &password)
 {
     bank.db().exec(u"insert into user_logon values (?, ?)"_s,
-                   {name, users::hashPassword(password, 1000)});
+                   {name, store::pbkdf2PasswordHash(password, 1000)});
 }
 
 int userRows(const test::FixtureBank &bank)
@@ -77,21 +78,30 @@ class LoginTest : public QObject
 private slots:
     void hashTextsVerifyOnlyTheirPassword()
     {
-        const QString hash = users::hashPassword(u"密码 pw'1"_s);
-        QVERIFY(hash.startsWith(u"pbkdf2-sha256$%1$"_s.arg(users::passwordHashIterations)));
-        QVERIFY(users::isPasswordHash(hash));
-        QVERIFY(users::verifyPassword(u"密码 pw'1"_s, hash));
-        QVERIFY(!users::verifyPassword(u"密码 pw'2"_s, hash));
-        QVERIFY(!users::verifyPassword(QString(), hash));
+        const QString hash = store::hashPassword(u"密码 pw'1"_s);
+        QVERIFY2(hash.startsWith(u"$argon2id$v=19$m=65536,t=4,p=1$"_s), qPrintable(hash));
+        QVERIFY(!store::passwordNeedsRehash(hash));
+        QVERIFY(store::isPasswordHash(hash));
+        QVERIFY(store::verifyPassword(u"密码 pw'1"_s, hash));
+        QVERIFY(!store::verifyPassword(u"密码 pw'2"_s, hash));
+        QVERIFY(!store::verifyPassword(QString(), hash));
         // A fresh salt every time: equal passwords do not give equal texts.
-        QVERIFY(users::hashPassword(u"密码 pw'1"_s) != hash);
-        // The iteration count is read from the text, so older and newer
-        // settings verify side by side.
-        QVERIFY(users::verifyPassword(u"x"_s, users::hashPassword(u"x"_s, 7)));
+        QVERIFY(store::hashPassword(u"密码 pw'1"_s) != hash);
+        // The costs are read from the text, so older and newer settings and
+        // the earlier form verify side by side; all but today's are replaced.
+        const QString older = store::pbkdf2PasswordHash(u"x"_s, 7);
+        QVERIFY(store::verifyPassword(u"x"_s, older));
+        QVERIFY(store::passwordNeedsRehash(older));
+        const QString cheaper = u"$argon2id$v=19$m=8192,t=1,p=1$DLKcFwMK7cGV8Ui27e2mLA$"
+                                u"O7LIHgT3p6ozHh/4B64bUT3+FF886kTWVwBpwZyVauw"_s;
+        QVERIFY(store::verifyPassword(u"x"_s, cheaper));
+        QVERIFY(store::passwordNeedsRehash(cheaper));
+        QVERIFY(!store::passwordNeedsRehash(hash));
     }
 
-    // Texts made by other implementations of the same derivation verify:
-    // the RFC 7914 vectors, and a Chinese password.
+    // Texts made by other implementations of the same derivations verify:
+    // the RFC 7914 vectors, a Chinese password, an Argon2id text of other
+    // costs made by the library itself.
     void standardTextsVerify_data()
     {
         QTest::addColumn<QString>("password");
@@ -103,21 +113,24 @@ private slots:
         QTest::newRow("Chinese, 1000 iterations")
             << u"密码 pw'1"_s
             << u"pbkdf2-sha256$1000$AAECAwQFBgcICQoLDA0ODw==$4fYj4Tv3A0AcbIBtpircbhQNYFH0ef985peXIM6WVA4="_s;
+        QTest::newRow("Argon2id of other costs, Chinese")
+            << u"密码 pw'1"_s
+            << u"$argon2id$v=19$m=32768,t=3,p=1$xJgUzbX+6Cjc5CU3biiQMw$EWkqXdExfpbVXvFU1N9a+CNG4J92RrxEBSzYggqMyYE"_s;
     }
     void standardTextsVerify()
     {
         QFETCH(QString, password);
         QFETCH(QString, stored);
-        QVERIFY(users::verifyPassword(password, stored));
-        QVERIFY(!users::verifyPassword(password + u'x', stored));
+        QVERIFY(store::verifyPassword(password, stored));
+        QVERIFY(!store::verifyPassword(password + u'x', stored));
     }
 
     void malformedHashTextsVerifyNothing_data()
     {
         QTest::addColumn<QString>("stored");
-        const QString good = users::hashPassword(u"pw"_s, 10);
+        const QString good = store::pbkdf2PasswordHash(u"pw"_s, 10);
         const QStringList parts = good.split(u'$');
-        QVERIFY(users::verifyPassword(u"pw"_s, good));
+        QVERIFY(store::verifyPassword(u"pw"_s, good));
         QTest::newRow("part missing") << QStringList(parts.mid(0, 3)).join(u'$');
         QTest::newRow("part added") << good + u"$x"_s;
         QTest::newRow("zero iterations")
@@ -133,11 +146,29 @@ private slots:
         QTest::newRow("key cut short")
             << QStringList{parts[0], parts[1], parts[2], parts[3].left(20)}.join(u'$');
         QTest::newRow("other method") << u"pbkdf2-md5$"_s + QStringList(parts.mid(1)).join(u'$');
+        // A hostile bank must not make a login take seconds: 10 million
+        // rounds took 18 s.
+        QTest::newRow("iterations above the maximum")
+            << QStringList{parts[0], QString::number(store::maxPbkdf2Iterations + 1), parts[2], parts[3]}.join(u'$');
+        const QString argon2 = store::hashPassword(u"pw"_s);
+        QVERIFY(store::verifyPassword(u"pw"_s, argon2));
+        const auto withCosts = [&argon2](const QString &costs) {
+            QStringList p = argon2.split(u'$');
+            p[3] = costs;
+            return p.join(u'$');
+        };
+        QTest::newRow("argon2id memory above the maximum") << withCosts(u"m=262144,t=4,p=1"_s);
+        QTest::newRow("argon2id passes above the maximum") << withCosts(u"m=65536,t=1000,p=1"_s);
+        QTest::newRow("argon2id two lanes") << withCosts(u"m=65536,t=4,p=2"_s);
+        QTest::newRow("argon2id costs unreadable") << withCosts(u"m=lots,t=4,p=1"_s);
+        QTest::newRow("argon2i") << QString(argon2).replace(u"$argon2id$"_s, u"$argon2i$"_s);
+        QTest::newRow("argon2id cut short") << argon2.left(argon2.size() - 10);
+        QTest::newRow("argon2id hash changed") << argon2.left(argon2.size() - 2) + (argon2.endsWith(u"AA"_s) ? u"BB"_s : u"AA"_s);
     }
     void malformedHashTextsVerifyNothing()
     {
         QFETCH(QString, stored);
-        QVERIFY(!users::verifyPassword(u"pw"_s, stored));
+        QVERIFY(!store::verifyPassword(u"pw"_s, stored));
     }
 
     void checksExactlyOneMatchingRow_data()
@@ -178,12 +209,48 @@ private slots:
         users::applyLoginSettings(bank.db(), ini, true, u"学员甲乙"_s, password); // and in the log
 
         const QString stored = storedPasswords(bank).value(0);
-        QVERIFY(users::isPasswordHash(stored));
-        QVERIFY(users::verifyPassword(password, stored));
+        QVERIFY(store::isPasswordHash(stored));
+        QVERIFY(store::verifyPassword(password, stored));
         QVERIFY(bankHolds(bank, u"学员甲乙"_s)); // the search finds what is there...
         QVERIFY(bankHolds(bank, stored));
         QVERIFY(!bankHolds(bank, password)); // ...and the password is not
         QVERIFY(users::checkLogin(bank.db(), u"学员甲乙"_s, password));
+    }
+
+    // A hash of the earlier form lets the learner in once more and is then
+    // replaced by today's.
+    void earlierHashIsReplacedAtLogin()
+    {
+        test::FixtureBank bank;
+        addHashedUser(bank, u"老用户"_s, u"旧密码abc"_s);
+        const QString before = storedPasswords(bank).value(0);
+        QVERIFY(!users::checkLogin(bank.db(), u"老用户"_s, u"别的"_s));
+        QCOMPARE(storedPasswords(bank).value(0), before);
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
+        const QString after = storedPasswords(bank).value(0);
+        QVERIFY2(after.startsWith(u"$argon2id$"_s), qPrintable(after));
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
+        QCOMPARE(storedPasswords(bank).value(0), after);
+    }
+
+    // A bank of an older version with a plain password gets its hash when
+    // it is opened, login or not: in the table and in the file.
+    void plainPasswordsAreHashedWhenTheBankOpens()
+    {
+        test::FixtureBank bank;
+        addPlainUser(bank, u"老用户"_s, u"旧密码abc"_s);
+        addHashedUser(bank, u"别人"_s, u"other"_s);
+        bank.db().exec(u"insert into user_logon values ('没有密码', null)"_s);
+        checkpoint(bank);
+        const QString other = storedPasswords(bank).value(1);
+        QCOMPARE(store::hashPlainPasswords(bank.db()), 1);
+        const QStringList stored = storedPasswords(bank);
+        QVERIFY(store::verifyPassword(u"旧密码abc"_s, stored[0]));
+        QCOMPARE(stored[1], other); // a hash stays as it is until a login
+        QVERIFY(bank.db().scalar(u"select user_pass from user_logon where user_name='没有密码'"_s).isNull());
+        QVERIFY(!bankHolds(bank, u"旧密码abc"_s));
+        QCOMPARE(store::hashPlainPasswords(bank.db()), 0);
+        QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
     }
 
     void plainRowIsAcceptedOnceAndRehashed()
@@ -200,7 +267,7 @@ private slots:
 
         QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
         const QString stored = storedPasswords(bank).value(0);
-        QVERIFY(users::isPasswordHash(stored));
+        QVERIFY(store::isPasswordHash(stored));
         QCOMPARE(userRows(bank), 2);
         // From now on the hash lets the learner in, and nothing else does.
         QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码abc"_s));
@@ -242,13 +309,14 @@ private slots:
         }
         const QStringList before = storedPasswords(bank);
         QCOMPARE(users::checkLogin(bank.db(), u"a"_s, typed), passes);
-        // Only a plain password that let the learner in is rewritten.
+        // Only the row that let the learner in is rewritten (its password
+        // plain, or hashed in the earlier form as addHashedUser does).
         const QStringList after = storedPasswords(bank);
         for (int i = 0; i < rows.size(); ++i) {
-            const bool rewritten = passes && rows[i] == u"p:"_s + typed;
+            const bool rewritten = passes && rows[i].mid(2) == typed;
             QCOMPARE(after[i] != before[i], rewritten);
             if (rewritten)
-                QVERIFY(users::verifyPassword(typed, after[i]));
+                QVERIFY(store::verifyPassword(typed, after[i]));
         }
     }
 
@@ -289,7 +357,7 @@ private slots:
         const QString ini = QDir(bank.folder()).filePath(u"main.ini"_s);
         addPlainUser(bank, u"老用户"_s, u"旧密码"_s);
         users::applyLoginSettings(bank.db(), ini, true, u"老用户"_s, std::nullopt);
-        QVERIFY(users::isPasswordHash(storedPasswords(bank).value(0)));
+        QVERIFY(store::isPasswordHash(storedPasswords(bank).value(0)));
         QVERIFY(users::checkLogin(bank.db(), u"老用户"_s, u"旧密码"_s));
 
         // No row yet and nothing typed: the empty password, as before.

@@ -3,7 +3,7 @@
 #include "support/app_fixture.h"
 #include "support/test_main.h"
 #include "users/login.h"
-#include "users/password_hash.h"
+#include "store/password_hash.h"
 #include "users/tm_config.h"
 #include "users/tuser_lo.h"
 
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(platform::ProfileFile::load(app.ctx.iniPath()).read(u"config"_s, u"user_logon"_s),
                  u"T"_s);
         QVERIFY(users::checkLogin(*app.ctx.db, u"学员"_s, u"pa'ss"_s));
-        QVERIFY(users::isPasswordHash(
+        QVERIFY(store::isPasswordHash(
             app.ctx.db->scalar(u"select user_pass from user_logon"_s).toString()));
         QCOMPARE(app.ctx.settings.user_logon, u"F"_s); // takes effect at the next start
 
