@@ -172,15 +172,15 @@ private slots:
     {
         QTemporaryDir root;
         const QDir dir(root.path());
-        writeFile(dir.filePath(u"share/data/sys.htm"_s), "demo bank");
-        writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
+        test::writeFile(dir.filePath(u"share/data/sys.htm"_s), "demo bank");
+        test::writeFile(dir.filePath(u"share/main.ini"_s), "[config]\n");
         const store::Locations files =
             store::Locations::perUser(dir.filePath(u"share"_s), {dir.filePath(u"D"_s), dir.filePath(u"C"_s)});
         const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                           QFileDevice::ReadOther;
         const QString backup = QDir(files.backupFolder()).filePath(u"sys-20260101000000.htm"_s);
-        writeFile(files.logPath(), "old log");
-        writeFile(backup, "old backup");
+        test::writeFile(files.logPath(), "old log");
+        test::writeFile(backup, "old backup");
         for (const QString &file : {files.logPath(), backup})
             QFile::setPermissions(file, open);
         QFile::setPermissions(files.backupFolder(), open | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
