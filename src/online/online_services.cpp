@@ -87,7 +87,7 @@ void OnlineServices::analyseList(const QString &path)
         offerUpgrade(line);
         break;
     case UpdateVerdict::ListUnreadable:
-        platform::logError(u"The update list does not start with a date: "_s + line);
+        platform::logError(u"The update list does not start with a date: "_s + platform::logValue(line));
         status(QString::fromUtf16(updateStatus::listUnreadable));
         break;
     case UpdateVerdict::SettingUnreadable:

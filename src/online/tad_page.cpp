@@ -139,7 +139,7 @@ void Tad_page::on_SpeedButton1_clicked()
     // a file of this computer) is not opened.
     if (!isWebAddress(m_address)) {
         platform::logError(u"A notice's detail address that is not a web page was refused: "_s +
-                           m_address.left(200));
+                           platform::logValue(m_address));
         ctx.services.messages->inform(u"详细内容的地址不是网页地址,没有打开。"_s, u"信息提示"_s,
                                       platform::MessageBoxes::Icon::Warning);
         return;
