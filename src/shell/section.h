@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,14 @@ public:
 };
 
 using Sections = std::vector<std::unique_ptr<Section>>;
+
+// The section answering to a navigation button, or null.
+inline Section *sectionOfButton(const Sections &sections, const QString &button)
+{
+    const auto found = std::find_if(sections.cbegin(), sections.cend(),
+                                    [&](const auto &section) { return section->button() == button; });
+    return found == sections.cend() ? nullptr : found->get();
+}
 
 // Every section of the program, in no particular order (the navigation bar
 // keeps its own). Defined by the composition root, apart from the main window.

@@ -200,6 +200,14 @@ void showFlag(QLabel *label, bool on, const QString &onText, const QString &offT
     setStyleRole(label, "role", on ? u"flagged"_s : u"plain"_s);
 }
 
+void fillBackground(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
 void secondTimer(QTimer &timer, const QString &name, QObject *owner)
 {
     timer.setObjectName(name);

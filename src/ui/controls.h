@@ -10,6 +10,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QSpinBox;
 class QGroupBox;
+class QColor;
 class QIcon;
 class QScrollArea;
 class QTextBrowser;
@@ -73,6 +74,9 @@ QLabel *infoValue(QGridLayout *form, int row, const QString &caption, const QStr
 // A flag of a question (marked, starred) as a label: its text for on or
 // off, flagged on in the style sheet's colour.
 void showFlag(QLabel *label, bool on, const QString &onText, const QString &offText);
+
+// Fills the widget's background with a colour of its own.
+void fillBackground(QWidget *widget, const QColor &color);
 
 // A timer of one second under owner, named as its window names it (Timer1).
 void secondTimer(QTimer &timer, const QString &name, QObject *owner);
