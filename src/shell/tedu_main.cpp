@@ -269,6 +269,11 @@ bool Tedu_main::workOpen()
                        [](const auto &section) { return section->holdsWork(); });
 }
 
+std::vector<HelpButton> Tedu_main::helpButtons()
+{
+    return helpButtonsOf(m_sections);
+}
+
 void Tedu_main::closeEvent(QCloseEvent *event)
 {
     // The program ends (the close button, the desktop, a signal): the open

@@ -65,6 +65,7 @@ public:
     void afterFirstPaint(std::function<void()> work) override;
     bool releaseWork(const QString &exceptButton) override;
     bool workOpen() override;
+    std::vector<HelpButton> helpButtons() override;
 
 signals:
     // The window has been painted for the first time and the work waiting
