@@ -1,11 +1,13 @@
 // The sections of the main window, one line each. A subsystem joins the
 // program with its folder and its line here. The sections with a panel are
 // made when first opened, so the main window shows without waiting for them.
+// The buttons sections add to the help centre come in the order listed here.
 
 #include "content/course_section.h"
 #include "content/demo_section.h"
 #include "content/guide_section.h"
 #include "content/qa_section.h"
+#include "content/transfer_section.h"
 #include "exam/exam_section.h"
 #include "online/online_section.h"
 #include "practice/practice_section.h"
@@ -38,6 +40,7 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(later(u"SpeedButton7", content::makeHelpSection));
     sections.push_back(online::makeOnlineSection(shell));
     sections.push_back(safety::makeSafetySection(shell));
+    sections.push_back(content::makeTransferSection(shell));
     return sections;
 }
 

@@ -1,13 +1,10 @@
 #include "content/guide_section.h"
 
-#include "content/bank_transfer.h"
 #include "content/item_column.h"
 #include "content/pages.h"
 #include "content/web_host.h"
-#include "online/updater.h"
 #include "platform/message_box.h"
 #include "platform/online_test.h"
-#include "safety/safety_section.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
@@ -128,15 +125,20 @@ public:
         m_panel->layout()->addWidget(m_page);
         qobject_cast<QHBoxLayout *>(m_panel->layout())->setStretch(1, 1);
 
-        // The tools below the help items.
-        m_upgrade = addTool(u"SpeedButton45"_s, u"  手工升级题库"_s,
-                            [this] { m_shell.guard([this] { online::startUpdater(m_shell); }); });
-        addTool(u"checkRecords"_s, u"  检查学习记录"_s, [this] { safety::checkRecords(m_shell); })
-            ->setToolTip(u"检查学习记录是否完好,有问题时可以用备份恢复"_s);
-        addTool(u"restoreRecords"_s, u"  恢复学习记录"_s, [this] { safety::chooseBackup(m_shell); })
-            ->setToolTip(u"从自动备份中选择一个恢复学习记录"_s);
-        addTool(u"SpeedButton_import"_s, u"  导入题库"_s, [this] { importQuestionFile(m_shell, m_panel); });
-        addTool(u"SpeedButton_export"_s, u"  导出题库"_s, [this] { exportQuestionFile(m_shell, m_panel); });
+        // The buttons the other sections add, below the help items.
+        for (const shell::HelpButton &contributed : m_shell.helpButtons()) {
+            QToolButton *tool = ui::makeButton(contributed.name, u"  "_s + contributed.caption, m_list->content());
+            tool->setAutoRaise(true);
+            tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            tool->setFont(ui::sansFont(14));
+            tool->setProperty("role", u"contentItem"_s);
+            tool->setGeometry(32, 78 + int(m_tools.size()) * 45, 145, 33);
+            if (!contributed.hint.isEmpty())
+                tool->setToolTip(contributed.hint);
+            QObject::connect(tool, &QToolButton::clicked, tool,
+                             [this, clicked = contributed.clicked] { clicked(m_panel); });
+            m_tools.append(tool);
+        }
     }
 
     QString button() const override { return u"SpeedButton7"_s; }
@@ -171,19 +173,6 @@ public:
     }
 
 private:
-    QToolButton *addTool(const QString &name, const QString &caption, std::function<void()> action)
-    {
-        QToolButton *tool = ui::makeButton(name, caption, m_list->content());
-        tool->setAutoRaise(true);
-        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        tool->setFont(ui::sansFont(14));
-        tool->setProperty("role", u"contentItem"_s);
-        tool->setGeometry(32, 78 + int(m_tools.size()) * 45, 145, 33);
-        QObject::connect(tool, &QToolButton::clicked, tool, std::move(action));
-        m_tools.append(tool);
-        return tool;
-    }
-
     void openItem(const QString &name)
     {
         shell::AppContext &ctx = m_shell.context();
@@ -200,8 +189,7 @@ private:
     QWidget *m_panel; // owned by the main window once placed there
     ItemColumn *m_list;
     WebHost *m_page;
-    QToolButton *m_upgrade;
-    QList<QToolButton *> m_tools; // SpeedButton45 and the other tools, below the items
+    QList<QToolButton *> m_tools; // the buttons of the other sections, below the items
 };
 
 } // namespace

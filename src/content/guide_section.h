@@ -8,8 +8,9 @@ namespace corvasse::content {
 // buttons beside the web view wb3.
 std::unique_ptr<shell::Section> makeGuideSection(shell::ShellApi &shell);
 
-// The help centre (Panel13, 帮助中心): the help items of ks_ad and the manual
-// bank update button beside the web view wb6.
+// The help centre (Panel13, 帮助中心): the help items of ks_ad beside the web
+// view wb6, and below them the buttons the other sections add (the manual
+// bank update, the safety net of the records, the question files).
 std::unique_ptr<shell::Section> makeHelpSection(shell::ShellApi &shell);
 
 } // namespace corvasse::content

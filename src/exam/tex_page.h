@@ -3,33 +3,30 @@
 #include "exam/exam_opening.h"
 #include "exam/exam_scoring.h"
 #include "exam/exam_session.h"
+#include "shell/shell_api.h"
 #include "store/page_records.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
-
-class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
-class QTableWidget;
-class QTextBrowser;
 class QToolButton;
 
-namespace corvasse::shell {
-class ShellApi;
-}
 namespace corvasse::ui {
-class OptionList;
+class QuestionList;
+class QuestionView;
+class Skin;
 }
 
 namespace corvasse::exam {
 
 class CalculatorDialog;
+class CandidateBox;
+class ExamInfoColumn;
 
 // The exam window: full screen, one question at a time from the answer page,
 // the question list, the candidate box, the calculator, the countdown in
@@ -57,6 +54,9 @@ signals:
     void submitted(const corvasse::exam::ExamResult &result);
 
 public slots:
+    // Records the ticked answer in the page's row (an empty one writes
+    // nothing); false (the learner told) when it was not saved.
+    bool check_answer();
     void on_Button6_clicked(); // 下一题
     void on_Button4_clicked(); // 上一题
     void on_Button2_clicked(); // 标记本题
@@ -69,33 +69,29 @@ public slots:
     void on_Button7_clicked(); // 取消
     void on_RadioButton1_clicked(); // 不显示答案
     void on_RadioButton2_clicked(); // 显示答案
-    void on_Timer1_timeout();
-    void on_Timer2_timeout();
-    // Records the ticked answer; false (the learner told) when it was not saved.
-    bool check_answer();
+    void on_Timer1_timeout(); // the minutes left; at none the paper is handed in
+    void on_Timer2_timeout(); // the time taken, kept every half minute
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *buildQuestionArea();
-    QWidget *buildSideColumn();
-    void buildQuestionList();
-    void buildCandidateBox();
-    void buildShortcuts();
     void showQuestion();
-    void optionTicked(int index);
     void goTo(int row);
     void fillQuestionList();
-    bool submit(bool forced);
+    // The parts of the window, made once.
+    QWidget *buildQuestionArea();
+    void buildQuestionList(const ui::Skin &skin);
+    // The clocks: held behind messages, recorded for a continuation.
     bool clocksHeld() const;
     void recordClock();
-    bool confirmLeaving();
-    bool leavePage();
     void stopClocks();
     void restartClocks(bool countdownRan, bool elapsedRan);
+    // The ends: scored, or left without a result.
+    bool submit(bool forced);
+    bool confirmLeaving();
+    bool leavePage();
 
     shell::ShellApi &m_shell;
     ExamSession m_session;
@@ -119,30 +115,16 @@ private:
     QLabel *m_type = nullptr;            // Label1
     QLabel *m_progress = nullptr;        // Label3
     QLabel *m_badge = nullptr;           // Image3
-    QTextBrowser *m_stem = nullptr;      // DBMemo1
-    ui::OptionList *m_optionList = nullptr; // ScrollBox1: cb2-cb7, Label31-Label36
-    QWidget *m_answerPanel = nullptr;    // Panel5
-    QLabel *m_rightAnswer = nullptr;     // DBText1
-    QTextBrowser *m_explanation = nullptr; // DBMemo2
-    QLabel *m_learnerAnswer = nullptr;   // DBText9
-    QWidget *m_answers = nullptr;        // the learner's answer, under the cover
-    QWidget *m_cover = nullptr;          // Panel2
+    ui::QuestionView *m_view = nullptr;  // Panel6 (DBMemo1), Label4 (cb2-cb7), Panel5
     QGroupBox *m_choice = nullptr;       // GroupBox1
     QRadioButton *m_hideAnswer = nullptr; // RadioButton1
     QRadioButton *m_showAnswer = nullptr; // RadioButton2
-    QLabel *m_course = nullptr;          // DBText8
-    QLabel *m_paper = nullptr;           // DBText10
-    QLabel *m_startTime = nullptr;       // Label8
-    QLabel *m_remaining = nullptr;       // Label9
-    QLabel *m_elapsedText = nullptr;     // Label12
-    QLabel *m_marked = nullptr;          // Label14
+    ExamInfoColumn *m_side = nullptr;    // the side column: the exam's figures, 交卷, 取消
     QWidget *m_main = nullptr;           // the question column, where the boxes float
-    QFrame *m_list = nullptr;            // Panel4
-    QTableWidget *m_grid = nullptr;      // DBGrid1
-    QTextBrowser *m_listStem = nullptr;  // DBMemo3
-    QGroupBox *m_candidate = nullptr;    // gb88
+    QFrame *m_listBox = nullptr;         // Panel4
+    ui::QuestionList *m_list = nullptr;  // DBGrid1, DBMemo3, SpeedButton1
+    CandidateBox *m_candidate = nullptr; // gb88
     QToolButton *m_next = nullptr;       // Button6
-    QToolButton *m_cancel = nullptr;     // Button7
 };
 
 } // namespace corvasse::exam

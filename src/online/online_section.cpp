@@ -1,6 +1,7 @@
 #include "online/online_section.h"
 
 #include "online/online_services.h"
+#include "online/updater.h"
 #include "shell/shell_api.h"
 
 #include <QWidget>
@@ -14,7 +15,7 @@ class OnlineSection final : public shell::Section
 public:
     // The services hang under the main window, where its tests find them.
     explicit OnlineSection(shell::ShellApi &shell)
-        : m_services(std::make_unique<OnlineServices>(shell, shell.mainWindow()))
+        : m_shell(shell), m_services(std::make_unique<OnlineServices>(shell, shell.mainWindow()))
     {
     }
 
@@ -23,8 +24,15 @@ public:
     void open() override {}
     void noticeDue() override { m_services->fetchNotice(); }
     void updateCheckDue() override { m_services->checkForUpdate(); }
+    // 手工升级题库: the updater started by hand.
+    std::vector<shell::HelpButton> helpButtons() override
+    {
+        return {{QStringLiteral("SpeedButton45"), QStringLiteral("手工升级题库"), {},
+                 [this](QWidget *) { m_shell.guard([this] { startUpdater(m_shell); }); }}};
+    }
 
 private:
+    shell::ShellApi &m_shell;
     std::unique_ptr<OnlineServices> m_services;
 };
 

@@ -5,21 +5,17 @@
 #include "shell/shell_api.h"
 #include "store/bank.h"
 #include "ui/controls.h"
-#include "ui/option_list.h"
+#include "ui/question_list.h"
+#include "ui/question_view.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QShortcut>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,31 +30,8 @@ const QString hideAnswer = u"隐藏答案"_s;
 const QString showAll = u"显示全部答案和解析"_s;
 const QString hideAll = u"隐藏全部答案和解析"_s;
 
-QToolButton *windowButton(const QString &name, const QString &text, QWidget *parent)
-{
-    QToolButton *button = ui::makeButton(name, text, parent);
-    button->setMinimumSize(96, 34);
-    return button;
-}
-
-QTextBrowser *textBox(const QString &name, QWidget *parent)
-{
-    auto *box = new QTextBrowser(parent);
-    box->setObjectName(name);
-    box->setFocusPolicy(Qt::NoFocus);
-    box->setFrameShape(QFrame::NoFrame);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return box;
-}
-
-void setPointSize(QWidget *widget, int size)
-{
-    QFont f = widget->font();
-    f.setPointSize(size);
-    widget->setFont(f);
-}
-
-const char16_t *const boxNames[] = {u"da1", u"db1", u"dc1", u"dd1", u"de1", u"df1"};
+// The least size of the window's buttons.
+constexpr QSize buttonSize(96, 34);
 
 } // namespace
 
@@ -79,14 +52,13 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     root->addWidget(buildQuestionArea(), 1);
     root->addWidget(buildSideBox());
     buildChooser();
-    buildShortcuts();
+    // Escape leaves the chooser, or else asks to close the window.
+    m_view->addKeys(this, m_list,
+                    {[this] { on_SpeedButton3_clicked(); }, [this] { on_SpeedButton2_clicked(); },
+                     [this] { on_SpeedButton5_clicked(); }, [this] { close(); }});
 
-    m_timer1.setObjectName(u"Timer1"_s);
-    m_timer1.setInterval(1000);
-    m_timer1.setParent(this);
-    m_timer2.setObjectName(u"Timer2"_s);
-    m_timer2.setInterval(1000);
-    m_timer2.setParent(this);
+    ui::secondTimer(m_timer1, u"Timer1"_s, this);
+    ui::secondTimer(m_timer2, u"Timer2"_s, this);
     connect(&m_timer1, &QTimer::timeout, this, &Tch_page::on_Timer1_timeout);
     connect(&m_timer2, &QTimer::timeout, this, &Tch_page::on_Timer2_timeout);
 
@@ -105,9 +77,8 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
         m_timer1.start();
     if (look.elapsedOn)
         m_timer2.start();
-    m_answerPanel->setVisible(look.answerPanelShown);
-    m_cover->setVisible(look.coverShown);
-    m_answers->setVisible(!look.coverShown);
+    m_view->setAnswerPanelShown(look.answerPanelShown);
+    m_view->setAnswersCovered(look.coverShown);
     m_showAnswerEnabled = look.showAnswerEnabled;
     if (!look.badge.isEmpty())
         m_badge->setPixmap(ui::Skin(ctx.services.files.shippedFolder()).pixmap(look.badge));
@@ -116,20 +87,11 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     const std::array<int, 3> counts = m_session.typeCounts();
     for (size_t t = 0; t < 3; ++t)
         m_typeCounts[t]->setText(typeCountText(counts[t]));
-    setFontSize(opening.fontSize == 0 ? 12 : opening.fontSize);
+    m_view->setTextSize(opening.fontSize == 0 ? 12 : opening.fontSize);
     m_session.open(opening.viewQuery, opening.viewParams);
     if (opening.startRow > 0 && opening.startRow < m_session.rowCount())
         m_session.moveTo(opening.startRow);
     showQuestion();
-}
-
-Tch_page::~Tch_page() = default;
-
-void Tch_page::setFontSize(int size)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{m_question, m_explanation, m_lastAnswer, m_rightAnswer})
-        setPointSize(w, size);
-    m_optionList->setTextPointSize(size);
 }
 
 // --- building ----------------------------------------------------------------
@@ -164,33 +126,25 @@ QWidget *Tch_page::buildQuestionArea()
     place->addWidget(m_badge);
     layout->addLayout(place);
 
-    QGroupBox *questionBox = ui::groupBox(u"GroupBox8"_s, u"  题 面  "_s, m_mainBox);
-    auto *q = new QVBoxLayout(questionBox);
-    q->setContentsMargins(14, 18, 14, 10);
+    m_view = new ui::QuestionView(
+        {.stem = {{u"GroupBox8"_s, u"  题 面  "_s}, {u"Label19"_s, u"【问　题】"_s}, u"DBtext15"_s, 70},
+         .options = {{}, {u"Label20"_s, u"【请选择答案】"_s}, {u"da1"_s, u"db1"_s, u"dc1"_s, u"dd1"_s, u"de1"_s, u"df1"_s}, 59},
+         .boxMargins = {14, 18, 14, 10},
+         .answers = {u"dbtext16"_s, 90, {u"Label48"_s, u"【您的答案】"_s}, {u"Label35"_s, u"【您以前做过的答案】"_s},
+                     u"DBText14"_s, {u"Panel1"_s, u"您的答案在结束练习后可以查看。"_s}, {14, 10, 14, 10}}},
+        m_mainBox);
+    layout->addWidget(m_view, 1);
+
     auto *heading = new QHBoxLayout;
-    m_number = ui::namedLabel(u"Label39"_s, QString(), questionBox);
+    m_number = ui::namedLabel(u"Label39"_s, QString(), m_view);
     m_number->setFont(ui::sansFont(16, true));
     heading->addWidget(m_number);
     heading->addSpacing(16);
-    heading->addWidget(ui::namedLabel(u"Label37"_s, u"【题目类型】"_s, questionBox));
-    m_typeName = ui::namedLabel(u"DBText8"_s, QString(), questionBox);
+    heading->addWidget(ui::namedLabel(u"Label37"_s, u"【题目类型】"_s, m_view));
+    m_typeName = ui::namedLabel(u"DBText8"_s, QString(), m_view);
     heading->addWidget(m_typeName);
     heading->addStretch(1);
-    q->addLayout(heading);
-    q->addWidget(ui::namedLabel(u"Label19"_s, u"【问　题】"_s, questionBox));
-    m_question = textBox(u"DBtext15"_s, questionBox);
-    m_question->setFixedHeight(70); // then as high as the stem needs (see the options' fitted())
-    q->addWidget(m_question);
-    m_chooseHint = ui::namedLabel(u"Label20"_s, u"【请选择答案】"_s, questionBox);
-    q->addWidget(m_chooseHint);
-
-    m_optionList = new ui::OptionList({u"da1"_s, u"db1"_s, u"dc1"_s, u"dd1"_s, u"de1"_s, u"df1"_s}, 59,
-                                      questionBox);
-    connect(m_optionList, &ui::OptionList::ticked, this, &Tch_page::optionTicked);
-    // The stem takes the height it needs, up to what the options leave.
-    connect(m_optionList, &ui::OptionList::fitted, this, [this] { ui::shareHeight(m_question, m_optionList, 70); });
-    q->addWidget(m_optionList, 1);
-    layout->addWidget(questionBox, 1);
+    m_view->addHeading(heading);
 
     auto *buttons = new QHBoxLayout;
     const struct
@@ -207,47 +161,14 @@ QWidget *Tch_page::buildQuestionArea()
                {u"SpeedButton3", u"下一题", u"下一题 (→、N)", &Tch_page::on_SpeedButton3_clicked, &Tch_page::m_next},
                {u"SpeedButton10", u"选  题", u"从列表中选择题目", &Tch_page::on_SpeedButton10_clicked, &Tch_page::m_choose}};
     for (const auto &b : row) {
-        QToolButton *tb = windowButton(QString::fromUtf16(b.name), QString::fromUtf16(b.text), m_mainBox);
+        QToolButton *tb = ui::makeButton(QString::fromUtf16(b.name), QString::fromUtf16(b.text), m_view, buttonSize);
         tb->setToolTip(QString::fromUtf16(b.tip));
         connect(tb, &QToolButton::clicked, this, b.slot);
         buttons->addWidget(tb);
         this->*b.member = tb;
     }
     buttons->addStretch(1);
-    layout->addLayout(buttons);
-
-    m_answerPanel = new QWidget(m_mainBox);
-    m_answerPanel->setObjectName(u"Panel5"_s);
-    m_answerPanel->setAttribute(Qt::WA_StyledBackground);
-    auto *answers = new QGridLayout(m_answerPanel);
-    answers->setContentsMargins(14, 10, 14, 10);
-    answers->addWidget(ui::namedLabel(u"Label21"_s, u"【正确答案】"_s, m_answerPanel), 0, 0, Qt::AlignTop);
-    m_rightAnswer = ui::namedLabel(u"DBText1"_s, QString(), m_answerPanel);
-    answers->addWidget(m_rightAnswer, 0, 1);
-    answers->addWidget(ui::namedLabel(u"Label22"_s, u"【答案解析】"_s, m_answerPanel), 1, 0, Qt::AlignTop);
-    m_explanation = textBox(u"dbtext16"_s, m_answerPanel);
-    m_explanation->setMaximumHeight(90);
-    answers->addWidget(m_explanation, 1, 1);
-    m_answers = new QWidget(m_answerPanel);
-    m_answers->setObjectName(u"answers"_s);
-    auto *mineLayout = new QHBoxLayout(m_answers);
-    mineLayout->setContentsMargins(0, 0, 0, 0);
-    mineLayout->addWidget(ui::namedLabel(u"Label48"_s, u"【您的答案】"_s, m_answers));
-    m_lastAnswer = ui::namedLabel(u"DBText9"_s, QString(), m_answers);
-    mineLayout->addWidget(m_lastAnswer);
-    mineLayout->addSpacing(30);
-    mineLayout->addWidget(ui::namedLabel(u"Label35"_s, u"【您以前做过的答案】"_s, m_answers));
-    m_firstAnswer = ui::namedLabel(u"DBText14"_s, QString(), m_answers);
-    mineLayout->addWidget(m_firstAnswer);
-    mineLayout->addStretch(1);
-    answers->addWidget(m_answers, 2, 0, 1, 2);
-    QLabel *cover = ui::namedLabel(u"Panel1"_s, u"您的答案在结束练习后可以查看。"_s, m_answerPanel);
-    cover->setProperty("role", u"muted"_s);
-    m_cover = cover;
-    answers->addWidget(m_cover, 3, 0, 1, 2);
-    answers->setColumnStretch(1, 1);
-    m_answerPanel->hide();
-    layout->addWidget(m_answerPanel);
+    m_view->addRow(buttons);
     return area;
 }
 
@@ -255,9 +176,7 @@ QWidget *Tch_page::buildSideBox()
 {
     QGroupBox *box = ui::groupBox(u"GroupBox7"_s, u"功能区"_s, this);
     box->setFixedWidth(250);
-    auto *form = new QGridLayout(box);
-    form->setContentsMargins(14, 22, 14, 14);
-    form->setVerticalSpacing(9);
+    QGridLayout *form = ui::infoForm(box, {14, 22, 14, 14}, 9);
     const struct
     {
         const char16_t *caption;
@@ -278,9 +197,7 @@ QWidget *Tch_page::buildSideBox()
                 {u"本题强制切换剩余:", u"Label24", nullptr, &m_countdownText}};
     int row = 0;
     for (const auto &r : rows) {
-        form->addWidget(new QLabel(QString::fromUtf16(r.caption), box), row, 0, Qt::AlignTop);
-        QLabel *value = ui::namedLabel(QString::fromUtf16(r.value), QString(), box);
-        value->setWordWrap(true);
+        QLabel *value = ui::infoValue(form, row, QString::fromUtf16(r.caption), QString::fromUtf16(r.value));
         *r.member = value;
         if (r.after) {
             auto *pair = new QHBoxLayout;
@@ -304,10 +221,10 @@ QWidget *Tch_page::buildSideBox()
     }
     m_countdownText->setFont(ui::sansFont(18, true));
     form->setRowStretch(row++, 1);
-    m_showAll = windowButton(u"SpeedButton6"_s, showAll, box);
+    m_showAll = ui::makeButton(u"SpeedButton6"_s, showAll, box, buttonSize);
     connect(m_showAll, &QToolButton::clicked, this, &Tch_page::on_SpeedButton6_clicked);
     form->addWidget(m_showAll, row++, 0, 1, 2);
-    m_end = windowButton(u"SpeedButton5"_s, u"退出练习"_s, box);
+    m_end = ui::makeButton(u"SpeedButton5"_s, u"退出练习"_s, box, buttonSize);
     m_end->setToolTip(u"结束练习并查看成绩 (Ctrl+E)"_s);
     m_end->setMinimumHeight(42);
     connect(m_end, &QToolButton::clicked, this, &Tch_page::on_SpeedButton5_clicked);
@@ -320,135 +237,72 @@ void Tch_page::buildChooser()
 {
     m_chooser = ui::groupBox(u"gb99"_s, u" 选题 "_s, m_mainBox);
     m_chooser->resize(620, 420);
-    auto *shadow = new QGraphicsDropShadowEffect(m_chooser);
-    shadow->setBlurRadius(18);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    m_chooser->setGraphicsEffect(shadow);
+    ui::addShadow(m_chooser);
     auto *layout = new QVBoxLayout(m_chooser);
     layout->setContentsMargins(12, 8, 12, 12);
-    m_grid = new QTableWidget(0, 4, m_chooser);
-    m_grid->setObjectName(u"DBGrid1"_s);
-    m_grid->setAccessibleName(u"题目列表"_s);
-    m_grid->setHorizontalHeaderLabels({u"序号"_s, u"题型"_s, u"做题状态"_s, u"标记状态"_s});
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(m_grid, 1);
-    m_chooserText = new QTextBrowser(m_chooser);
-    m_chooserText->setObjectName(u"DBMemo1"_s);
-    m_chooserText->setMaximumHeight(80);
-    m_chooserText->setFocusPolicy(Qt::NoFocus);
-    layout->addWidget(m_chooserText);
-    QToolButton *back = windowButton(u"SpeedButton11"_s, u"返回"_s, m_chooser);
-    connect(back, &QToolButton::clicked, this, &Tch_page::on_SpeedButton11_clicked);
-    layout->addWidget(back, 0, Qt::AlignRight);
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row) {
-        if (row < 0 || row == m_session.current())
+    m_list = new ui::QuestionList({u"DBMemo1"_s, u"SpeedButton11"_s, true}, m_chooser);
+    m_list->backButton()->setMinimumSize(buttonSize);
+    layout->addWidget(m_list);
+    connect(m_list, &ui::QuestionList::chosen, this, [this](int row) {
+        if (row == m_session.current())
             return;
         m_shell.guard([&] {
             m_session.moveTo(row);
             showQuestion();
         });
     });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &Tch_page::on_SpeedButton11_clicked);
-    m_chooser->hide();
-}
-
-void Tch_page::buildShortcuts()
-{
-    // A-F tick, the arrows (N, P, PageDown, PageUp) move; not while the
-    // chooser is open.
-    const auto chooserClosed = [this] { return !m_chooser->isVisible(); };
-    m_optionList->addLetterKeys(this, chooserClosed);
-    ui::addMoveKeys(this, [this] { on_SpeedButton3_clicked(); }, [this] { on_SpeedButton2_clicked(); },
-                    chooserClosed);
-    auto *end = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), this);
-    connect(end, &QShortcut::activated, this, &Tch_page::on_SpeedButton5_clicked);
-    // Escape leaves the chooser, or else asks to close the window.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (m_chooser->isVisible())
-            on_SpeedButton11_clicked();
-        else
-            close();
-    });
+    connect(m_list, &ui::QuestionList::closing, this, &Tch_page::on_SpeedButton11_clicked);
+    ui::floatOver(m_chooser, m_mainBox);
 }
 
 // --- showing -------------------------------------------------------------------
 
 void Tch_page::showQuestion()
 {
-    m_view = m_session.display();
+    m_shown = m_session.display();
     const bool empty = m_session.isEmpty();
     for (QToolButton *b : {m_mark, m_star, m_previous, m_next, m_choose, m_showAll})
         b->setEnabled(!empty);
     m_showAnswer->setEnabled(!empty && m_showAnswerEnabled);
     if (empty) {
         m_number->setText(u"没有题目"_s);
-        m_question->setPlainText(u"本次练习没有可以做的题目。请点击“退出练习”返回,重新设置题量后再开始练习。"_s);
-        m_optionList->hideAll();
-        m_chooseHint->hide();
+        m_view->showNone(u"本次练习没有可以做的题目。请点击“退出练习”返回,重新设置题量后再开始练习。"_s);
         return;
     }
-    m_number->setText(u"第%1题"_s.arg(m_view.number));
-    m_typeName->setText(m_view.typeName);
-    m_course->setText(m_view.courseName);
-    m_chapter->setText(m_view.chapterName);
-    m_sideCourse->setText(m_view.courseName);
-    m_sideChapter->setText(m_view.chapterName);
-    m_question->setPlainText(m_view.question);
+    m_number->setText(u"第%1题"_s.arg(m_shown.number));
+    m_typeName->setText(m_shown.typeName);
+    m_course->setText(m_shown.courseName);
+    m_chapter->setText(m_shown.chapterName);
+    m_sideCourse->setText(m_shown.courseName);
+    m_sideChapter->setText(m_shown.chapterName);
     // The boxes show the row's recorded ticks when another question comes
     // up; on the same question they keep what the learner ticked so far.
     const bool sameQuestion = m_shownRow == m_session.current();
     m_shownRow = m_session.current();
-    m_optionList->setOptions(m_view.options, m_view.optionShown);
+    m_view->showQuestion({m_shown.type, m_shown.question, m_shown.options, m_shown.optionShown,
+                          m_shown.rightAnswer, m_shown.explanation, m_shown.lastAnswer, m_shown.firstAnswer});
     if (!sameQuestion)
-        m_optionList->setTicks(m_view.ticks);
+        m_view->setTicks(m_shown.ticks);
 
-    m_marked->setText(m_view.marked ? u"已标记"_s : u"未标记"_s);
-    ui::setStyleRole(m_marked, "role", m_view.marked ? u"flagged"_s : u"plain"_s);
-    m_mark->setText(m_view.marked ? u"已标记"_s : u"标记本题"_s);
-    m_starred->setText(m_view.starred ? u"精华类"_s : u"普通类"_s);
-    ui::setStyleRole(m_starred, "role", m_view.starred ? u"flagged"_s : u"plain"_s);
-    m_star->setText(m_view.starred ? u"已精华标记"_s : u"设为精华题目"_s);
+    ui::showFlag(m_marked, m_shown.marked, u"已标记"_s, u"未标记"_s);
+    m_mark->setText(m_shown.marked ? u"已标记"_s : u"标记本题"_s);
+    ui::showFlag(m_starred, m_shown.starred, u"精华类"_s, u"普通类"_s);
+    m_star->setText(m_shown.starred ? u"已精华标记"_s : u"设为精华题目"_s);
 
-    m_type->setText(m_view.typeName);
-    m_numberInType->setText(QString::number(m_view.numberInType));
-    m_rightAnswer->setText(m_view.rightAnswer);
-    m_explanation->setPlainText(m_view.explanation);
-    m_lastAnswer->setText(m_view.lastAnswer);
-    m_firstAnswer->setText(m_view.firstAnswer);
-    if (m_chooser->isVisible())
-        m_chooserText->setPlainText(m_view.question);
+    m_type->setText(m_shown.typeName);
+    m_numberInType->setText(QString::number(m_shown.numberInType));
+    if (m_list->isOpen())
+        m_list->setStem(m_shown.question);
 }
 
 void Tch_page::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The keyboard starts on the first option (or on 退出练习 when there is none).
-    if (m_session.isEmpty())
-        m_end->setFocus();
-    else
-        m_optionList->box(0)->setFocus();
-}
-
-void Tch_page::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_chooser->isVisible())
-        m_chooser->move((m_mainBox->width() - m_chooser->width()) / 2,
-                        (m_mainBox->height() - m_chooser->height()) / 2);
+    m_view->takeFocus(m_end);
 }
 
 // --- answering -----------------------------------------------------------------
-
-void Tch_page::optionTicked(int index)
-{
-    m_optionList->setTicks(store::applyOptionRule(m_view.type, m_optionList->ticks(), index));
-}
 
 bool Tch_page::check_answer()
 {
@@ -456,7 +310,7 @@ bool Tch_page::check_answer()
     // asked for the save.
     return m_shell.guard(
         [this] {
-            m_currentAnswer = m_session.check(m_optionList->ticks());
+            m_currentAnswer = m_session.check(m_view->ticks());
             showQuestion();
         },
         this);
@@ -470,7 +324,7 @@ void Tch_page::move(int step)
     if (m_showAnswer->text() == hideAnswer)
         on_SpeedButton9_clicked();
     if (m_showAll->text() == hideAll)
-        m_answerPanel->show();
+        m_view->setAnswerPanelShown(true);
     platform::MessageBoxes &messages = *m_shell.context().services.messages;
     if (step > 0 && m_session.onLast()) {
         messages.inform(u"当前练习题是最后一题了...."_s, u"提示信息"_s);
@@ -499,7 +353,7 @@ void Tch_page::on_SpeedButton2_clicked()
 void Tch_page::on_SpeedButton9_clicked()
 {
     const bool show = m_showAnswer->text() == showAnswer;
-    m_answerPanel->setVisible(show);
+    m_view->setAnswerPanelShown(show);
     m_showAnswer->setText(show ? hideAnswer : showAnswer);
 }
 
@@ -507,7 +361,7 @@ void Tch_page::on_SpeedButton6_clicked()
 {
     const bool show = m_showAll->text() == showAll;
     m_showAnswer->setText(show ? hideAnswer : showAnswer);
-    m_answerPanel->setVisible(show);
+    m_view->setAnswerPanelShown(show);
     m_showAll->setText(show ? hideAll : showAll);
 }
 
@@ -529,43 +383,24 @@ void Tch_page::on_SpeedButton4_clicked()
 
 void Tch_page::fillChooser()
 {
-    const QSignalBlocker block(m_grid);
-    m_grid->setRowCount(m_session.rowCount());
-    for (int row = 0; row < m_session.rowCount(); ++row) {
-        const bool done = m_session.field(row, u"p_do_yn"_s).toBool();
-        const QString cells[] = {QString::number(row + 1),
-                                 store::typeName(m_session.field(row, u"p_type"_s).toString()),
-                                 store::doneText(done),
-                                 store::markText(m_session.field(row, u"d_p_mask"_s).toBool())};
-        // Each cell reads as the whole row would be said.
-        const QString spoken = u"第%1题, %2, %3, %4"_s.arg(cells[0], cells[1], cells[2], cells[3]);
-        for (int column = 0; column < 4; ++column) {
-            auto *item = new QTableWidgetItem(cells[column]);
-            if (done)
-                item->setForeground(QColor(Qt::red));
-            item->setData(Qt::AccessibleTextRole, spoken);
-            m_grid->setItem(row, column, item);
-        }
-    }
-    m_grid->setCurrentCell(m_session.current(), 0);
+    QList<ui::QuestionListRow> rows;
+    for (int row = 0; row < m_session.rowCount(); ++row)
+        rows.append({store::typeName(m_session.field(row, u"p_type"_s).toString()),
+                     m_session.field(row, u"p_do_yn"_s).toBool(), m_session.field(row, u"d_p_mask"_s).toBool()});
+    m_list->setRows(rows, m_session.current());
 }
 
 void Tch_page::on_SpeedButton10_clicked()
 {
     check_answer();
     fillChooser();
-    m_chooser->move((m_mainBox->width() - m_chooser->width()) / 2,
-                    (m_mainBox->height() - m_chooser->height()) / 2);
-    m_chooserText->setPlainText(m_view.question);
-    m_chooser->show();
-    m_chooser->raise();
-    m_grid->setFocus();
+    m_list->setStem(m_shown.question);
+    m_list->open();
 }
 
 void Tch_page::on_SpeedButton11_clicked()
 {
-    m_chooser->hide();
-    m_next->setFocus();
+    m_list->shut(m_next);
 }
 
 // --- clocks --------------------------------------------------------------------
@@ -645,10 +480,7 @@ void Tch_page::closeEvent(QCloseEvent *event)
     m_timer1.stop();
     m_timer2.stop();
     event->accept();
-    if (QWidget *owner = parentWidget()) {
-        owner->raise();
-        owner->activateWindow();
-    }
+    ui::returnToOwner(this);
 }
 
 } // namespace corvasse::practice

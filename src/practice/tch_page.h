@@ -10,18 +10,16 @@
 
 #include <array>
 
-class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QTableWidget;
-class QTextBrowser;
 class QToolButton;
 
 namespace corvasse::shell {
 class ShellApi;
 }
 namespace corvasse::ui {
-class OptionList;
+class QuestionList;
+class QuestionView;
 }
 
 namespace corvasse::practice {
@@ -35,7 +33,6 @@ class Tch_page : public QWidget
 
 public:
     Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidget *parent = nullptr);
-    ~Tch_page() override;
 
     PracticeSession &session() { return m_session; }
     // The program ends: the answer on screen is saved and the window closes
@@ -55,24 +52,21 @@ public slots:
     void on_SpeedButton10_clicked(); // 选题
     void on_SpeedButton11_clicked(); // 返回 (from the chooser)
     void on_SpeedButton5_clicked(); // 退出练习
-    void on_Timer1_timeout();
-    void on_Timer2_timeout();
-    // Records the ticked answer; false (the learner told) when it was not saved.
+    void on_Timer1_timeout(); // the seconds left on the question, then the next one
+    void on_Timer2_timeout(); // the time the practice has taken
+    // Records the ticked answer in the view's row and the answer sheet and
+    // shows the question again; false (the learner told) when not saved.
     bool check_answer();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QWidget *buildQuestionArea();
     QWidget *buildSideBox();
     void buildChooser();
-    void buildShortcuts();
-    void setFontSize(int size);
     void showQuestion();
-    void optionTicked(int index);
     void move(int step);
     void fillChooser();
 
@@ -84,7 +78,7 @@ private:
     bool m_quietClose = false; // closed by the end of the program
     bool m_showAnswerEnabled = true;
     QString m_currentAnswer;
-    QuestionView m_view;
+    QuestionView m_shown;
     int m_shownRow = -1; // the view row the boxes were loaded from
     store::ElapsedClock m_elapsed;
     Countdown m_countdown;
@@ -98,22 +92,13 @@ private:
     QLabel *m_badge = nullptr;             // Image1
     QLabel *m_number = nullptr;            // Label39
     QLabel *m_typeName = nullptr;          // DBText8
-    QLabel *m_chooseHint = nullptr;        // Label20
-    QTextBrowser *m_question = nullptr;    // DBtext15
-    ui::OptionList *m_optionList = nullptr; // ScrollBox1: da1-df1, Label59-Label64
+    ui::QuestionView *m_view = nullptr;    // GroupBox8 (DBtext15, da1-df1), Panel5
     QToolButton *m_showAnswer = nullptr;   // SpeedButton9
     QToolButton *m_mark = nullptr;         // SpeedButton1
     QToolButton *m_star = nullptr;         // SpeedButton4
     QToolButton *m_previous = nullptr;     // SpeedButton2
     QToolButton *m_next = nullptr;         // SpeedButton3
     QToolButton *m_choose = nullptr;       // SpeedButton10
-    QWidget *m_answerPanel = nullptr;      // Panel5
-    QLabel *m_rightAnswer = nullptr;       // DBText1
-    QTextBrowser *m_explanation = nullptr; // dbtext16
-    QWidget *m_answers = nullptr;          // the learner's answers, under the cover
-    QLabel *m_lastAnswer = nullptr;        // DBText9
-    QLabel *m_firstAnswer = nullptr;       // DBText14
-    QWidget *m_cover = nullptr;            // Panel1
 
     // The side box
     QLabel *m_sideCourse = nullptr;   // DBText12
@@ -132,8 +117,7 @@ private:
 
     // The chooser
     QGroupBox *m_chooser = nullptr;        // gb99
-    QTableWidget *m_grid = nullptr;        // DBGrid1
-    QTextBrowser *m_chooserText = nullptr; // DBMemo1
+    ui::QuestionList *m_list = nullptr;    // DBGrid1, DBMemo1, SpeedButton11
 };
 
 } // namespace corvasse::practice

@@ -75,6 +75,14 @@ bool SafetySection::admit()
     return true;
 }
 
+std::vector<shell::HelpButton> SafetySection::helpButtons()
+{
+    return {{u"checkRecords"_s, u"检查学习记录"_s, u"检查学习记录是否完好,有问题时可以用备份恢复"_s,
+             [this](QWidget *) { checkRecords(m_shell); }},
+            {u"restoreRecords"_s, u"恢复学习记录"_s, u"从自动备份中选择一个恢复学习记录"_s,
+             [this](QWidget *) { chooseBackup(m_shell); }}};
+}
+
 std::unique_ptr<shell::Section> makeSafetySection(shell::ShellApi &shell)
 {
     return std::make_unique<SafetySection>(shell);

@@ -50,6 +50,8 @@ public:
     void open() override {}
     // Schedules the start-up backup for after the first paint.
     bool admit() override;
+    // 检查学习记录 and 恢复学习记录.
+    std::vector<shell::HelpButton> helpButtons() override;
 
     BackupRunner &runner() { return m_runner; }
 

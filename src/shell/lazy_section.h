@@ -11,7 +11,7 @@ namespace corvasse::shell {
 // everything behind it cost nothing before the main window first shows. It
 // is made at start-up, after the first paint, only when neededAtStart says so
 // (its admit() then runs there, so it cannot keep the learner out); its timer
-// hooks reach it only once it is made.
+// hooks reach it only once it is made, and it adds no help centre buttons.
 class LazySection final : public Section
 {
 public:

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,18 @@ class QWidget;
 namespace corvasse::shell {
 
 class ShellApi;
+
+// A button a section adds to the help centre's column, below the help items
+// (the manual bank update, the safety net of the records, the question files).
+struct HelpButton
+{
+    QString name;    // its object name
+    QString caption;
+    QString hint;    // its tooltip, or none
+    // What it does; asking is the help centre's panel, which its windows and
+    // messages belong to.
+    std::function<void(QWidget *asking)> clicked;
+};
 
 // What a subsystem gives the main window: the navigation button it answers
 // to, its content panel, and what it does when the main window opens it,
@@ -48,9 +62,32 @@ public:
     virtual bool release(Release) { return true; }
     // Whether the section has a practice or exam window open.
     virtual bool holdsWork() const { return false; }
+
+    // The buttons the section adds to the help centre's column, in order.
+    // Asked when the help centre is made, of the sections made at start.
+    virtual std::vector<HelpButton> helpButtons() { return {}; }
 };
 
 using Sections = std::vector<std::unique_ptr<Section>>;
+
+// The section answering to a navigation button, or null.
+inline Section *sectionOfButton(const Sections &sections, const QString &button)
+{
+    const auto found = std::find_if(sections.cbegin(), sections.cend(),
+                                    [&](const auto &section) { return section->button() == button; });
+    return found == sections.cend() ? nullptr : found->get();
+}
+
+// The help centre's buttons of every section, in the sections' order.
+inline std::vector<HelpButton> helpButtonsOf(const Sections &sections)
+{
+    std::vector<HelpButton> buttons;
+    for (const auto &section : sections) {
+        for (HelpButton &button : section->helpButtons())
+            buttons.push_back(std::move(button));
+    }
+    return buttons;
+}
 
 // Every section of the program, in no particular order (the navigation bar
 // keeps its own). Defined by the composition root, apart from the main window.

@@ -3,12 +3,14 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace corvasse::shell {
 
 struct AppContext;
+struct HelpButton;
 
 // What the sections and windows of the subsystems may ask of the main window.
 class ShellApi
@@ -43,6 +45,8 @@ public:
     virtual bool releaseWork(const QString &exceptButton) = 0;
     // Whether any section has a practice or exam window open.
     virtual bool workOpen() = 0;
+    // The buttons the sections add to the help centre's column, in order.
+    virtual std::vector<HelpButton> helpButtons() = 0;
     // Work on all the records (clearing, restoring) waits until no practice
     // or exam window is open: true, after telling the learner so, while one is.
     bool refuseWhileWorking(const QString &what);

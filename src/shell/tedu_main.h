@@ -5,7 +5,6 @@
 #include "shell/shell_api.h"
 #include "ui/skin.h"
 
-#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,8 +13,12 @@ class QToolButton;
 
 namespace corvasse::shell {
 
+class BusyBoxes;
+class FirstPaint;
+class NavigationBar;
 class StatusBar;
 class Tflash;
+class TitleBar;
 class WelcomePanel;
 
 // The main window: title bar, navigation bar, the stacked content panels of
@@ -62,6 +65,7 @@ public:
     void afterFirstPaint(std::function<void()> work) override;
     bool releaseWork(const QString &exceptButton) override;
     bool workOpen() override;
+    std::vector<HelpButton> helpButtons() override;
 
 signals:
     // The window has been painted for the first time and the work waiting
@@ -93,22 +97,13 @@ public slots:
     void on_Timer2_timeout();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *buildTitleBar();
-    QWidget *buildNavigationBar();
-    void buildBusyBoxes();
-    void placeTitleBar();
-    void placeBusyBoxes();
-    void firstPaintDone();
     void bringToFront(QWidget *panel);
-    void lightButton(const QString &button);
     void navigate(const QString &button);
-    Section *sectionOf(const QString &panelName) const;
 
     AppContext &m_ctx;
     ui::Skin m_skin;
@@ -116,29 +111,21 @@ private:
     bool m_started = false;
 
     QWidget *m_backBorder = nullptr;
-    QWidget *m_titleBar = nullptr;   // Panel4
-    QWidget *m_titleImage = nullptr; // Image2
-    QToolButton *m_close = nullptr;  // SpeedButton11
-    QToolButton *m_maximise = nullptr; // SpeedButton46
-    QToolButton *m_minimise = nullptr; // SpeedButton12
-    QWidget *m_navImage = nullptr;   // Image1 on the navigation bar
-    QHash<QString, QToolButton *> m_navButtons;
+    TitleBar *m_titleBar = nullptr;        // Panel4
+    NavigationBar *m_navigation = nullptr; // Panel1
     QStackedWidget *m_content = nullptr;
     WelcomePanel *m_welcome = nullptr; // Panel2
-    QList<QWidget *> m_busyBoxes;      // Panel3, Panel7
+    std::unique_ptr<BusyBoxes> m_busyBoxes; // Panel3, Panel7
     StatusBar *m_sb1 = nullptr;
     Sections m_sections;
     QString m_current;
 
-    // Work waiting for the first paint, and what watches for it (null once
-    // it has come).
-    std::vector<std::function<void()>> m_afterFirstPaint;
-    QObject *m_paintWatch = nullptr;
+    // Work waiting for the first paint.
+    FirstPaint *m_firstPaint = nullptr;
 
     QTimer m_timer1;
     QTimer m_timer2;
     int m_timer1Ticks = 0;
-    QPoint m_dragOffset;
 };
 
 } // namespace corvasse::shell

@@ -2,6 +2,7 @@
 
 #include "ui/style.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <cmath>
 #include <QMouseEvent>
@@ -21,6 +23,38 @@
 using namespace Qt::StringLiterals;
 
 namespace corvasse::ui {
+
+namespace {
+
+// Keeps a floating box in the middle of the widget it floats over.
+class Centring final : public QObject
+{
+public:
+    Centring(QWidget *box, QWidget *area) : QObject(box), m_box(box), m_area(area)
+    {
+        area->installEventFilter(this);
+    }
+
+    void centre() const
+    {
+        m_box->move(qMax(0, (m_area->width() - m_box->width()) / 2),
+                    qMax(0, (m_area->height() - m_box->height()) / 2));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_area && event->type() == QEvent::Resize && m_box->isVisible())
+            centre();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_box;
+    QWidget *m_area;
+};
+
+} // namespace
 
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {
@@ -82,13 +116,15 @@ QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent)
     return box;
 }
 
-QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent)
+QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent, const QSize &least)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(text);
     button->setAccessibleName(text.trimmed());
     button->setCursor(Qt::PointingHandCursor);
+    if (least.isValid())
+        button->setMinimumSize(least);
     return button;
 }
 
@@ -105,6 +141,86 @@ QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QStrin
     edit->setGeometry(editAt);
     label->setBuddy(edit);
     return edit;
+}
+
+QTextBrowser *textBox(const QString &name, QWidget *parent)
+{
+    auto *box = new QTextBrowser(parent);
+    box->setObjectName(name);
+    box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+void addShadow(QWidget *box)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(box);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    box->setGraphicsEffect(shadow);
+}
+
+void floatOver(QWidget *box, QWidget *area)
+{
+    new Centring(box, area);
+    box->hide();
+}
+
+void showCentred(QWidget *box)
+{
+    for (const QObject *child : box->children()) {
+        if (const auto *centring = dynamic_cast<const Centring *>(child))
+            centring->centre();
+    }
+    box->show();
+    box->raise();
+}
+
+QGridLayout *infoForm(QWidget *box, const QMargins &margins, int rowSpacing)
+{
+    auto *form = new QGridLayout(box);
+    form->setContentsMargins(margins);
+    form->setVerticalSpacing(rowSpacing);
+    return form;
+}
+
+QLabel *infoValue(QGridLayout *form, int row, const QString &caption, const QString &name)
+{
+    QWidget *box = form->parentWidget();
+    form->addWidget(new QLabel(caption, box), row, 0, Qt::AlignTop);
+    QLabel *value = namedLabel(name, QString(), box);
+    value->setWordWrap(true);
+    return value;
+}
+
+void showFlag(QLabel *label, bool on, const QString &onText, const QString &offText)
+{
+    label->setText(on ? onText : offText);
+    setStyleRole(label, "role", on ? u"flagged"_s : u"plain"_s);
+}
+
+void fillBackground(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, color);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+void secondTimer(QTimer &timer, const QString &name, QObject *owner)
+{
+    timer.setObjectName(name);
+    timer.setInterval(1000);
+    timer.setParent(owner);
+}
+
+void returnToOwner(QWidget *window)
+{
+    if (QWidget *owner = window->parentWidget()) {
+        owner->raise();
+        owner->activateWindow();
+    }
 }
 
 void shareHeight(QTextBrowser *text, QScrollArea *below, int minimum)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -9,10 +10,12 @@ class QGridLayout;
 class QHBoxLayout;
 class QSpinBox;
 class QGroupBox;
+class QColor;
 class QIcon;
 class QScrollArea;
 class QTextBrowser;
 class QLineEdit;
+class QTimer;
 class QToolButton;
 
 namespace corvasse::ui {
@@ -40,14 +43,46 @@ QHBoxLayout *buttonRow(QWidget *parent, const QList<RowButton> &buttons);
 QGroupBox *groupBox(const QString &name, const QString &title, QWidget *parent);
 
 // A push-style tool button with its object name; its caption is also its
-// accessible name.
-QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent);
+// accessible name. At least as large as least, when given.
+QToolButton *makeButton(const QString &name, const QString &text, QWidget *parent, const QSize &least = {});
 
 // A text box with its caption label (the box's buddy, so screen readers and
 // the caption's mnemonic reach it), placed at the two rectangles.
 QLineEdit *captionedEdit(QWidget *parent, const QString &labelName, const QString &caption,
                          const QRect &labelAt, const QString &editName, const QRect &editAt,
                          const QFont &font);
+
+// A frameless text box that shows a text and takes no focus (a question's
+// stem, an analysis).
+QTextBrowser *textBox(const QString &name, QWidget *parent);
+
+// The shadow of a box that floats over a window (the question list).
+void addShadow(QWidget *box);
+
+// A box floating over area (the question list, the candidate box): each
+// showing puts it in the middle of area and in front, and it stays in the
+// middle while area changes size; its top-left corner never leaves area.
+void floatOver(QWidget *box, QWidget *area);
+void showCentred(QWidget *box);
+
+// The form of a box of information about a page (captions and values).
+QGridLayout *infoForm(QWidget *box, const QMargins &margins, int rowSpacing);
+// A row of such a form: its caption at the top of column 0, and the value,
+// a named label that wraps, for the window to place. Gives the value.
+QLabel *infoValue(QGridLayout *form, int row, const QString &caption, const QString &name);
+
+// A flag of a question (marked, starred) as a label: its text for on or
+// off, flagged on in the style sheet's colour.
+void showFlag(QLabel *label, bool on, const QString &onText, const QString &offText);
+
+// Fills the widget's background with a colour of its own.
+void fillBackground(QWidget *widget, const QColor &color);
+
+// A timer of one second under owner, named as its window names it (Timer1).
+void secondTimer(QTimer &timer, const QString &name, QObject *owner);
+
+// A secondary window has closed: the window that opened it is in front again.
+void returnToOwner(QWidget *window);
 
 // Shares the height of a text box (a question's stem) and the scroll area
 // below it (its options): the text gets the height it needs to be read

@@ -4,6 +4,7 @@
 #include "content/course_section.h"
 #include "content/demo_section.h"
 #include "content/guide_section.h"
+#include "shell/section.h"
 #include "platform/database.h"
 #include "support/app_fixture.h"
 #include "support/http_server.h"
@@ -235,7 +236,70 @@ private slots:
         QVERIFY(app.messages.shown.isEmpty());
     }
 
-    // Without the web module (a damaged installation) a page cannot show:
+    // The help centre names no other subsystem: the buttons below its items
+    // are those the sections add, in the sections' order, each acting for
+    // the help centre's panel.
+    void helpCentreTakesTheButtonsOtherSectionsAdd()
+    {
+        test::AppFixture app;
+        app.openBank();
+        writePage(app, u"help.htm"_s, u"Help home"_s);
+        {
+            Opened help(content::makeHelpSection(app.shell));
+            help.section->open();
+            const QStringList program{u"SpeedButton45"_s, u"checkRecords"_s, u"restoreRecords"_s,
+                                      u"SpeedButton_import"_s, u"SpeedButton_export"_s};
+            for (int n = 0; n < program.size(); ++n)
+                QCOMPARE(help.find<QToolButton>(program[n])->y(), 78 + n * 45);
+            QCOMPARE(help.find<QToolButton>(u"restoreRecords"_s)->toolTip(),
+                     u"从自动备份中选择一个恢复学习记录"_s);
+        }
+
+        // Another program's sections: the column holds what they add.
+        static QWidget *askedBy = nullptr;
+        static int clicks = 0;
+        struct Contributor final : shell::Section
+        {
+            QString button() const override { return {}; }
+            QWidget *panel() const override { return nullptr; }
+            void open() override {}
+            std::vector<shell::HelpButton> helpButtons() override
+            {
+                return {{u"first"_s, u"第一"_s, u"提示"_s, [](QWidget *asking) {
+                             askedBy = asking;
+                             ++clicks;
+                         }},
+                        {u"second"_s, u"第二"_s, {}, [](QWidget *) {}}};
+            }
+        };
+        const auto programSections = test::FakeShell::programSections;
+        test::FakeShell::programSections = [](shell::ShellApi &) {
+            shell::Sections sections;
+            sections.push_back(std::make_unique<Contributor>());
+            return sections;
+        };
+        test::AppFixture other;
+        other.openBank();
+        writePage(other, u"help.htm"_s, u"Help home"_s);
+        other.ctx.db->exec(u"insert into ks_ad values (?, ?, 1)"_s, {u"本地"_s, u"help/h1.htm"_s});
+        Opened help(content::makeHelpSection(other.shell));
+        test::FakeShell::programSections = programSections;
+        help.section->open();
+        auto *first = help.find<QToolButton>(u"first"_s);
+        auto *second = help.find<QToolButton>(u"second"_s);
+        QVERIFY(first && second);
+        QVERIFY(!help.panel->findChild<QToolButton *>(u"SpeedButton45"_s));
+        QCOMPARE(first->text(), u"  第一"_s);
+        QCOMPARE(first->accessibleName(), u"第一"_s);
+        QCOMPARE(first->toolTip(), u"提示"_s);
+        QCOMPARE(first->geometry(), QRect(32, 45 + 78, 145, 33)); // below the one help item
+        QCOMPARE(second->y(), 2 * 45 + 78);
+        first->click();
+        QCOMPARE(clicks, 1);
+        QCOMPARE(askedBy, help.panel.get());
+    }
+
+
     // the learner is told so, and the page shows once the module is back.
     void withoutTheWebModuleAPageSaysSo()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/app_context.h"
+#include "shell/section.h"
 #include "shell/shell_api.h"
 
 #include <QMap>
@@ -35,6 +36,16 @@ public:
     // No other section holds a window here.
     bool releaseWork(const QString &) override { return true; }
     bool workOpen() override { return false; }
+    // The help centre's buttons: those the program's sections add, as the
+    // main window gives them, where a test links the windows (programSections
+    // is set there); none for the logic tests.
+    std::vector<shell::HelpButton> helpButtons() override
+    {
+        if (m_sections.empty() && programSections)
+            m_sections = programSections(*this);
+        return shell::helpButtonsOf(m_sections);
+    }
+    static inline shell::Sections (*programSections)(shell::ShellApi &) = nullptr;
     // The last text of a status panel, empty when none was set.
     QString status(int panel) const
     {
@@ -48,6 +59,7 @@ public:
 
 private:
     shell::AppContext &m_ctx;
+    shell::Sections m_sections; // the program's, made when first asked for
 };
 
 } // namespace corvasse::test

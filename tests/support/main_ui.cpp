@@ -1,4 +1,6 @@
 #include "platform/asking_window.h"
+#include "shell/section.h"
+#include "support/fake_shell.h"
 #include "support/test_main.h"
 #include "ui/style.h"
 
@@ -11,5 +13,7 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR));
     corvasse::ui::installStyle(); // the windows as the program shows them
     corvasse::platform::installAskingWindow(); // messages belong to the windows that ask them
+    // The stand-in main window has the program's sections behind it.
+    corvasse::test::FakeShell::programSections = &corvasse::shell::composeSections;
     return corvasse::test::runTestClasses(argc, argv);
 }

@@ -10,6 +10,7 @@
 // rising at the lower right corner of the screen. The learning-progress shots
 // want a bank with history, such as the demo bank with sample_history.sql.
 
+#include "platform/asking_window.h"
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/display_qt.h"
@@ -165,6 +166,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR));
     ui::installStyle();
+    // Each message belongs to the window that asks it, as in the program.
+    platform::installAskingWindow();
     // Standard buttons in Chinese, as the program shows them.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
@@ -426,7 +429,7 @@ int main(int argc, char *argv[])
     window.showStatus(0, u"已联网...."_s);
     window.showStatus(2, u"正在检查更新状态...."_s);
     save(&window, out, u"status-checking"_s);
-    platform::QtMessageBoxes asking(&window);
+    platform::QtMessageBoxes asking;
     ctx.services.messages = &asking;
     auto *services = window.findChild<online::OnlineServices *>();
     QTimer::singleShot(500, [&out] {
