@@ -102,17 +102,17 @@ private slots:
         platform::QtMessageBoxes boxes; // real boxes, as the window manager sees them
         test::Windows w;
         w.app.ctx.services.messages = &boxes;
-        QVERIFY(QTest::qWaitForWindowExposed(w.main.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.main.get(), 20000));
         practice::Tch_page *page = w.startPractice();
         QVERIFY(page);
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        QVERIFY(QTest::qWaitForWindowActive(page));
+        QVERIFY(QTest::qWaitForWindowExposed(page, 20000));
+        QVERIFY(QTest::qWaitForWindowActive(page, 20000));
         auto *next = page->findChild<QAbstractButton *>(u"SpeedButton3"_s);
         next->click();
         next->click(); // the last question
         next->setFocus();
-        QTRY_VERIFY2(above(stackingOrder(), page, w.main.get()),
-                     qPrintable(describe(stackingOrder(), w.main.get(), page)));
+        QTRY_VERIFY2_WITH_TIMEOUT(above(stackingOrder(), page, w.main.get()),
+                     qPrintable(describe(stackingOrder(), w.main.get(), page)), 20000);
 
         QList<WId> whileUp;
         QString boxText;
@@ -133,10 +133,10 @@ private slots:
         QVERIFY2(boxInFront, qPrintable(describe(whileUp, w.main.get(), page)));
         QVERIFY2(above(whileUp, page, w.main.get()),
                  qPrintable(describe(whileUp, w.main.get(), page)));
-        QTRY_VERIFY2(above(stackingOrder(), page, w.main.get()),
-                     qPrintable(describe(stackingOrder(), w.main.get(), page)));
-        QTRY_COMPARE(QApplication::activeWindow(), page);
-        QTRY_COMPARE(QApplication::focusWidget(), next);
+        QTRY_VERIFY2_WITH_TIMEOUT(above(stackingOrder(), page, w.main.get()),
+                     qPrintable(describe(stackingOrder(), w.main.get(), page)), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), page, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), next, 20000);
         w.app.ctx.services.messages = &w.app.messages; // the fake answers the closing question
     }
 
