@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QJsonDocument>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QJsonObject>
 #include <QStringDecoder>
 
@@ -352,38 +353,95 @@ QString optionText(const QString &stored)
     return text == u"-"_s ? QString() : text;
 }
 
-QString questionKey(const QString &chapterId, const QString &stem, const std::array<QString, 6> &options)
+// What identifies a question without an id of the publisher's: its chapter,
+// stem and options, as a 128-bit digest of them, so that an import looks
+// questions up without holding their texts. A match is confirmed on the
+// texts before it is used, so two questions whose digests agree stay apart.
+struct QuestionKey
 {
-    qsizetype size = chapterId.size() + stem.size() + 7;
+    std::array<quint64, 2> bits{};
+    bool operator==(const QuestionKey &) const = default;
+};
+
+size_t qHash(const QuestionKey &key, size_t seed = 0) noexcept
+{
+    return size_t(key.bits[0]) ^ seed;
+}
+
+QuestionKey questionKey(QCryptographicHash &hash, const QString &chapterId, const QString &stem,
+                        const std::array<QString, 6> &options)
+{
+    hash.reset();
+    // Each text with its length before it, so that no two lists of texts
+    // give the same bytes.
+    const auto add = [&hash](const QString &text) {
+        const qint64 size = text.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()), size * 2));
+    };
+    add(chapterId);
+    add(stem);
     for (const QString &option : options)
-        size += option.size();
-    QString key;
-    key.reserve(size);
-    key.append(chapterId).append(u'\x1f').append(stem);
-    for (const QString &option : options)
-        key.append(u'\x1f').append(option);
+        add(option);
+    QuestionKey key;
+    std::memcpy(key.bits.data(), hash.resultView().data(), sizeof key.bits);
     return key;
 }
 
-// Whether the bank's question id already holds values (as importQuestions
-// writes them: chapter, type, stem, options, answer, explanation, score),
-// blanks at the ends aside.
-bool sameQuestion(const platform::Database &db, const QString &id, const platform::Params &values)
+// The bank's values of question id, as importQuestions writes them (chapter,
+// type, stem, options, answer, explanation, score); empty when it has none.
+QVariantList storedQuestion(const platform::Database &db, const QString &id)
 {
     const platform::RowSet row = db.query(u"select c_id, p_type, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f,"
                                           " p_anwser, p_anwser_memo, p_score from ex_page_id where p_id=?"_s,
                                           {id});
-    if (row.isEmpty())
+    return row.isEmpty() ? QVariantList() : row.rows()[0];
+}
+
+// Whether field i of a question as stored is the value given, blanks at
+// the ends aside.
+bool sameField(const QVariantList &stored, const platform::Params &values, qsizetype i)
+{
+    if (i == 11)
+        return stored[11].toDouble() == values[11].toDouble();
+    const QString a = stored[i].toString().trimmed();
+    const QString b = values[i].toString();
+    return i >= 3 && i < 9 ? optionText(a) == optionText(b) : a == b;
+}
+
+// Whether a stored question already holds values.
+bool sameQuestion(const QVariantList &stored, const platform::Params &values)
+{
+    if (stored.isEmpty())
         return false;
-    const QVariantList &stored = row.rows()[0];
-    for (qsizetype i = 0; i < 11; ++i) {
-        const bool option = i >= 3 && i < 9;
-        const QString a = stored[i].toString().trimmed();
-        const QString b = values[i].toString();
-        if (option ? optionText(a) != optionText(b) : a != b)
+    for (qsizetype i = 0; i < 12; ++i) {
+        if (!sameField(stored, values, i))
             return false;
     }
-    return stored[11].toDouble() == values[11].toDouble();
+    return true;
+}
+
+// Whether two rows to be written (p_id first) are of one question: the same
+// chapter, stem and options.
+bool rowsOfOneQuestion(const platform::Params &earlier, const platform::Params &row)
+{
+    for (const qsizetype i : {1, 3, 4, 5, 6, 7, 8, 9}) {
+        if (earlier[i] != row[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether a stored question is the one of values: the same chapter, stem and options.
+bool sameIdentity(const QVariantList &stored, const platform::Params &values)
+{
+    if (stored.isEmpty())
+        return false;
+    for (const qsizetype i : {0, 2, 3, 4, 5, 6, 7, 8}) {
+        if (!sameField(stored, values, i))
+            return false;
+    }
+    return true;
 }
 
 // The next free id of a family ("QI" + number) in a column.
@@ -754,13 +812,33 @@ private:
     int m_elementLine = 0;
 };
 
+// The field of each key met in a JSON file. The elements of a file
+// usually give the same keys in the same order, so the key at the same place
+// in the element before is tried first, and only a new one is looked up.
+class JsonKeys
+{
+public:
+    int fieldAt(qsizetype place, const QString &key)
+    {
+        if (place < m_order.size() && m_order[place].first == key)
+            return m_order[place].second;
+        auto known = m_all.constFind(key);
+        if (known == m_all.cend())
+            known = m_all.insert(key, fieldIndex(key));
+        if (place >= m_order.size())
+            m_order.resize(place + 1);
+        m_order[place] = {key, *known};
+        return *known;
+    }
+
+private:
+    QList<std::pair<QString, int>> m_order; // by place in the last element
+    QHash<QString, int> m_all;
+};
+
 // The fields of one element of a JSON question array; the reason when it is
 // not JSON after all. An element that is not an object has no fields.
-// The fields of one element of a JSON question array; the reason when it is
-// not JSON after all. An element that is not an object has no fields. keys
-// remembers the field of each key met, as the same keys come in every element.
-QString jsonFields(QByteArrayView element, Fields &fields, QHash<QString, int> &keys, bool &anyKnown,
-                   int *errorOffset)
+QString jsonFields(QByteArrayView element, Fields &fields, JsonKeys &keys, bool &anyKnown, int *errorOffset)
 {
     if (element.isEmpty() || element.front() != '{')
         return {};
@@ -772,21 +850,17 @@ QString jsonFields(QByteArrayView element, Fields &fields, QHash<QString, int> &
         return error.errorString();
     }
     const QJsonObject item = doc.object();
-    for (auto it = item.begin(); it != item.end(); ++it) {
+    qsizetype place = 0;
+    for (auto it = item.begin(); it != item.end(); ++it, ++place) {
         const QString key = it.key();
         if (key == u"options"_s) {
             const QJsonArray options = it.value().toArray();
             for (qsizetype o = 0; o < options.size() && o < 6; ++o)
                 fields[A + o] = options[o].toString();
             anyKnown = true;
-            continue;
-        }
-        auto known = keys.constFind(key);
-        if (known == keys.cend())
-            known = keys.insert(key, fieldIndex(key));
-        if (*known >= 0) {
+        } else if (const int field = keys.fieldAt(place, key); field >= 0) {
             anyKnown = true;
-            fields[*known] = jsonText(it.value());
+            fields[size_t(field)] = jsonText(it.value());
         }
     }
     return {};
@@ -843,7 +917,7 @@ RowsRead readRows(QIODevice &file, const QString &fileName, qint64 limit, const 
 
     if (formatOf(fileName) == FileFormat::Json) {
         bool anyKnown = false;
-        QHash<QString, int> keys;
+        JsonKeys keys;
         JsonScanner scanner([&](QByteArrayView element, int index, int line) {
             if (!read.error.isEmpty())
                 return;
@@ -970,7 +1044,7 @@ public:
                        for (size_t i = 0; i < 6; ++i)
                            options[i] = optionText(row[qsizetype(4 + i)].toString());
                        const QString id = row[2].toString();
-                       const QString key = questionKey(row[1].toString(), row[3].toString().trimmed(), options);
+                       const QuestionKey key = questionKey(m_hash, row[1].toString(), row[3].toString().trimmed(), options);
                        if (!m_questions.contains(key))
                            m_questions.insert(key, {id});
                        m_inBank.insert(id);
@@ -1006,7 +1080,7 @@ public:
         for (const QString &option : r.options)
             row << (option.isEmpty() ? u"-"_s : option);
         row << r.answer << r.explanation << r.score;
-        const QString key = questionKey(chapterId, r.stem, r.options);
+        const QuestionKey key = questionKey(m_hash, chapterId, r.stem, r.options);
         Known found;
         if (r.id.isEmpty())
             found = m_questions.value(key);
@@ -1016,6 +1090,17 @@ public:
             found = {r.id};
         // A row this import added and has written already is the bank's now.
         const qint64 waiting = found.added >= m_written ? found.added - m_written : -1;
+        // A question of the bank: its values as the row would write them, and as stored.
+        platform::Params values;
+        QVariantList stored;
+        if (!found.id.isEmpty() && waiting < 0) {
+            values = row.mid(1);
+            stored = storedQuestion(m_db, found.id);
+        }
+        // Found by its digest: only when the texts agree too.
+        if (r.id.isEmpty() && !found.id.isEmpty() &&
+            !(waiting >= 0 ? rowsOfOneQuestion(m_waiting[waiting], row) : sameIdentity(stored, values)))
+            found = {};
 
         if (found.id.isEmpty()) {
             row[0] = r.id.isEmpty() ? freshQuestionId() : r.id;
@@ -1036,17 +1121,14 @@ public:
                 m_waiting[waiting] = std::move(row);
                 ++m_summary.questionsUpdated;
             }
+        } else if (sameQuestion(stored, values)) {
+            ++m_summary.questionsUnchanged;
         } else {
-            const platform::Params values = row.mid(1);
-            if (sameQuestion(m_db, found.id, values)) {
-                ++m_summary.questionsUnchanged;
-            } else {
-                m_db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?,"
-                          " p_d=?, p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
-                          values + platform::Params{found.id});
-                m_questions.insert(key, {found.id});
-                ++m_summary.questionsUpdated;
-            }
+            m_db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?,"
+                      " p_d=?, p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
+                      values + platform::Params{found.id});
+            m_questions.insert(key, {found.id});
+            ++m_summary.questionsUpdated;
         }
     }
 
@@ -1097,7 +1179,8 @@ private:
     QHash<QString, QString> m_chapters; // m_id, kind, name -> c_id
     // A question without an id of the publisher's is its chapter, stem and
     // options together: questions that share a stem stay apart.
-    QHash<QString, Known> m_questions; // questionKey -> the question
+    QHash<QuestionKey, Known> m_questions;
+    QCryptographicHash m_hash{QCryptographicHash::Blake2s_128}; // for the keys
     QSet<QString> m_inBank;
     QHash<QString, qint64> m_addedById; // rows of the file with an id of their own
     int m_lastCourse = 0;
