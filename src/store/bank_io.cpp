@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 
-#include <cctype>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -432,12 +431,13 @@ bool rowsOfOneQuestion(const platform::Params &earlier, const platform::Params &
     return true;
 }
 
-// Whether a stored question is the one of values: the same chapter, stem and options.
+// Whether a stored question is the one of values: the same chapter, stem
+// and options, compared as questionKey takes them.
 bool sameIdentity(const QVariantList &stored, const platform::Params &values)
 {
-    if (stored.isEmpty())
+    if (stored.isEmpty() || stored[0].toString() != values[0].toString())
         return false;
-    for (const qsizetype i : {0, 2, 3, 4, 5, 6, 7, 8}) {
+    for (qsizetype i = 2; i < 9; ++i) {
         if (!sameField(stored, values, i))
             return false;
     }
@@ -518,7 +518,7 @@ public:
             const uchar c = uchar(data[i]);
             if (m_token == Token::String) {
                 if (m_unicodeLeft > 0) {
-                    if (!isxdigit(c))
+                    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
                         return fail(u"\\u后面不是4位十六进制数"_s);
                     --m_unicodeLeft;
                 } else if (m_escape) {
@@ -539,12 +539,14 @@ public:
                     else if (d == '"')
                         endString(i);
                     else
-                        return fail(u"字符串中有控制字符 (0x%1)"_s.arg(d, 2, 16, QChar(u'0')));
+                        return fail(u"字符串中有控制字符 %1"_s.arg(shown(d)));
                 }
                 continue;
             }
             if (m_token == Token::Number || m_token == Token::Literal) {
-                if (isalnum(c) || c == '-' || c == '+' || c == '.') {
+                // The bytes a number or literal may be made of; the whole is checked at its end.
+                if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                    c == '+' || c == '.') {
                     if (m_tokenText.size() < 64)
                         m_tokenText += char(c);
                     continue;
@@ -872,7 +874,7 @@ struct RowsRead
     QString error; // the whole file is unreadable: the rows handed on mean nothing
     QString encoding;
     qint64 size = 0;
-    size_t fingerprint = 0; // of the bytes read
+    QByteArray fingerprint; // a digest of the bytes read, however the reads cut them
 };
 
 // The pieces a file is read in.
@@ -909,9 +911,10 @@ RowsRead readRows(QIODevice &file, const QString &fileName, qint64 limit, const 
         file.read(3);
     QStringDecoder decoder(encoding);
     // Every byte parsed is read here, so that the fingerprint covers them all.
+    QCryptographicHash digest(QCryptographicHash::Blake2b_160);
     const auto nextPiece = [&] {
         const QByteArray piece = file.read(readPiece);
-        read.fingerprint = qHashBits(piece.constData(), size_t(piece.size()), read.fingerprint);
+        digest.addData(piece);
         return piece;
     };
 
@@ -948,6 +951,7 @@ RowsRead readRows(QIODevice &file, const QString &fileName, qint64 limit, const 
             return nothingFound(u"题目数组是空的"_s);
         if (!anyKnown)
             return nothingFound(u"题目中没有一个认识的键 (如 stem, answer, 题干, 答案)"_s);
+        read.fingerprint = digest.result();
         return read;
     }
 
@@ -998,6 +1002,7 @@ RowsRead readRows(QIODevice &file, const QString &fileName, qint64 limit, const 
                             u"请用\"回车换行\"或\"换行\"作行尾另存后再导入"_s);
     if (read.error.isEmpty() && rows == 0)
         return nothingFound(header ? u"文件是空的"_s : u"文件只有标题行, 没有题目行"_s);
+    read.fingerprint = digest.result();
     return read;
 }
 

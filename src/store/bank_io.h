@@ -68,8 +68,8 @@ ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName,
 ParsedFile parseQuestionFile(const QByteArray &bytes, const QString &fileName);
 
 // What a first reading of a question file found: all that the preview shows
-// and the import needs, but not the questions themselves, so that memory
-// does not grow with the file.
+// and the import needs, but not the questions themselves, so that its memory
+// grows with the file's bad rows and ids only.
 struct FileCheck
 {
     QString error;    // the whole file is unreadable (then nothing else is set)
@@ -83,7 +83,7 @@ struct FileCheck
     // a fingerprint of its bytes (so that a file changed since is refused).
     QSet<QString> ids;
     qint64 size = 0;
-    size_t fingerprint = 0;
+    QByteArray fingerprint;
 };
 
 // Reads the file as parseQuestionFile does, keeping only the first

@@ -785,30 +785,38 @@ private slots:
         QCOMPARE(questionsOf(whole.db()), questionsOf(bank.db()));
     }
 
-    // A file changed between the check and the import imports nothing.
+    // A file changed between the check and the import imports nothing; one
+    // that is the same imports, however the reads cut it.
     void aFileChangedSinceTheCheckImportsNothing_data()
     {
         QTest::addColumn<QByteArray>("changed");
+        QTest::addColumn<bool>("imports");
         const QByteArray rows = header + goodRows(3000);
         QByteArray byte = rows;
         byte[byte.indexOf("第2999题") + 3] = '8'; // the same size
-        QTest::newRow("a byte changed") << byte;
-        QTest::newRow("a row added") << rows + goodRows(1);
-        QTest::newRow("a row removed") << rows.first(rows.lastIndexOf("计算机"));
+        QTest::newRow("a byte changed") << byte << false;
+        QTest::newRow("a row added") << rows + goodRows(1) << false;
+        QTest::newRow("a row removed") << rows.first(rows.lastIndexOf("计算机")) << false;
+        QTest::newRow("the same") << rows << true;
     }
     void aFileChangedSinceTheCheckImportsNothing()
     {
         QFETCH(QByteArray, changed);
+        QFETCH(bool, imports);
         QByteArray bytes = header + goodRows(3000);
         QBuffer file(&bytes);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const store::FileCheck checked = store::checkQuestionFile(file, u"q.csv"_s);
         QCOMPARE(checked.recordCount, 3000);
-        file.close();
         bytes = changed;
-        QVERIFY(file.open(QIODevice::ReadOnly));
+        TrickleBuffer again(&bytes, 1000); // read in other pieces than the check's
+        QVERIFY(again.open(QIODevice::ReadOnly));
         test::FixtureBank bank;
-        QVERIFY_THROWS_EXCEPTION(platform::DbError, store::importQuestionFile(bank.db(), file, u"q.csv"_s, checked));
+        if (imports) {
+            QCOMPARE(countsOf(store::importQuestionFile(bank.db(), again, u"q.csv"_s, checked)), (Counts{3000, 0, 0}));
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, store::importQuestionFile(bank.db(), again, u"q.csv"_s, checked));
         QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 0);
         QCOMPARE(count(bank, u"select count(*) from cap_id"_s), 0);
     }
