@@ -68,32 +68,53 @@ struct BadByte
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
-// Reads the file line by line to its end with a decoder of encoding, without
-// keeping what it read; the first place the decoder fails, if any. Neither
-// UTF-8 nor GBK has a line break inside a character, so each line is
-// checked on its own and the place is exact.
+// The pieces a file is read in.
+constexpr qint64 readPiece = 64 * 1024;
+
+// Reads the file to its end with a decoder of encoding, a piece at a time,
+// without keeping what it read; the first place the decoder fails, if any.
+// A file of one long line (JSON often is) is never held whole.
 std::optional<BadByte> firstBadByte(QIODevice &file, const char *encoding)
 {
     file.seek(0);
     QStringDecoder decoder(encoding);
-    qint64 line = 0;
+    qint64 line = 1;
+    qint64 lineStart = 0; // where the line begins in the file
+    qint64 offset = 0;    // where the piece begins
     while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine();
-        ++line;
-        decoder.resetState();
-        (void)QString(decoder.decode(bytes));
-        if (!decoder.hasError())
-            continue;
-        // The failing byte: feed the line one byte at a time.
-        QStringDecoder single(encoding);
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            (void)QString(single.decode(QByteArrayView(bytes).sliced(i, 1)));
-            if (single.hasError())
-                return BadByte{line, i + 1, uchar(bytes[i])};
+        const QByteArray piece = file.read(readPiece);
+        (void)QString(decoder.decode(piece));
+        if (decoder.hasError())
+            break;
+        for (qsizetype i = piece.indexOf('\n'); i >= 0; i = piece.indexOf('\n', i + 1)) {
+            ++line;
+            lineStart = offset + i + 1;
         }
-        return BadByte{line, bytes.size(), uchar(bytes.back())};
+        offset += piece.size();
     }
-    return std::nullopt;
+    if (!decoder.hasError())
+        return std::nullopt;
+    // The failing byte: feed the line it is on again, one byte at a time.
+    // Neither UTF-8 nor GBK has a line break inside a character, so the
+    // decoder starts afresh there and the place is exact.
+    file.seek(lineStart);
+    QStringDecoder single(encoding);
+    qint64 at = lineStart;
+    uchar last = 0;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(readPiece);
+        for (qsizetype i = 0; i < piece.size(); ++i, ++at) {
+            last = uchar(piece[i]);
+            (void)QString(single.decode(QByteArrayView(piece).sliced(i, 1)));
+            if (single.hasError())
+                return BadByte{line, qsizetype(at - lineStart + 1), last};
+            if (last == '\n') {
+                ++line;
+                lineStart = at + 1;
+            }
+        }
+    }
+    return BadByte{line, qsizetype(at - lineStart), last};
 }
 
 QString badByteText(const BadByte &bad)
@@ -353,9 +374,9 @@ QString optionText(const QString &stored)
 }
 
 // What identifies a question without an id of the publisher's: its chapter,
-// stem and options, as a 128-bit digest of them, so that an import looks
+// stem and options, as a 128-bit hash of them, so that an import looks
 // questions up without holding their texts. A match is confirmed on the
-// texts before it is used, so two questions whose digests agree stay apart.
+// texts before it is used, so two questions whose hashes agree stay apart.
 struct QuestionKey
 {
     std::array<quint64, 2> bits{};
@@ -367,24 +388,68 @@ size_t qHash(const QuestionKey &key, size_t seed = 0) noexcept
     return size_t(key.bits[0]) ^ seed;
 }
 
-QuestionKey questionKey(QCryptographicHash &hash, const QString &chapterId, const QString &stem,
-                        const std::array<QString, 6> &options)
+// A 64-bit hash of a list of texts, eight bytes a step in the manner of
+// MurmurHash64A, each text with its length before it so that no two lists
+// give the same steps. Two seeds give the two halves of a key.
+class TextsHash
 {
-    hash.reset();
-    // Each text with its length before it, so that no two lists of texts
-    // give the same bytes.
-    const auto add = [&hash](const QString &text) {
-        const qint64 size = text.size();
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(&size), sizeof size));
-        hash.addData(QByteArrayView(reinterpret_cast<const char *>(text.utf16()), size * 2));
-    };
-    add(chapterId);
-    add(stem);
-    for (const QString &option : options)
-        add(option);
-    QuestionKey key;
-    std::memcpy(key.bits.data(), hash.resultView().data(), sizeof key.bits);
-    return key;
+public:
+    explicit TextsHash(quint64 seed) : m_h(seed) {}
+
+    void add(const QString &text)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(text.constData());
+        size_t left = size_t(text.size()) * 2;
+        step(quint64(left));
+        for (; left >= 8; bytes += 8, left -= 8) {
+            quint64 k = 0;
+            std::memcpy(&k, bytes, 8);
+            step(k);
+        }
+        if (left > 0) {
+            quint64 k = 0;
+            std::memcpy(&k, bytes, left);
+            step(k);
+        }
+    }
+
+    quint64 result() const
+    {
+        quint64 h = m_h;
+        h ^= h >> shift;
+        h *= multiplier;
+        h ^= h >> shift;
+        return h;
+    }
+
+private:
+    static constexpr quint64 multiplier = 0xc6a4a7935bd1e995ULL;
+    static constexpr int shift = 47;
+
+    void step(quint64 k)
+    {
+        k *= multiplier;
+        k ^= k >> shift;
+        k *= multiplier;
+        m_h ^= k;
+        m_h *= multiplier;
+    }
+
+    quint64 m_h;
+};
+
+QuestionKey questionKey(const QString &chapterId, const QString &stem, const std::array<QString, 6> &options)
+{
+    // Seeds of this run, so that no file can be made to give two questions one key.
+    static const quint64 seed = QHashSeed::globalSeed();
+    TextsHash low(seed), high(~seed ^ 0x9e3779b97f4a7c15ULL);
+    for (TextsHash *hash : {&low, &high}) {
+        hash->add(chapterId);
+        hash->add(stem);
+        for (const QString &option : options)
+            hash->add(option);
+    }
+    return QuestionKey{{low.result(), high.result()}};
 }
 
 // The bank's values of question id, as importQuestions writes them (chapter,
@@ -877,9 +942,6 @@ struct RowsRead
     QByteArray fingerprint; // a digest of the bytes read, however the reads cut them
 };
 
-// The pieces a file is read in.
-constexpr qint64 readPiece = 64 * 1024;
-
 // Reads every row of a question file in order, a piece at a time, handing
 // each to row. The encoding is found out unless given (a second reading).
 RowsRead readRows(QIODevice &file, const QString &fileName, qint64 limit, const char *encoding,
@@ -1049,7 +1111,7 @@ public:
                        for (size_t i = 0; i < 6; ++i)
                            options[i] = optionText(row[qsizetype(4 + i)].toString());
                        const QString id = row[2].toString();
-                       const QuestionKey key = questionKey(m_hash, row[1].toString(), row[3].toString().trimmed(), options);
+                       const QuestionKey key = questionKey(row[1].toString(), row[3].toString().trimmed(), options);
                        if (!m_questions.contains(key))
                            m_questions.insert(key, {id});
                        m_inBank.insert(id);
@@ -1085,7 +1147,7 @@ public:
         for (const QString &option : r.options)
             row << (option.isEmpty() ? u"-"_s : option);
         row << r.answer << r.explanation << r.score;
-        const QuestionKey key = questionKey(m_hash, chapterId, r.stem, r.options);
+        const QuestionKey key = questionKey(chapterId, r.stem, r.options);
         Known found;
         if (r.id.isEmpty())
             found = m_questions.value(key);
@@ -1185,7 +1247,6 @@ private:
     // A question without an id of the publisher's is its chapter, stem and
     // options together: questions that share a stem stay apart.
     QHash<QuestionKey, Known> m_questions;
-    QCryptographicHash m_hash{QCryptographicHash::Blake2s_128}; // for the keys
     QSet<QString> m_inBank;
     QHash<QString, qint64> m_addedById; // rows of the file with an id of their own
     int m_lastCourse = 0;

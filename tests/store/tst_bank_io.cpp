@@ -216,6 +216,9 @@ private slots:
         stray += "计算机,第一章,练习,单选,坏\xff字,甲,乙,,,,,A,,0.5\n";
         QTest::newRow("one stray byte in UTF-8") << stray << u"q.csv"_s
                                                  << QStringList{u"第4行"_s, u"第38个字节"_s, u"0xFF"_s};
+        QTest::newRow("a stray byte far into one long line")
+            << header + QByteArray(200000, 'x') + "\x81\x20\n" << u"q.csv"_s
+            << QStringList{u"第2行第200001个字节"_s, u"0x81"_s};
         QTest::newRow("neither UTF-8 nor GBK") << header + "\x81\x20\n" << u"q.csv"_s
                                                << QStringList{u"第2行"_s, u"第1个字节"_s, u"0x81"_s};
         QTest::newRow("empty") << QByteArray() << u"q.csv"_s << QStringList{QString::fromUtf16(store::nothingFoundText)};
