@@ -1,12 +1,14 @@
 // The bank's work, each beside a baseline of the bare statements or file work
-// it grows from, measured in the same run (bench_table.h). Three banks, made
+// it grows from, measured in the same run (bench_table.h). Four banks, made
 // by the bank tool:
 //  - a long history: 20 courses x (10 chapters + 2 papers) x 200 questions
 //    and 20,000 answer pages (and 100,000 questions imported into new banks);
 //  - large chapters: 2 courses x (2 chapters + 1 paper) x 1,000 questions,
 //    for a page of 1,000 questions and for answering on it;
 //  - a large exam pool: 2 courses x (1 chapter + 4 papers) x 25,000
-//    questions, so that a course's papers hold 100,000 questions.
+//    questions, so that a course's papers hold 100,000 questions;
+//  - the tool's default bank (6,000 questions), into copies of which the
+//    tool imports files of 150,000 questions, for the import's memory.
 // The banks live in a folder beside the program rather than in the system's
 // temporary folder, which may be in memory, where syncing a file costs nothing.
 //
@@ -27,14 +29,24 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -50,15 +62,21 @@ namespace {
     std::exit(1);
 }
 
-// A synthetic bank from the bank tool, opened as the program opens a bank
-// (WAL, synchronous=FULL).
-platform::Database makeBank(const QString &path, const QStringList &size)
+// A synthetic bank from the bank tool, a file alone.
+void writeBank(const QString &path, const QStringList &size)
 {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::ForwardedChannels);
     tool.start(QString::fromUtf8(CORVASSE_BANK_TOOL), QStringList{u"synthetic"_s, path} + size);
     if (!tool.waitForFinished(600000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         fail(u"the bank tool failed for "_s + path);
+}
+
+// A synthetic bank from the bank tool, opened as the program opens a bank
+// (WAL, synchronous=FULL).
+platform::Database makeBank(const QString &path, const QStringList &size)
+{
+    writeBank(path, size);
     return platform::Database::open(path);
 }
 
@@ -200,6 +218,121 @@ void importRows(const QTemporaryDir &dir)
     const double import = medianMs([&] { store::importQuestions(*db, records); }, freshBank, runs);
     db.reset();
     addRow(u"import of 100,000 questions"_s, import, u"bare inserts of the same rows"_s, inserts, 1.5);
+}
+
+// A question file of n questions as a teacher's spreadsheet gives them, one
+// a line: CSV with a header row, or a JSON array of objects.
+void writeQuestionFile(const QString &path, int n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(u"cannot write "_s + path);
+    const bool json = path.endsWith(u".json"_s);
+    file.write(json ? "{\"questions\": [\n" : "course,chapter,kind,type,stem,a,b,c,d,e,f,answer,explanation,score\n");
+    for (int i = 0; i < n; ++i) {
+        const int type = i % 3; // single, multiple, true/false
+        const QStringList options = type == 2 ? QStringList{QString(), QString(), QString(), QString()}
+                                              : QStringList{u"传输层负责端到端传输"_s, u"网络层负责路由选择"_s,
+                                                            u"链路层负责成帧"_s, u"物理层传输比特"_s};
+        const QStringList fields = {u"课程%1"_s.arg(i / 15000), u"章节%1"_s.arg(i / 500), i % 5 ? u"练习"_s : u"考试"_s,
+                                    QStringList{u"单选"_s, u"多选"_s, u"判断"_s}[type],
+                                    u"第%1题: 下列关于计算机网络分层模型的说法中哪一项正确?"_s.arg(i)};
+        const QString answer = QStringList{u"A"_s, u"ACD"_s, u"对"_s}[type];
+        const QString explanation = u"解析: 考查分层模型%1"_s.arg(i);
+        const QString score = type == 1 ? u"1"_s : u"0.5"_s;
+        if (json) {
+            QJsonObject item{{u"course"_s, fields[0]}, {u"chapter"_s, fields[1]}, {u"kind"_s, fields[2]},
+                             {u"type"_s, fields[3]},   {u"stem"_s, fields[4]},    {u"answer"_s, answer},
+                             {u"explanation"_s, explanation}, {u"score"_s, score.toDouble()}};
+            if (type != 2)
+                item.insert(u"options"_s, QJsonArray::fromStringList(options));
+            file.write("  " + QJsonDocument(item).toJson(QJsonDocument::Compact) + (i + 1 < n ? ",\n" : "\n"));
+        } else {
+            file.write((QStringList(fields) + options + QStringList{QString(), QString(), answer, explanation, score})
+                           .join(u',')
+                           .toUtf8() +
+                       '\n');
+        }
+    }
+    if (json)
+        file.write("]}\n");
+}
+
+// Run as "corvasse_bench_bank --peak PROGRAM ARGUMENT...": runs the program,
+// its output thrown away, and prints its peak resident memory in kilobytes
+// as the system counted it. A process starts with the peak of the one that
+// started it, so the bench, large by the time it measures, has this small
+// process of its own start the program.
+int runForPeak(char *argv[])
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    rusage usage{};
+    if (spawned != 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 1;
+    std::printf("%ld\n", usage.ru_maxrss);
+    return 0;
+}
+
+// The peak resident memory in megabytes of the bank tool importing file
+// into a fresh copy of bank.
+double importPeak(const QString &file, const QString &bank, const QString &copy)
+{
+    QFile::remove(copy);
+    if (!QFile::copy(bank, copy))
+        fail(u"cannot copy "_s + bank);
+    QProcess launcher;
+    launcher.start(QCoreApplication::applicationFilePath(),
+                   {u"--peak"_s, QString::fromUtf8(CORVASSE_BANK_TOOL), u"import"_s, file, u"--bank"_s, copy});
+    bool read = false;
+    const double kilobytes =
+        launcher.waitForFinished(600000) && launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0
+            ? launcher.readAllStandardOutput().trimmed().toDouble(&read)
+            : 0;
+    if (!read)
+        fail(u"the bank tool failed to import "_s + file);
+    return kilobytes / 1024;
+}
+
+// The import's peak memory beside the size of the file it reads: a file of
+// 150,000 questions, CSV and JSON, through the bank tool's import (the same
+// two readings as the window's preview and import) into a copy of a bank of
+// 6,000 questions. What the tool needs alone (importing a file of one
+// question) is taken off: the rest is what the file costs, which should not
+// pass the file's own size.
+void importMemoryRows(const QTemporaryDir &dir)
+{
+    const QString bank = dir.filePath(u"target.htm"_s);
+    writeBank(bank, {u"--pages"_s, u"0"_s});
+    const QString copy = dir.filePath(u"import-target.htm"_s);
+    constexpr int runs = 3;
+    const auto medianPeak = [&](const QString &file) {
+        QList<double> peaks;
+        for (int i = 0; i < runs; ++i)
+            peaks.append(importPeak(file, bank, copy));
+        std::sort(peaks.begin(), peaks.end());
+        return peaks[runs / 2];
+    };
+    const QString small = dir.filePath(u"one.csv"_s);
+    writeQuestionFile(small, 1);
+    const double alone = medianPeak(small);
+    for (const QString &name : {u"questions.csv"_s, u"questions.json"_s}) {
+        const QString file = dir.filePath(name);
+        writeQuestionFile(file, 150000);
+        const double size = double(QFileInfo(file).size()) / (1 << 20);
+        const double peak = medianPeak(file);
+        addRow(u"import's peak memory beyond the tool's own, 150,000 questions (%1)"_s.arg(
+                   name.endsWith(u".csv"_s) ? u"CSV"_s : u"JSON"_s),
+               peak - alone, u"the file's size"_s, size, 1, u"MB"_s,
+               u"peak %1 MB, the tool alone %2 MB"_s.arg(peak, 0, 'f', 1).arg(alone, 0, 'f', 1));
+        QFile::remove(file);
+    }
+    QFile::remove(copy);
 }
 
 // The hash a login computes (Argon2id), beside the PBKDF2 hash earlier
@@ -365,6 +498,8 @@ void examRows(const QTemporaryDir &dir)
 
 int main(int argc, char *argv[])
 {
+    if (argc > 2 && std::strcmp(argv[1], "--peak") == 0)
+        return runForPeak(argv + 2);
     QCoreApplication app(argc, argv);
     QTemporaryDir dir(QCoreApplication::applicationDirPath() + u"/bench-bank-XXXXXX"_s);
     if (!dir.isValid())
@@ -372,6 +507,7 @@ int main(int argc, char *argv[])
     try {
         historyRows(dir);
         importRows(dir);
+        importMemoryRows(dir);
         passwordRows();
         largeChapterRows(dir);
         examRows(dir);

@@ -241,17 +241,19 @@ int transfer(const QString &mode, const QString &file, const QString &bankPath, 
         QFile in(file);
         if (!in.open(QIODevice::ReadOnly))
             throw platform::DbError(u"cannot read %1: %2"_s.arg(file, in.errorString()));
-        const store::ParsedFile parsed = store::parseQuestionFile(in, file);
-        if (!parsed.error.isEmpty())
-            throw platform::DbError(parsed.error);
-        for (const store::RowProblem &problem : parsed.problems)
+        // Read twice, as the window does: once to check every row, once to
+        // import the good ones; no more than a few rows are held at a time.
+        const store::FileCheck check = store::checkQuestionFile(in, file);
+        if (!check.error.isEmpty())
+            throw platform::DbError(check.error);
+        for (const store::RowProblem &problem : check.problems)
             err() << file << ":" << problem.line << ": " << problem.reason << Qt::endl;
-        if (!parsed.problems.isEmpty() && !skipBad) {
-            err() << "nothing imported: " << parsed.problems.size()
+        if (!check.problems.isEmpty() && !skipBad) {
+            err() << "nothing imported: " << check.problems.size()
                   << " bad rows (--skip-bad imports the others)" << Qt::endl;
             return 1;
         }
-        const store::ImportSummary done = store::importQuestions(db, parsed.records);
+        const store::ImportSummary done = store::importQuestionFile(db, in, file, check);
         QTextStream(stdout) << "courses added " << done.coursesAdded << ", chapters added "
                             << done.chaptersAdded << ", questions added " << done.questionsAdded
                             << ", updated " << done.questionsUpdated << ", unchanged "

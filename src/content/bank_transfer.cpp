@@ -26,10 +26,9 @@ namespace {
 
 const QString caption = u"信息提示"_s;
 const QString fileFilter = u"题库文件 (*.csv *.json *.txt)"_s;
-constexpr int previewRows = 5;
 
 // Shows what the file holds and its bad rows; true when the learner imports.
-bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedFile &parsed)
+bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::FileCheck &check)
 {
     QDialog preview(parent);
     preview.setObjectName(u"ImportPreview"_s);
@@ -38,19 +37,19 @@ bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedF
     auto *layout = new QVBoxLayout(&preview);
     QLabel *summary = ui::namedLabel(
         u"importSummary"_s,
-        parsed.problems.isEmpty()
-            ? u"共有 %1 道题目可以导入。"_s.arg(parsed.records.size())
+        check.problems.isEmpty()
+            ? u"共有 %1 道题目可以导入。"_s.arg(check.recordCount)
             : u"共有 %1 道题目可以导入, %2 行有错误(见下表),修改文件后再导入,或跳过这些行。"_s
-                  .arg(parsed.records.size())
-                  .arg(parsed.problems.size()),
+                  .arg(check.recordCount)
+                  .arg(check.problems.size()),
         &preview);
     summary->setWordWrap(true);
     layout->addWidget(summary);
     // The first questions as they were read, so that garbled text (a file in
     // another encoding) shows before anything is imported.
-    const int shown = int(qMin<qsizetype>(parsed.records.size(), previewRows));
+    const int shown = int(check.firstRecords.size());
     layout->addWidget(ui::namedLabel(u"importEncoding"_s,
-                                     u"文件编码: %1。前 %2 道题目:"_s.arg(parsed.encoding).arg(shown), &preview));
+                                     u"文件编码: %1。前 %2 道题目:"_s.arg(check.encoding).arg(shown), &preview));
     auto *first = new QTableWidget(shown, 4, &preview);
     first->setObjectName(u"importPreviewRows"_s);
     first->setHorizontalHeaderLabels({u"行"_s, u"课程"_s, u"章节或试卷"_s, u"题干"_s});
@@ -58,36 +57,36 @@ bool confirmImport(shell::ShellApi &shell, QWidget *parent, const store::ParsedF
     first->horizontalHeader()->setStretchLastSection(true);
     first->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < shown; ++row) {
-        const store::QuestionRecord &r = parsed.records[row];
+        const store::QuestionRecord &r = check.firstRecords[row];
         const QStringList cells = {QString::number(r.line), r.course, r.chapter, r.stem.left(200)};
         for (int column = 0; column < cells.size(); ++column)
             first->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     layout->addWidget(first, 1);
-    auto *problems = new QTableWidget(int(parsed.problems.size()), 2, &preview);
+    auto *problems = new QTableWidget(int(check.problems.size()), 2, &preview);
     problems->setObjectName(u"importProblems"_s);
     problems->setHorizontalHeaderLabels({u"行"_s, u"原因"_s});
     problems->verticalHeader()->hide();
     problems->horizontalHeader()->setStretchLastSection(true);
     problems->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int row = 0; row < parsed.problems.size(); ++row) {
-        problems->setItem(row, 0, new QTableWidgetItem(QString::number(parsed.problems[row].line)));
-        problems->setItem(row, 1, new QTableWidgetItem(parsed.problems[row].reason));
+    for (int row = 0; row < check.problems.size(); ++row) {
+        problems->setItem(row, 0, new QTableWidgetItem(QString::number(check.problems[row].line)));
+        problems->setItem(row, 1, new QTableWidgetItem(check.problems[row].reason));
     }
-    problems->setVisible(!parsed.problems.isEmpty());
+    problems->setVisible(!check.problems.isEmpty());
     layout->addWidget(problems, 1);
     auto *skip = new QCheckBox(u"跳过有错误的行,导入其余的题目"_s, &preview);
     skip->setObjectName(u"importSkipBad"_s);
-    skip->setVisible(!parsed.problems.isEmpty());
+    skip->setVisible(!check.problems.isEmpty());
     layout->addWidget(skip);
     auto *buttons = new QDialogButtonBox(&preview);
     QPushButton *go = buttons->addButton(u"导入"_s, QDialogButtonBox::AcceptRole);
     go->setObjectName(u"importGo"_s);
     buttons->addButton(u"取消"_s, QDialogButtonBox::RejectRole)->setObjectName(u"importCancel"_s);
     // A file with bad rows imports only when the learner leaves them out.
-    go->setEnabled(!parsed.records.isEmpty() && parsed.problems.isEmpty());
+    go->setEnabled(check.recordCount > 0 && check.problems.isEmpty());
     QObject::connect(skip, &QCheckBox::toggled, go,
-                     [go, &parsed](bool on) { go->setEnabled(on && !parsed.records.isEmpty()); });
+                     [go, &check](bool on) { go->setEnabled(on && check.recordCount > 0); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &preview, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &preview, &QDialog::reject);
     layout->addWidget(buttons);
@@ -107,20 +106,22 @@ void importQuestionFile(shell::ShellApi &shell, QWidget *parent)
         ctx.services.messages->showError(u"无法读取文件 %1: %2"_s.arg(path, file.errorString()));
         return;
     }
-    const store::ParsedFile parsed = store::parseQuestionFile(file, path);
-    if (!parsed.error.isEmpty()) {
-        ctx.services.messages->showError(parsed.error);
+    // Read once to check it and preview it, and again to import it: the
+    // questions are never all held in memory.
+    const store::FileCheck check = store::checkQuestionFile(file, path);
+    if (!check.error.isEmpty()) {
+        ctx.services.messages->showError(check.error);
         return;
     }
-    if (!confirmImport(shell, parent, parsed))
+    if (!confirmImport(shell, parent, check))
         return;
-    QProgressDialog progress(u"正在导入题目..."_s, QString(), 0, int(parsed.records.size()), parent);
+    QProgressDialog progress(u"正在导入题目..."_s, QString(), 0, int(check.recordCount), parent);
     progress.setObjectName(u"importProgress"_s);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     store::ImportSummary done;
     const bool imported = shell.guard([&] {
-        done = store::importQuestions(*ctx.db, parsed.records, [&](int count) { progress.setValue(count); });
+        done = store::importQuestionFile(*ctx.db, file, path, check, [&](int count) { progress.setValue(count); });
     });
     progress.reset();
     if (imported)

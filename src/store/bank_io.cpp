@@ -9,10 +9,14 @@
 #include <QSet>
 #include <QJsonDocument>
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QJsonObject>
 #include <QStringDecoder>
 
+#include <cstring>
+#include <limits>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,17 @@ QString fieldOf(QString name)
     return aliases.value(name, name);
 }
 
+// The fields of a row, in the order of fieldNames, the publisher's id last.
+enum Field : uchar { Course, Chapter, Kind, Type, Stem, A, B, C, D, E, F, Answer, Explanation, Score, Id, FieldCount };
+using Fields = std::array<QString, FieldCount>;
+
+// The field a header or key names; -1 when it names none.
+int fieldIndex(const QString &name)
+{
+    const QString field = fieldOf(name);
+    return field == u"id"_s ? int(Id) : int(fieldNames.indexOf(field));
+}
+
 // Where a file stops being text of an encoding: the line (from 1), the
 // byte within it (from 1) and its value.
 struct BadByte
@@ -53,32 +68,53 @@ struct BadByte
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
-// Reads the file line by line to its end with a decoder of encoding, without
-// keeping what it read; the first place the decoder fails, if any. Neither
-// UTF-8 nor GBK has a line break inside a character, so each line is
-// checked on its own and the place is exact.
+// The pieces a file is read in.
+constexpr qint64 readPiece = 64 * 1024;
+
+// Reads the file to its end with a decoder of encoding, a piece at a time,
+// without keeping what it read; the first place the decoder fails, if any.
+// A file of one long line (JSON often is) is never held whole.
 std::optional<BadByte> firstBadByte(QIODevice &file, const char *encoding)
 {
     file.seek(0);
     QStringDecoder decoder(encoding);
-    qint64 line = 0;
+    qint64 line = 1;
+    qint64 lineStart = 0; // where the line begins in the file
+    qint64 offset = 0;    // where the piece begins
     while (!file.atEnd()) {
-        const QByteArray bytes = file.readLine();
-        ++line;
-        decoder.resetState();
-        (void)QString(decoder.decode(bytes));
-        if (!decoder.hasError())
-            continue;
-        // The failing byte: feed the line one byte at a time.
-        QStringDecoder single(encoding);
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            (void)QString(single.decode(QByteArrayView(bytes).sliced(i, 1)));
-            if (single.hasError())
-                return BadByte{line, i + 1, uchar(bytes[i])};
+        const QByteArray piece = file.read(readPiece);
+        (void)QString(decoder.decode(piece));
+        if (decoder.hasError())
+            break;
+        for (qsizetype i = piece.indexOf('\n'); i >= 0; i = piece.indexOf('\n', i + 1)) {
+            ++line;
+            lineStart = offset + i + 1;
         }
-        return BadByte{line, bytes.size(), uchar(bytes.back())};
+        offset += piece.size();
     }
-    return std::nullopt;
+    if (!decoder.hasError())
+        return std::nullopt;
+    // The failing byte: feed the line it is on again, one byte at a time.
+    // Neither UTF-8 nor GBK has a line break inside a character, so the
+    // decoder starts afresh there and the place is exact.
+    file.seek(lineStart);
+    QStringDecoder single(encoding);
+    qint64 at = lineStart;
+    uchar last = 0;
+    while (!file.atEnd()) {
+        const QByteArray piece = file.read(readPiece);
+        for (qsizetype i = 0; i < piece.size(); ++i, ++at) {
+            last = uchar(piece[i]);
+            (void)QString(single.decode(QByteArrayView(piece).sliced(i, 1)));
+            if (single.hasError())
+                return BadByte{line, qsizetype(at - lineStart + 1), last};
+            if (last == '\n') {
+                ++line;
+                lineStart = at + 1;
+            }
+        }
+    }
+    return BadByte{line, qsizetype(at - lineStart), last};
 }
 
 QString badByteText(const BadByte &bad)
@@ -236,15 +272,15 @@ QString typeCode(const QString &text)
 }
 
 // Checks one row's fields into a record; the reason when it cannot be imported.
-QString checkRow(const QHash<QString, QString> &f, QuestionRecord &r)
+QString checkRow(const Fields &f, QuestionRecord &r)
 {
-    r.id = f.value(u"id"_s).trimmed();
+    r.id = f[Id].trimmed();
     if (r.id.size() > 14)
         return u"题目编号超过14个字符"_s;
-    r.course = f.value(u"course"_s).trimmed();
-    r.chapter = f.value(u"chapter"_s).trimmed();
-    r.stem = f.value(u"stem"_s).trimmed();
-    r.explanation = f.value(u"explanation"_s).trimmed();
+    r.course = f[Course].trimmed();
+    r.chapter = f[Chapter].trimmed();
+    r.stem = f[Stem].trimmed();
+    r.explanation = f[Explanation].trimmed();
     if (r.course.isEmpty())
         return u"缺少课程名称"_s;
     if (r.course.size() > 50)
@@ -253,20 +289,20 @@ QString checkRow(const QHash<QString, QString> &f, QuestionRecord &r)
         return u"缺少章节或试卷名称"_s;
     if (r.chapter.size() > 50)
         return u"章节或试卷名称超过50个字"_s;
-    r.kind = kindCode(f.value(u"kind"_s));
+    r.kind = kindCode(f[Kind]);
     if (r.kind.isEmpty())
-        return u"未知的类别: "_s + f.value(u"kind"_s);
-    r.type = typeCode(f.value(u"type"_s));
+        return u"未知的类别: "_s + f[Kind];
+    r.type = typeCode(f[Type]);
     if (r.type.isEmpty())
-        return u"未知的题型: "_s + f.value(u"type"_s);
+        return u"未知的题型: "_s + f[Type];
     if (r.stem.isEmpty())
         return u"缺少题干"_s;
     for (size_t i = 0; i < 6; ++i) {
-        r.options[i] = f.value(QString(QChar(char16_t(u'a' + i)))).trimmed();
+        r.options[i] = f[A + i].trimmed();
         if (r.options[i] == u"-"_s)
             r.options[i].clear();
     }
-    QString answer = f.value(u"answer"_s).trimmed().toUpper().remove(u' ').remove(u',');
+    QString answer = f[Answer].trimmed().toUpper().remove(u' ').remove(u',');
     if (r.type == type::judge) {
         for (size_t i = 2; i < 6; ++i) {
             if (!r.options[i].isEmpty())
@@ -300,7 +336,7 @@ QString checkRow(const QHash<QString, QString> &f, QuestionRecord &r)
     if (r.type != type::multiple && letters.size() != 1)
         return u"单选题和判断题只能有一个答案"_s;
     r.answer = letters;
-    const QString score = f.value(u"score"_s).trimmed();
+    const QString score = f[Score].trimmed();
     if (score.isEmpty()) {
         r.score = r.type == type::multiple ? 1.0 : 0.5;
     } else {
@@ -314,17 +350,6 @@ QString checkRow(const QHash<QString, QString> &f, QuestionRecord &r)
             return u"分值必须大于0且不超过100: "_s + score;
     }
     return {};
-}
-
-void addRow(ParsedFile &parsed, int line, const QHash<QString, QString> &fields)
-{
-    QuestionRecord record;
-    record.line = line;
-    const QString reason = checkRow(fields, record);
-    if (reason.isEmpty())
-        parsed.records.append(record);
-    else
-        parsed.problems.append({line, reason});
 }
 
 QString jsonText(const QJsonValue &value)
@@ -348,38 +373,140 @@ QString optionText(const QString &stored)
     return text == u"-"_s ? QString() : text;
 }
 
-QString questionKey(const QString &chapterId, const QString &stem, const std::array<QString, 6> &options)
+// What identifies a question without an id of the publisher's: its chapter,
+// stem and options, as a 128-bit hash of them, so that an import looks
+// questions up without holding their texts. A match is confirmed on the
+// texts before it is used, so two questions whose hashes agree stay apart.
+struct QuestionKey
 {
-    qsizetype size = chapterId.size() + stem.size() + 7;
-    for (const QString &option : options)
-        size += option.size();
-    QString key;
-    key.reserve(size);
-    key.append(chapterId).append(u'\x1f').append(stem);
-    for (const QString &option : options)
-        key.append(u'\x1f').append(option);
-    return key;
+    std::array<quint64, 2> bits{};
+    bool operator==(const QuestionKey &) const = default;
+};
+
+size_t qHash(const QuestionKey &key, size_t seed = 0) noexcept
+{
+    return size_t(key.bits[0]) ^ seed;
 }
 
-// Whether the bank's question id already holds values (as importQuestions
-// writes them: chapter, type, stem, options, answer, explanation, score),
-// blanks at the ends aside.
-bool sameQuestion(const platform::Database &db, const QString &id, const platform::Params &values)
+// A 64-bit hash of a list of texts, eight bytes a step in the manner of
+// MurmurHash64A, each text with its length before it so that no two lists
+// give the same steps. Two seeds give the two halves of a key.
+class TextsHash
+{
+public:
+    explicit TextsHash(quint64 seed) : m_h(seed) {}
+
+    void add(const QString &text)
+    {
+        const auto *bytes = reinterpret_cast<const char *>(text.constData());
+        size_t left = size_t(text.size()) * 2;
+        step(quint64(left));
+        for (; left >= 8; bytes += 8, left -= 8) {
+            quint64 k = 0;
+            std::memcpy(&k, bytes, 8);
+            step(k);
+        }
+        if (left > 0) {
+            quint64 k = 0;
+            std::memcpy(&k, bytes, left);
+            step(k);
+        }
+    }
+
+    quint64 result() const
+    {
+        quint64 h = m_h;
+        h ^= h >> shift;
+        h *= multiplier;
+        h ^= h >> shift;
+        return h;
+    }
+
+private:
+    static constexpr quint64 multiplier = 0xc6a4a7935bd1e995ULL;
+    static constexpr int shift = 47;
+
+    void step(quint64 k)
+    {
+        k *= multiplier;
+        k ^= k >> shift;
+        k *= multiplier;
+        m_h ^= k;
+        m_h *= multiplier;
+    }
+
+    quint64 m_h;
+};
+
+QuestionKey questionKey(const QString &chapterId, const QString &stem, const std::array<QString, 6> &options)
+{
+    // Seeds of this run, so that no file can be made to give two questions one key.
+    static const quint64 seed = QHashSeed::globalSeed();
+    TextsHash low(seed), high(~seed ^ 0x9e3779b97f4a7c15ULL);
+    for (TextsHash *hash : {&low, &high}) {
+        hash->add(chapterId);
+        hash->add(stem);
+        for (const QString &option : options)
+            hash->add(option);
+    }
+    return QuestionKey{{low.result(), high.result()}};
+}
+
+// The bank's values of question id, as importQuestions writes them (chapter,
+// type, stem, options, answer, explanation, score); empty when it has none.
+QVariantList storedQuestion(const platform::Database &db, const QString &id)
 {
     const platform::RowSet row = db.query(u"select c_id, p_type, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f,"
                                           " p_anwser, p_anwser_memo, p_score from ex_page_id where p_id=?"_s,
                                           {id});
-    if (row.isEmpty())
+    return row.isEmpty() ? QVariantList() : row.rows()[0];
+}
+
+// Whether field i of a question as stored is the value given, blanks at
+// the ends aside.
+bool sameField(const QVariantList &stored, const platform::Params &values, qsizetype i)
+{
+    if (i == 11)
+        return stored[11].toDouble() == values[11].toDouble();
+    const QString a = stored[i].toString().trimmed();
+    const QString b = values[i].toString();
+    return i >= 3 && i < 9 ? optionText(a) == optionText(b) : a == b;
+}
+
+// Whether a stored question already holds values.
+bool sameQuestion(const QVariantList &stored, const platform::Params &values)
+{
+    if (stored.isEmpty())
         return false;
-    const QVariantList &stored = row.rows()[0];
-    for (qsizetype i = 0; i < 11; ++i) {
-        const bool option = i >= 3 && i < 9;
-        const QString a = stored[i].toString().trimmed();
-        const QString b = values[i].toString();
-        if (option ? optionText(a) != optionText(b) : a != b)
+    for (qsizetype i = 0; i < 12; ++i) {
+        if (!sameField(stored, values, i))
             return false;
     }
-    return stored[11].toDouble() == values[11].toDouble();
+    return true;
+}
+
+// Whether two rows to be written (p_id first) are of one question: the same
+// chapter, stem and options.
+bool rowsOfOneQuestion(const platform::Params &earlier, const platform::Params &row)
+{
+    for (const qsizetype i : {1, 3, 4, 5, 6, 7, 8, 9}) {
+        if (earlier[i] != row[i])
+            return false;
+    }
+    return true;
+}
+
+// Whether a stored question is the one of values: the same chapter, stem
+// and options, compared as questionKey takes them.
+bool sameIdentity(const QVariantList &stored, const platform::Params &values)
+{
+    if (stored.isEmpty() || stored[0].toString() != values[0].toString())
+        return false;
+    for (qsizetype i = 2; i < 9; ++i) {
+        if (!sameField(stored, values, i))
+            return false;
+    }
+    return true;
 }
 
 // The next free id of a family ("QI" + number) in a column.
@@ -416,94 +543,495 @@ QByteArray csvFile(const QStringList &header, const QList<QStringList> &rows)
     return out;
 }
 
-} // namespace
+// Gets each row of a file in order, checked: a good one with reason empty,
+// a bad one with its line and the reason only.
+using RowHandler = std::function<void(QuestionRecord &record, const QString &reason)>;
 
-ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName, qint64 limit)
+void checkedRow(int line, const Fields &fields, const RowHandler &row)
 {
-    ParsedFile parsed;
-    const auto nothingFound = [&parsed](const QString &reason) {
-        parsed.error = QString::fromUtf16(nothingFoundText) + u": "_s + reason;
-        parsed.records.clear();
-        parsed.problems.clear();
-        return parsed;
+    QuestionRecord record;
+    record.line = line;
+    const QString reason = checkRow(fields, record);
+    row(record, reason);
+}
+
+// Walks JSON text fed a piece at a time (UTF-8), checking its grammar, and
+// hands each element of the question array (the top-level array, or the
+// array of the top-level object's "questions") to a handler as its own
+// text, so that no more than one question is ever held whole. A string may
+// hold brackets, braces and escaped quotes; an element may be split across
+// pieces.
+class JsonScanner
+{
+public:
+    // element: the text of one element of the array; index: its place in
+    // the array, from 1; line: where it starts.
+    using Handler = std::function<void(QByteArrayView element, int index, int line)>;
+    explicit JsonScanner(Handler handler) : m_handler(std::move(handler)) {}
+
+    // False once the text is found not to be JSON; error() says where and why.
+    bool feed(QByteArrayView piece)
+    {
+        m_piece = piece;
+        if (m_capturing)
+            m_captureFrom = 0;
+        if (m_keyCollecting)
+            m_keyFrom = 0;
+        const char *const data = piece.data();
+        const qsizetype size = piece.size();
+        for (qsizetype i = 0; i < size && m_error.isEmpty(); ++i) {
+            const uchar c = uchar(data[i]);
+            if (m_token == Token::String) {
+                if (m_unicodeLeft > 0) {
+                    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+                        return fail(u"\\u后面不是4位十六进制数"_s);
+                    --m_unicodeLeft;
+                } else if (m_escape) {
+                    m_escape = false;
+                    if (c == 'u')
+                        m_unicodeLeft = 4;
+                    else if (!std::strchr("\"\\/bfnrt", c) || c == 0)
+                        return fail(u"错误的转义 \\%1"_s.arg(shown(c)));
+                } else {
+                    // Most of a question file is text inside strings: skip it in one go.
+                    while (i < size && uchar(data[i]) != '"' && uchar(data[i]) != '\\' && uchar(data[i]) >= 0x20)
+                        ++i;
+                    if (i == size)
+                        break;
+                    const uchar d = uchar(data[i]);
+                    if (d == '\\')
+                        m_escape = true;
+                    else if (d == '"')
+                        endString(i);
+                    else
+                        return fail(u"字符串中有控制字符 %1"_s.arg(shown(d)));
+                }
+                continue;
+            }
+            if (m_token == Token::Number || m_token == Token::Literal) {
+                // The bytes a number or literal may be made of; the whole is checked at its end.
+                if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+                    c == '+' || c == '.') {
+                    if (m_tokenText.size() < 64)
+                        m_tokenText += char(c);
+                    continue;
+                }
+                if (!endScalar(i - 1))
+                    return false;
+            }
+            if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                m_line += c == '\n';
+                continue;
+            }
+            switch (m_expect) {
+            case Expect::ValueOrClose:
+                if (c == ']') {
+                    close(c, i);
+                    break;
+                }
+                [[fallthrough]];
+            case Expect::Value:
+                beginValue(c, i);
+                break;
+            case Expect::KeyOrClose:
+                if (c == '}') {
+                    close(c, i);
+                    break;
+                }
+                [[fallthrough]];
+            case Expect::Key:
+                if (c != '"')
+                    return fail(unexpected(c, u"键"_s));
+                m_token = Token::String;
+                m_inKey = true;
+                if (m_stack.size() == 1 && m_stack.back() == '{') {
+                    m_keyCollecting = true;
+                    m_keyFrom = i + 1;
+                    m_key.clear();
+                }
+                break;
+            case Expect::Colon:
+                if (c != ':')
+                    return fail(unexpected(c, u"冒号"_s));
+                m_expect = Expect::Value;
+                break;
+            case Expect::CommaOrClose:
+                if (c == ',')
+                    m_expect = m_stack.back() == '[' ? Expect::Value : Expect::Key;
+                else if (c == (m_stack.back() == '[' ? ']' : '}'))
+                    close(c, i);
+                else
+                    return fail(unexpected(c, u"逗号或括号"_s));
+                break;
+            case Expect::Nothing:
+                return fail(u"JSON结束之后还有别的内容"_s);
+            }
+        }
+        if (m_capturing)
+            m_captured.append(piece.sliced(m_captureFrom));
+        if (m_keyCollecting)
+            collectKey(size);
+        return m_error.isEmpty();
+    }
+
+    // Whether the text ended as a whole JSON value.
+    bool finish()
+    {
+        m_piece = {};
+        if (!m_error.isEmpty())
+            return false;
+        if (m_token == Token::String)
+            return fail(u"字符串到文件结尾也没有结束"_s);
+        if ((m_token == Token::Number || m_token == Token::Literal) && !endScalar(-1))
+            return false;
+        if (m_expect != Expect::Nothing)
+            return fail(u"文件在JSON结束之前就结束了"_s);
+        return true;
+    }
+
+    QString error() const { return m_error; }
+    bool foundArray() const { return m_foundArray; }
+    qsizetype elements() const { return m_elements; }
+
+private:
+    enum class Expect : uchar { Value, ValueOrClose, KeyOrClose, Key, Colon, CommaOrClose, Nothing };
+    enum class Token : uchar { None, String, Number, Literal };
+
+    static QString shown(uchar c)
+    {
+        return c >= 0x20 && c < 0x7f ? QString(QLatin1Char(char(c))) : u"0x%1"_s.arg(c, 2, 16, QChar(u'0')).toUpper();
+    }
+    static QString unexpected(uchar c, const QString &wanted)
+    {
+        return u"这里应是%1, 却是 %2"_s.arg(wanted, shown(c));
+    }
+
+    bool fail(const QString &reason)
+    {
+        if (m_error.isEmpty())
+            m_error = u"第%1行: %2"_s.arg(m_line).arg(reason);
+        m_capturing = false;
+        m_keyCollecting = false;
+        return false;
+    }
+
+    // Directly inside the question array, where each value is a question.
+    bool atElement() const { return m_questionsDepth > 0 && m_stack.size() == m_questionsDepth; }
+
+    void beginValue(uchar c, qsizetype i)
+    {
+        if (atElement()) {
+            m_capturing = true;
+            m_captureFrom = i;
+            m_elementLine = m_line;
+        }
+        if (c == '{' || c == '[') {
+            if (c == '[' && isQuestionArray()) {
+                if (m_foundArray || m_questionsDepth > 0) {
+                    fail(u"有两个 \"questions\" 数组"_s);
+                    return;
+                }
+                m_questionsDepth = m_stack.size() + 1;
+            }
+            m_stack.push_back(char(c));
+            m_expect = c == '{' ? Expect::KeyOrClose : Expect::ValueOrClose;
+        } else if (c == '"') {
+            m_token = Token::String;
+            m_inKey = false;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            m_token = Token::Number;
+            m_tokenText = QByteArray(1, char(c));
+        } else if (c >= 'a' && c <= 'z') {
+            m_token = Token::Literal;
+            m_tokenText = QByteArray(1, char(c));
+        } else {
+            fail(unexpected(c, u"一个值"_s));
+        }
+    }
+
+    // A value that opens here is the question array: the top-level value, or
+    // the value of the top-level object's "questions".
+    bool isQuestionArray() const
+    {
+        return m_stack.empty() || (m_stack.size() == 1 && m_stack.back() == '{' && m_lastKeyIsQuestions);
+    }
+
+    void endString(qsizetype i)
+    {
+        m_token = Token::None;
+        if (!m_inKey) {
+            endValue(i);
+            return;
+        }
+        m_expect = Expect::Colon;
+        m_lastKeyIsQuestions = false;
+        if (m_keyCollecting) {
+            collectKey(i);
+            m_keyCollecting = false;
+            QString key = QString::fromUtf8(m_key);
+            if (m_key.contains('\\')) // escaped: let the parser say what it is
+                key = QJsonDocument::fromJson("[\"" + m_key + "\"]").array().at(0).toString();
+            m_lastKeyIsQuestions = key == u"questions"_s;
+        }
+    }
+
+    // The key's bytes from where its collecting stands to end (exclusive);
+    // a key too long to be "questions" is not kept whole.
+    void collectKey(qsizetype end)
+    {
+        if (m_key.size() < 256)
+            m_key.append(m_piece.sliced(m_keyFrom, end - m_keyFrom).first(qMin(end - m_keyFrom, 256)));
+    }
+
+    bool endScalar(qsizetype last)
+    {
+        const Token token = std::exchange(m_token, Token::None);
+        if (token == Token::Literal ? !(m_tokenText == "true" || m_tokenText == "false" || m_tokenText == "null")
+                                    : !isNumber(m_tokenText))
+            return fail(u"不认识的值 %1"_s.arg(QString::fromLatin1(m_tokenText)));
+        endValue(last);
+        return true;
+    }
+
+    // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+    static bool isNumber(QByteArrayView t)
+    {
+        qsizetype i = 0;
+        const auto digits = [&] {
+            const qsizetype from = i;
+            while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+                ++i;
+            return i - from;
+        };
+        if (i < t.size() && t[i] == '-')
+            ++i;
+        if (i < t.size() && t[i] == '0')
+            ++i;
+        else if (digits() == 0)
+            return false;
+        if (i < t.size() && t[i] == '.') {
+            ++i;
+            if (digits() == 0)
+                return false;
+        }
+        if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+            ++i;
+            if (i < t.size() && (t[i] == '+' || t[i] == '-'))
+                ++i;
+            if (digits() == 0)
+                return false;
+        }
+        return i == t.size();
+    }
+
+    void close(uchar c, qsizetype i)
+    {
+        if (c == ']' && m_stack.size() == m_questionsDepth) {
+            m_questionsDepth = 0;
+            m_foundArray = true;
+        }
+        m_stack.pop_back();
+        endValue(i);
+    }
+
+    // A value ended at last (the index of its last byte in this piece; -1
+    // when it ended with the piece before).
+    void endValue(qsizetype last)
+    {
+        m_expect = m_stack.empty() ? Expect::Nothing : Expect::CommaOrClose;
+        if (!m_capturing || !atElement())
+            return;
+        m_capturing = false;
+        ++m_elements;
+        const QByteArrayView tail = m_piece.isNull() ? QByteArrayView() : m_piece.sliced(m_captureFrom, last + 1 - m_captureFrom);
+        if (m_captured.isEmpty()) {
+            m_handler(tail, int(m_elements), m_elementLine);
+        } else {
+            m_captured.append(tail);
+            m_handler(m_captured, int(m_elements), m_elementLine);
+            m_captured.clear();
+        }
+    }
+
+    Handler m_handler;
+    QString m_error;
+    QByteArrayView m_piece;
+    std::vector<char> m_stack; // '{' and '[' of the containers open
+    Expect m_expect = Expect::Value;
+    Token m_token = Token::None;
+    bool m_escape = false;
+    int m_unicodeLeft = 0;
+    bool m_inKey = false;
+    QByteArray m_tokenText; // a number or literal so far
+    int m_line = 1;
+    // The key of the top-level object being read, and whether the last was "questions".
+    bool m_keyCollecting = false;
+    qsizetype m_keyFrom = 0;
+    QByteArray m_key;
+    bool m_lastKeyIsQuestions = false;
+    // The question array and the element being read from it.
+    size_t m_questionsDepth = 0; // the stack's size inside it; 0 when not inside
+    bool m_foundArray = false;
+    qsizetype m_elements = 0;
+    bool m_capturing = false;
+    qsizetype m_captureFrom = 0;
+    QByteArray m_captured; // the element's text from pieces before this one
+    int m_elementLine = 0;
+};
+
+// The field of each key met in a JSON file. The elements of a file
+// usually give the same keys in the same order, so the key at the same place
+// in the element before is tried first, and only a new one is looked up.
+class JsonKeys
+{
+public:
+    int fieldAt(qsizetype place, const QString &key)
+    {
+        if (place < m_order.size() && m_order[place].first == key)
+            return m_order[place].second;
+        auto known = m_all.constFind(key);
+        if (known == m_all.cend())
+            known = m_all.insert(key, fieldIndex(key));
+        if (place >= m_order.size())
+            m_order.resize(place + 1);
+        m_order[place] = {key, *known};
+        return *known;
+    }
+
+private:
+    QList<std::pair<QString, int>> m_order; // by place in the last element
+    QHash<QString, int> m_all;
+};
+
+// The fields of one element of a JSON question array; the reason when it is
+// not JSON after all. An element that is not an object has no fields.
+QString jsonFields(QByteArrayView element, Fields &fields, JsonKeys &keys, bool &anyKnown, int *errorOffset)
+{
+    if (element.isEmpty() || element.front() != '{')
+        return {};
+    QJsonParseError error;
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(element.data(), element.size()), &error);
+    if (doc.isNull()) {
+        *errorOffset = error.offset;
+        return error.errorString();
+    }
+    const QJsonObject item = doc.object();
+    qsizetype place = 0;
+    for (auto it = item.begin(); it != item.end(); ++it, ++place) {
+        const QString key = it.key();
+        if (key == u"options"_s) {
+            const QJsonArray options = it.value().toArray();
+            for (qsizetype o = 0; o < options.size() && o < 6; ++o)
+                fields[A + o] = options[o].toString();
+            anyKnown = true;
+        } else if (const int field = keys.fieldAt(place, key); field >= 0) {
+            anyKnown = true;
+            fields[size_t(field)] = jsonText(it.value());
+        }
+    }
+    return {};
+}
+
+// What a reading of a file's rows came to.
+struct RowsRead
+{
+    QString error; // the whole file is unreadable: the rows handed on mean nothing
+    QString encoding;
+    qint64 size = 0;
+    QByteArray fingerprint; // a digest of the bytes read, however the reads cut them
+};
+
+// Reads every row of a question file in order, a piece at a time, handing
+// each to row. The encoding is found out unless given (a second reading).
+RowsRead readRows(QIODevice &file, const QString &fileName, qint64 limit, const char *encoding,
+                  const RowHandler &row)
+{
+    RowsRead read;
+    const auto nothingFound = [&read](const QString &reason) {
+        read.error = QString::fromUtf16(nothingFoundText) + u": "_s + reason;
+        return read;
     };
     if (file.isSequential())
         return nothingFound(u"文件不能从头读取"_s);
-    if (file.size() > limit) {
-        parsed.error = u"文件太大 (%1 MB), 最多可以导入 %2 MB 的文件。"_s.arg((file.size() + (1 << 20) - 1) >> 20)
-                           .arg(limit >> 20);
-        return parsed;
+    read.size = file.size();
+    if (read.size > limit) {
+        read.error = u"文件太大 (%1 MB), 最多可以导入 %2 MB 的文件。"_s.arg((read.size + (1 << 20) - 1) >> 20)
+                         .arg(limit >> 20);
+        return read;
     }
-    if (file.size() == 0)
+    if (read.size == 0)
         return nothingFound(u"文件是空的"_s);
-    const char *encoding = nullptr;
-    parsed.error = chooseEncoding(file, &encoding);
-    if (!parsed.error.isEmpty())
-        return parsed;
-    parsed.encoding = QString::fromLatin1(encoding);
+    if (!encoding) {
+        read.error = chooseEncoding(file, &encoding);
+        if (!read.error.isEmpty())
+            return read;
+    }
+    read.encoding = QString::fromLatin1(encoding);
     file.seek(0);
     if (file.peek(3) == byteOrderMark)
         file.read(3);
     QStringDecoder decoder(encoding);
+    // Every byte parsed is read here, so that the fingerprint covers them all.
+    QCryptographicHash digest(QCryptographicHash::Blake2b_160);
+    const auto nextPiece = [&] {
+        const QByteArray piece = file.read(readPiece);
+        digest.addData(piece);
+        return piece;
+    };
 
     if (formatOf(fileName) == FileFormat::Json) {
-        QJsonParseError error;
-        QByteArray bytes = file.readAll();
-        if (parsed.encoding != u"UTF-8"_s)
-            bytes = QString(decoder.decode(bytes)).toUtf8();
-        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-        bytes.clear();
-        if (doc.isNull()) {
-            parsed.error = u"文件不是有效的JSON: "_s + error.errorString();
-            return parsed;
-        }
-        if (!doc.isArray() && !doc.object().value(u"questions"_s).isArray())
-            return nothingFound(u"JSON中没有 \"questions\" 数组"_s);
-        const QJsonArray items = doc.isArray() ? doc.array() : doc.object().value(u"questions"_s).toArray();
-        if (items.isEmpty())
-            return nothingFound(u"题目数组是空的"_s);
         bool anyKnown = false;
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            QHash<QString, QString> fields;
-            const QJsonObject item = items[i].toObject();
-            for (auto it = item.begin(); it != item.end(); ++it) {
-                if (it.key() == u"options"_s) {
-                    const QJsonArray options = it.value().toArray();
-                    for (qsizetype o = 0; o < options.size() && o < 6; ++o)
-                        fields.insert(QString(QChar(char16_t(u'a' + o))), options[o].toString());
-                    anyKnown = true;
-                } else {
-                    const QString field = fieldOf(it.key());
-                    anyKnown = anyKnown || fieldNames.contains(field) || field == u"id"_s;
-                    fields.insert(field, jsonText(it.value()));
-                }
+        JsonKeys keys;
+        JsonScanner scanner([&](QByteArrayView element, int index, int line) {
+            if (!read.error.isEmpty())
+                return;
+            Fields fields;
+            int offset = 0;
+            if (const QString wrong = jsonFields(element, fields, keys, anyKnown, &offset); !wrong.isEmpty()) {
+                read.error = u"文件不是有效的JSON: 第%1行: %2"_s.arg(line + element.first(offset).count('\n'))
+                                 .arg(wrong);
+                return;
             }
-            addRow(parsed, int(i) + 1, fields);
+            checkedRow(index, fields, row);
+        });
+        const bool utf8 = read.encoding == u"UTF-8"_s;
+        bool valid = true;
+        while (valid && !file.atEnd() && read.error.isEmpty()) {
+            const QByteArray piece = nextPiece();
+            valid = scanner.feed(utf8 ? piece : QString(decoder.decode(piece)).toUtf8());
         }
-        if (!anyKnown) {
-            parsed.records.clear();
-            parsed.problems.clear();
+        if (!read.error.isEmpty())
+            return read;
+        if (!valid || !scanner.finish()) {
+            read.error = u"文件不是有效的JSON: "_s + scanner.error();
+            return read;
+        }
+        if (!scanner.foundArray())
+            return nothingFound(u"JSON中没有 \"questions\" 数组"_s);
+        if (scanner.elements() == 0)
+            return nothingFound(u"题目数组是空的"_s);
+        if (!anyKnown)
             return nothingFound(u"题目中没有一个认识的键 (如 stem, answer, 题干, 答案)"_s);
-        }
-        return parsed;
+        read.fingerprint = digest.result();
+        return read;
     }
 
     // The separator is the one the header row uses more of.
     const QString firstLine = QString(decoder.decode(file.peek(64 * 1024))).section(u'\n', 0, 0);
     decoder.resetState();
     const QChar separator = firstLine.count(u'\t') > firstLine.count(u',') ? u'\t' : u',';
-    QStringList columns;
+    QList<int> columns; // the field of each column, -1 for none
     bool header = true;
     int rows = 0;
     // What is wrong with the header row, once it is read.
     const auto headerError = [&columns]() -> QString {
-        if (!std::any_of(columns.cbegin(), columns.cend(),
-                         [](const QString &c) { return fieldNames.contains(c) || c == u"id"_s; }))
+        if (!std::any_of(columns.cbegin(), columns.cend(), [](int c) { return c >= 0; }))
             return QString::fromUtf16(nothingFoundText) +
                    u": 第1行没有一个认识的列名 (如 course, stem, answer, 课程, 题干, 答案)"_s;
-        for (const QString &required : {u"course"_s, u"chapter"_s, u"type"_s, u"stem"_s, u"answer"_s}) {
+        for (const Field required : {Course, Chapter, Type, Stem, Answer}) {
             if (!columns.contains(required))
-                return u"第1行缺少列: "_s + required;
+                return u"第1行缺少列: "_s + fieldNames[required];
         }
         return {};
     };
@@ -511,32 +1039,242 @@ ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName, qint64 li
         if (header) {
             header = false;
             for (const QString &name : cells)
-                columns.append(fieldOf(name));
-            parsed.error = headerError();
+                columns.append(fieldIndex(name));
+            read.error = headerError();
             return;
         }
-        if (!parsed.error.isEmpty())
+        if (!read.error.isEmpty())
             return;
         ++rows;
-        QHash<QString, QString> fields;
-        for (qsizetype c = 0; c < columns.size() && c < cells.size(); ++c)
-            fields.insert(columns[c], withoutFormulaMark(cells[c]));
-        addRow(parsed, line, fields);
+        // A later column of the same field holds.
+        Fields fields;
+        for (qsizetype c = 0; c < columns.size() && c < cells.size(); ++c) {
+            if (columns[c] >= 0)
+                fields[size_t(columns[c])] = withoutFormulaMark(cells[c]);
+        }
+        checkedRow(line, fields, row);
     });
     // A header that names no question's columns stops the reading at once.
-    while (!file.atEnd() && parsed.error.isEmpty())
-        reader.feed(QString(decoder.decode(file.read(1 << 20))));
-    if (const QString unclosed = reader.finish(); parsed.error.isEmpty())
-        parsed.error = unclosed;
+    while (!file.atEnd() && read.error.isEmpty())
+        reader.feed(QString(decoder.decode(nextPiece())));
+    if (const QString unclosed = reader.finish(); read.error.isEmpty())
+        read.error = unclosed;
     if (reader.returnsOnly() && rows == 0)
         return nothingFound(u"文件的行只以回车符(CR)结束, 没有换行符, 读出来只有一行。"
                             u"请用\"回车换行\"或\"换行\"作行尾另存后再导入"_s);
-    if (parsed.error.isEmpty() && rows == 0)
+    if (read.error.isEmpty() && rows == 0)
         return nothingFound(header ? u"文件是空的"_s : u"文件只有标题行, 没有题目行"_s);
-    if (!parsed.error.isEmpty()) {
+    read.fingerprint = digest.result();
+    return read;
+}
+
+// Every row of a statement over a table, read a few thousand at a time in
+// the order of their rowid, so that a large bank is never held whole. The
+// statement selects rowid first and has "rowid>?" for the place to go on from.
+void forEachRow(const platform::Database &db, const QString &statement,
+                const std::function<void(const QVariantList &row)> &take)
+{
+    constexpr int batch = 5000;
+    qint64 after = std::numeric_limits<qint64>::min();
+    for (;;) {
+        const QList<QVariantList> rows =
+            db.query(statement + u" order by rowid limit %1"_s.arg(batch), {after}).rows();
+        for (const QVariantList &row : rows)
+            take(row);
+        if (rows.size() < batch)
+            return;
+        after = rows.back()[0].toLongLong();
+    }
+}
+
+// The import's work a record at a time, inside a transaction the caller
+// holds: courses and chapters found or made, each question found (by the
+// publisher's id, or by chapter, stem and options) and updated, or added.
+// Added rows are written a batch at a time, so that neither the records nor
+// the rows to write are ever held whole.
+class Importer
+{
+public:
+    // fileIds: every publisher's id the records to come give.
+    Importer(const platform::Database &db, QSet<QString> fileIds) : m_db(db), m_fileIds(std::move(fileIds))
+    {
+        // Names are compared without the blanks at their ends, the bank's too.
+        for (const QVariantList &row : db.query(u"select m_id, m_name from ma_id order by rowid"_s).rows())
+            keepFirst(m_courses, row[1].toString().trimmed(), row[0].toString());
+        for (const QVariantList &row : db.query(u"select c_id, c_name, m_id, m_type from cap_id order by rowid"_s).rows())
+            keepFirst(m_chapters, row[2].toString() + u'\x1f' + row[3].toString() + u'\x1f' + row[1].toString().trimmed(),
+                      row[0].toString());
+        forEachRow(db, u"select rowid, c_id, p_id, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f from ex_page_id"
+                       " where rowid>?"_s,
+                   [this](const QVariantList &row) {
+                       std::array<QString, 6> options;
+                       for (size_t i = 0; i < 6; ++i)
+                           options[i] = optionText(row[qsizetype(4 + i)].toString());
+                       const QString id = row[2].toString();
+                       const QuestionKey key = questionKey(row[1].toString(), row[3].toString().trimmed(), options);
+                       if (!m_questions.contains(key))
+                           m_questions.insert(key, {id});
+                       m_inBank.insert(id);
+                   });
+        m_lastCourse = lastNumber(db, u"ma_id"_s, u"m_id"_s, u"MI"_s);
+        m_lastChapter = lastNumber(db, u"cap_id"_s, u"c_id"_s, u"CI"_s);
+        m_lastQuestion = lastNumber(db, u"ex_page_id"_s, u"p_id"_s, u"QI"_s);
+        m_waiting.reserve(batchSize);
+    }
+
+    void add(const QuestionRecord &r)
+    {
+        QString courseId = m_courses.value(r.course);
+        if (courseId.isEmpty()) {
+            courseId = u"MI"_s + QString::number(++m_lastCourse);
+            m_db.exec(u"insert into ma_id (m_id, m_name) values (?, ?)"_s, {courseId, r.course});
+            m_courses.insert(r.course, courseId);
+            ++m_summary.coursesAdded;
+        }
+        const QString chapterKey = courseId + u'\x1f' + r.kind + u'\x1f' + r.chapter;
+        QString chapterId = m_chapters.value(chapterKey);
+        if (chapterId.isEmpty()) {
+            chapterId = u"CI"_s + QString::number(++m_lastChapter);
+            m_db.exec(u"insert into cap_id (c_id, c_name, m_id, m_type) values (?, ?, ?, ?)"_s,
+                      {chapterId, r.chapter, courseId, r.kind});
+            m_chapters.insert(chapterKey, chapterId);
+            ++m_summary.chaptersAdded;
+        }
+        // The row as written: p_id first (filled in below), then the values.
+        platform::Params row;
+        row.reserve(13);
+        row << QVariant() << chapterId << r.type << r.stem;
+        for (const QString &option : r.options)
+            row << (option.isEmpty() ? u"-"_s : option);
+        row << r.answer << r.explanation << r.score;
+        const QuestionKey key = questionKey(chapterId, r.stem, r.options);
+        Known found;
+        if (r.id.isEmpty())
+            found = m_questions.value(key);
+        else if (const auto added = m_addedById.constFind(r.id); added != m_addedById.cend())
+            found = {r.id, *added};
+        else if (m_inBank.contains(r.id))
+            found = {r.id};
+        // A row this import added and has written already is the bank's now.
+        const qint64 waiting = found.added >= m_written ? found.added - m_written : -1;
+        // A question of the bank: its values as the row would write them, and as stored.
+        platform::Params values;
+        QVariantList stored;
+        if (!found.id.isEmpty() && waiting < 0) {
+            values = row.mid(1);
+            stored = storedQuestion(m_db, found.id);
+        }
+        // Found by its digest: only when the texts agree too.
+        if (r.id.isEmpty() && !found.id.isEmpty() &&
+            !(waiting >= 0 ? rowsOfOneQuestion(m_waiting[waiting], row) : sameIdentity(stored, values)))
+            found = {};
+
+        if (found.id.isEmpty()) {
+            row[0] = r.id.isEmpty() ? freshQuestionId() : r.id;
+            const qint64 number = m_written + m_waiting.size();
+            m_questions.insert(key, {row[0].toString(), number});
+            if (!r.id.isEmpty())
+                m_addedById.insert(r.id, number);
+            m_waiting.append(std::move(row));
+            ++m_summary.questionsAdded;
+            if (m_waiting.size() == batchSize)
+                flush();
+        } else if (waiting >= 0) {
+            // A row met earlier in this file: the later one holds.
+            row[0] = found.id;
+            if (m_waiting[waiting] == row) {
+                ++m_summary.questionsUnchanged;
+            } else {
+                m_waiting[waiting] = std::move(row);
+                ++m_summary.questionsUpdated;
+            }
+        } else if (sameQuestion(stored, values)) {
+            ++m_summary.questionsUnchanged;
+        } else {
+            m_db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?,"
+                      " p_d=?, p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
+                      values + platform::Params{found.id});
+            m_questions.insert(key, {found.id});
+            ++m_summary.questionsUpdated;
+        }
+    }
+
+    // Writes the rows still waiting; the summary is whole after it.
+    const ImportSummary &finish()
+    {
+        flush();
+        return m_summary;
+    }
+
+private:
+    static constexpr qsizetype batchSize = 2000;
+
+    struct Known
+    {
+        QString id;
+        qint64 added = -1; // its number among the rows this import adds, when it adds it
+    };
+
+    // Ids of our own never take one the bank or the file already uses; they
+    // only grow, so they never meet each other.
+    QString freshQuestionId()
+    {
+        QString id;
+        do
+            id = u"QI"_s + QString::number(++m_lastQuestion);
+        while (m_inBank.contains(id) || m_fileIds.contains(id));
+        return id;
+    }
+
+    void flush()
+    {
+        if (m_waiting.isEmpty())
+            return;
+        m_db.execMany(u"insert into ex_page_id (p_id, c_id, p_type, p_subject_name, p_a, p_b, p_c, p_d,"
+                      " p_e, p_f, p_anwser, p_anwser_memo, p_score)"
+                      " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                      m_waiting);
+        m_written += m_waiting.size();
+        m_waiting.clear();
+        m_waiting.reserve(batchSize);
+    }
+
+    const platform::Database &m_db;
+    const QSet<QString> m_fileIds;
+    ImportSummary m_summary;
+    QHash<QString, QString> m_courses;  // name -> m_id
+    QHash<QString, QString> m_chapters; // m_id, kind, name -> c_id
+    // A question without an id of the publisher's is its chapter, stem and
+    // options together: questions that share a stem stay apart.
+    QHash<QuestionKey, Known> m_questions;
+    QSet<QString> m_inBank;
+    QHash<QString, qint64> m_addedById; // rows of the file with an id of their own
+    int m_lastCourse = 0;
+    int m_lastChapter = 0;
+    int m_lastQuestion = 0;
+    QList<platform::Params> m_waiting; // added rows not written yet
+    qint64 m_written = 0;              // added rows written so far
+};
+
+
+} // namespace
+
+ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName, qint64 limit)
+{
+    ParsedFile parsed;
+    const RowsRead read = readRows(file, fileName, limit, nullptr, [&parsed](QuestionRecord &record, const QString &reason) {
+        if (reason.isEmpty())
+            parsed.records.append(std::move(record));
+        else
+            parsed.problems.append({record.line, reason});
+    });
+    if (!read.error.isEmpty()) {
+        parsed.error = read.error;
         parsed.records.clear();
         parsed.problems.clear();
+        return parsed;
     }
+    parsed.encoding = read.encoding;
     return parsed;
 }
 
@@ -548,132 +1286,84 @@ ParsedFile parseQuestionFile(const QByteArray &bytes, const QString &fileName)
     return parseQuestionFile(buffer, fileName, std::max<qint64>(questionFileLimit, bytes.size()));
 }
 
+FileCheck checkQuestionFile(QIODevice &file, const QString &fileName, qint64 limit)
+{
+    FileCheck check;
+    const RowsRead read = readRows(file, fileName, limit, nullptr, [&check](QuestionRecord &record, const QString &reason) {
+        if (!reason.isEmpty()) {
+            check.problems.append({record.line, reason});
+            return;
+        }
+        ++check.recordCount;
+        if (!record.id.isEmpty())
+            check.ids.insert(record.id);
+        if (check.firstRecords.size() < firstRecordsKept)
+            check.firstRecords.append(std::move(record));
+    });
+    if (!read.error.isEmpty()) {
+        FileCheck refused;
+        refused.error = read.error;
+        return refused;
+    }
+    check.encoding = read.encoding;
+    check.size = read.size;
+    check.fingerprint = read.fingerprint;
+    return check;
+}
+
 ImportSummary importQuestions(const platform::Database &db, const QList<QuestionRecord> &records,
                               const std::function<void(int)> &progress)
 {
+    QSet<QString> ids;
+    for (const QuestionRecord &r : records) {
+        if (!r.id.isEmpty())
+            ids.insert(r.id);
+    }
     ImportSummary summary;
     db.transaction([&] {
-        // Names are compared without the blanks at their ends, the bank's too.
-        QHash<QString, QString> courses; // name -> m_id
-        for (const QVariantList &row : db.query(u"select m_id, m_name from ma_id order by rowid"_s).rows())
-            keepFirst(courses, row[1].toString().trimmed(), row[0].toString());
-        QHash<QString, QString> chapters; // m_id, kind, name -> c_id
-        for (const QVariantList &row : db.query(u"select c_id, c_name, m_id, m_type from cap_id order by rowid"_s).rows())
-            keepFirst(chapters, row[2].toString() + u'\x1f' + row[3].toString() + u'\x1f' + row[1].toString().trimmed(),
-                                 row[0].toString());
-        // A question without an id of the publisher's is its chapter, stem
-        // and options together: questions that share a stem stay apart.
-        struct Known
-        {
-            QString id;
-            qsizetype added = -1; // its row in added when this import adds it
-        };
-        QHash<QString, Known> questions; // questionKey -> the question
-        QSet<QString> inBank;
-        for (const QVariantList &row : db.query(u"select c_id, p_id, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f"
-                                                " from ex_page_id order by rowid"_s)
-                                           .rows()) {
-            std::array<QString, 6> options;
-            for (size_t i = 0; i < 6; ++i)
-                options[i] = optionText(row[qsizetype(3 + i)].toString());
-            const QString key = questionKey(row[0].toString(), row[2].toString().trimmed(), options);
-            if (!questions.contains(key))
-                questions.insert(key, {row[1].toString()});
-            inBank.insert(row[1].toString());
-        }
-        int lastCourse = lastNumber(db, u"ma_id"_s, u"m_id"_s, u"MI"_s);
-        int lastChapter = lastNumber(db, u"cap_id"_s, u"c_id"_s, u"CI"_s);
-        int lastQuestion = lastNumber(db, u"ex_page_id"_s, u"p_id"_s, u"QI"_s);
-        // Ids of our own never take one the bank or the file already uses;
-        // they only grow, so they never meet each other.
-        QSet<QString> taken = inBank;
-        for (const QuestionRecord &r : records) {
-            if (!r.id.isEmpty())
-                taken.insert(r.id);
-        }
-        const auto freshQuestionId = [&] {
-            QString id;
-            do
-                id = u"QI"_s + QString::number(++lastQuestion);
-            while (taken.contains(id));
-            return id;
-        };
-
-        QList<platform::Params> added;
-        added.reserve(records.size());
-        QHash<QString, qsizetype> addedById; // rows of the file with an id of their own
+        Importer importer(db, std::move(ids));
         int done = 0;
         for (const QuestionRecord &r : records) {
-            QString courseId = courses.value(r.course);
-            if (courseId.isEmpty()) {
-                courseId = u"MI"_s + QString::number(++lastCourse);
-                db.exec(u"insert into ma_id (m_id, m_name) values (?, ?)"_s, {courseId, r.course});
-                courses.insert(r.course, courseId);
-                ++summary.coursesAdded;
-            }
-            const QString chapterKey = courseId + u'\x1f' + r.kind + u'\x1f' + r.chapter;
-            QString chapterId = chapters.value(chapterKey);
-            if (chapterId.isEmpty()) {
-                chapterId = u"CI"_s + QString::number(++lastChapter);
-                db.exec(u"insert into cap_id (c_id, c_name, m_id, m_type) values (?, ?, ?, ?)"_s,
-                        {chapterId, r.chapter, courseId, r.kind});
-                chapters.insert(chapterKey, chapterId);
-                ++summary.chaptersAdded;
-            }
-            // The row as written: p_id first (filled in below), then the values.
-            platform::Params row;
-            row.reserve(13);
-            row << QVariant() << chapterId << r.type << r.stem;
-            for (const QString &option : r.options)
-                row << (option.isEmpty() ? u"-"_s : option);
-            row << r.answer << r.explanation << r.score;
-            const QString key = questionKey(chapterId, r.stem, r.options);
-            Known found;
-            if (r.id.isEmpty())
-                found = questions.value(key);
-            else if (addedById.contains(r.id))
-                found = {r.id, addedById.value(r.id)};
-            else if (inBank.contains(r.id))
-                found = {r.id};
-
-            if (found.id.isEmpty()) {
-                row[0] = r.id.isEmpty() ? freshQuestionId() : r.id;
-                questions.insert(key, {row[0].toString(), added.size()});
-                if (!r.id.isEmpty())
-                    addedById.insert(r.id, added.size());
-                added.append(std::move(row));
-                ++summary.questionsAdded;
-            } else if (found.added >= 0) {
-                // A row met earlier in this file: the later one holds.
-                row[0] = found.id;
-                if (added[found.added] == row) {
-                    ++summary.questionsUnchanged;
-                } else {
-                    added[found.added] = std::move(row);
-                    ++summary.questionsUpdated;
-                }
-            } else {
-                const platform::Params values = row.mid(1);
-                if (sameQuestion(db, found.id, values)) {
-                    ++summary.questionsUnchanged;
-                } else {
-                    db.exec(u"update ex_page_id set c_id=?, p_type=?, p_subject_name=?, p_a=?, p_b=?, p_c=?,"
-                            " p_d=?, p_e=?, p_f=?, p_anwser=?, p_anwser_memo=?, p_score=? where p_id=?"_s,
-                            values + platform::Params{found.id});
-                    questions.insert(key, {found.id});
-                    ++summary.questionsUpdated;
-                }
-            }
+            importer.add(r);
             if (progress && ++done % 1000 == 0)
                 progress(done);
         }
-        db.execMany(u"insert into ex_page_id (p_id, c_id, p_type, p_subject_name, p_a, p_b, p_c, p_d,"
-                    " p_e, p_f, p_anwser, p_anwser_memo, p_score)"
-                    " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                    added);
+        summary = importer.finish();
     });
     if (progress)
         progress(int(records.size()));
+    return summary;
+}
+
+ImportSummary importQuestionFile(const platform::Database &db, QIODevice &file, const QString &fileName,
+                                 const FileCheck &check, const std::function<void(int)> &progress)
+{
+    if (!check.error.isEmpty())
+        throw platform::DbError::notSaved(check.error);
+    const QByteArray encoding = check.encoding.toLatin1();
+    ImportSummary summary;
+    int done = 0;
+    db.transaction([&] {
+        Importer importer(db, check.ids);
+        // The same reading as the check's, now of the good rows only; a file
+        // grown since is refused by the limit of the size it had.
+        const RowsRead read =
+            readRows(file, fileName, check.size, encoding.constData(), [&](QuestionRecord &record, const QString &reason) {
+                if (!reason.isEmpty())
+                    return;
+                importer.add(record);
+                if (++done % 1000 == 0 && progress)
+                    progress(done);
+            });
+        if (!read.error.isEmpty() || read.size != check.size || read.fingerprint != check.fingerprint ||
+            done != check.recordCount)
+            throw platform::DbError(u"题目文件在预览之后被改动过, 没有导入任何题目。请重新导入。"_s,
+                                    read.error.isEmpty() ? u"the file no longer reads as it did when checked"_s
+                                                         : read.error);
+        summary = importer.finish();
+    });
+    if (progress)
+        progress(done);
     return summary;
 }
 

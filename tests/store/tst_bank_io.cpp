@@ -10,6 +10,9 @@
 #include "support/test_main.h"
 
 #include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -54,6 +57,72 @@ char *toString(const Counts &c)
     return qstrdup(QByteArray("added " + QByteArray::number(c.added) + ", updated " + QByteArray::number(c.updated) +
                               ", unchanged " + QByteArray::number(c.unchanged))
                        .constData());
+}
+
+
+// A buffer that hands out at most piece bytes a read, as a slow device may,
+// so that every boundary between reads falls somewhere in the text.
+class TrickleBuffer : public QBuffer
+{
+public:
+    TrickleBuffer(QByteArray *bytes, qint64 piece) : QBuffer(bytes), m_piece(piece) {}
+    int reads = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        ++reads;
+        return QBuffer::readData(data, qMin(maxSize, m_piece));
+    }
+
+private:
+    qint64 m_piece;
+};
+
+// A CSV file of n rows, good except where bad says; each a question of its own.
+QByteArray rowsWithOneBad(int n, int bad)
+{
+    QByteArray rows = header;
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray answer = i == bad ? "C" : "A";
+        rows += "计算机,第" + QByteArray::number(i / 1000) + "章,练习,单选,第" + QByteArray::number(i) + "题,甲,乙,,,,," + answer +
+                ",解析,0.5\n";
+    }
+    return rows;
+}
+
+// The same questions as a JSON file, one object a line.
+QByteArray jsonWithOneBad(int n, int bad)
+{
+    QByteArray file = "{\"questions\": [\n";
+    for (int i = 1; i <= n; ++i) {
+        const QJsonObject item{{u"course"_s, u"计算机"_s},
+                               {u"chapter"_s, u"第%1章"_s.arg(i / 1000)},
+                               {u"type"_s, u"单选"_s},
+                               {u"stem"_s, u"第%1题"_s.arg(i)},
+                               {u"options"_s, QJsonArray{u"甲"_s, u"乙"_s}},
+                               {u"answer"_s, i == bad ? u"C"_s : u"A"_s}};
+        file += "  " + QJsonDocument(item).toJson(QJsonDocument::Compact) + (i < n ? ",\n" : "\n");
+    }
+    return file + "]}\n";
+}
+
+store::FileCheck check(const QByteArray &bytes, const QString &fileName)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return store::checkQuestionFile(buffer, fileName);
+}
+
+// The bank's questions as the import wrote them, in the order written.
+QList<QVariantList> questionsOf(const platform::Database &db)
+{
+    return db.query(u"select a.m_name, b.c_name, b.m_type, c.p_id, c.p_type, c.p_subject_name, c.p_a, c.p_b, c.p_c,"
+                    " c.p_d, c.p_e, c.p_f, c.p_anwser, c.p_anwser_memo, c.p_score"
+                    " from ex_page_id c join cap_id b on b.c_id=c.c_id join ma_id a on a.m_id=b.m_id"
+                    " order by c.rowid"_s)
+        .rows();
 }
 
 } // namespace
@@ -147,6 +216,9 @@ private slots:
         stray += "计算机,第一章,练习,单选,坏\xff字,甲,乙,,,,,A,,0.5\n";
         QTest::newRow("one stray byte in UTF-8") << stray << u"q.csv"_s
                                                  << QStringList{u"第4行"_s, u"第38个字节"_s, u"0xFF"_s};
+        QTest::newRow("a stray byte far into one long line")
+            << header + QByteArray(200000, 'x') + "\x81\x20\n" << u"q.csv"_s
+            << QStringList{u"第2行第200001个字节"_s, u"0x81"_s};
         QTest::newRow("neither UTF-8 nor GBK") << header + "\x81\x20\n" << u"q.csv"_s
                                                << QStringList{u"第2行"_s, u"第1个字节"_s, u"0x81"_s};
         QTest::newRow("empty") << QByteArray() << u"q.csv"_s << QStringList{QString::fromUtf16(store::nothingFoundText)};
@@ -501,6 +573,255 @@ private slots:
         QCOMPARE(history.size(), 3);
         QCOMPARE(history[1], u"2026-01-02 08:00,章节练习,2,1,0,3,1分5秒,1,66.67%"_s);
         QVERIFY(history[2].endsWith(u",未完成"_s));
+    }
+
+    // JSON is walked a piece at a time and each question handed on whole:
+    // braces, brackets and escaped quotes inside strings, nested values and
+    // other keys around the array never cut or join questions, wherever the
+    // reads happen to end.
+    void jsonQuestionsWholeAcrossReads_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("stems");
+        const QByteArray tricky =
+            "{\"course\": \"课程\", \"chapter\": \"章\", \"type\": \"单选\", \"stem\": \"a } b { c ] d [ e, \\\"f\\\"\", "
+            "\"a\": \"\\\"引号\\\" 与 \\\\\", \"b\": \"乙\", \"answer\": \"A\", \"explanation\": \"末尾反斜杠\\\\\\\\\"}";
+        const QByteArray escaped =
+            "{\"course\": \"课程\", \"chapter\": \"章\", \"type\": \"判断\", \"stem\": \"转义\\u007b\\u0022\\ud83d\\ude00\\t\\n\", "
+            "\"answer\": \"对\", \"meta\": {\"nested\": [1, {\"x\": \"}]\"}, -0.5e+3, true, null, []], \"y\": {}}}";
+        const QByteArray plain = "{\"course\":\"课程\",\"chapter\":\"章\",\"type\":\"单选\",\"stem\":\"第三题\",\"a\":\"甲\",\"b\":\"乙\",\"answer\":\"B\",\"score\":2}";
+        const QStringList stems = {u"a } b { c ] d [ e, \"f\""_s, u"转义{\"😀"_s, u"第三题"_s};
+        const QByteArray questions = tricky + ",\n" + escaped + ",\r\n\t" + plain;
+        const QList<QPair<const char *, QByteArray>> files = {
+            {"object", "{\"questions\": [" + questions + "]}"},
+            {"bare array", "[" + questions + "]"},
+            {"keys around the array",
+             "{\"version\": 2, \"title\": \"questions [\", \"questions\": [" + questions +
+                 "], \"after\": {\"questions\": [1, 2]}, \"list\": [[], [{}]]}"},
+            {"key written with an escape", "{\"question\\u0073\":[" + questions + "]}"},
+        };
+        for (const auto &[name, json] : files)
+            QTest::addRow("%s", name) << json << stems;
+    }
+    void jsonQuestionsWholeAcrossReads()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, stems);
+        for (const qint64 piece : {1, 2, 3, 7, 64, 1 << 20}) {
+            QByteArray bytes = json;
+            TrickleBuffer trickle(&bytes, piece);
+            QVERIFY(trickle.open(QIODevice::ReadOnly));
+            const store::ParsedFile parsed = store::parseQuestionFile(trickle, u"q.json"_s);
+            QVERIFY2(parsed.error.isEmpty(), qPrintable(u"piece %1: "_s.arg(piece) + parsed.error));
+            QVERIFY2(parsed.problems.isEmpty(), qPrintable(parsed.problems.value(0).reason));
+            QVERIFY(trickle.reads >= json.size() / piece);
+            QStringList read;
+            for (const store::QuestionRecord &r : parsed.records)
+                read.append(r.stem);
+            QCOMPARE(read, stems);
+            QCOMPARE(parsed.records[0].options[0], u"\"引号\" 与 \\"_s);
+            QCOMPARE(parsed.records[0].explanation, u"末尾反斜杠\\\\"_s);
+            QCOMPARE(parsed.records[1].line, 2);
+            QCOMPARE(parsed.records[2].score, 2.0);
+        }
+    }
+
+    // A file that is not JSON is refused whole, naming the line where it stops
+    // being JSON.
+    void jsonErrorsNameTheirLine_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("said");
+        const QByteArray good = "{\"course\": \"课\", \"chapter\": \"章\", \"type\": \"单选\", \"stem\": \"题\", \"a\": \"甲\", \"b\": \"乙\", \"answer\": \"A\"}";
+        const QByteArray start = "{\"questions\": [\n" + good + ",\n" + good + ",\n";
+        QTest::newRow("missing comma") << start + good + "\n" + good + "\n]}" << u"第5行"_s;
+        QTest::newRow("string not ended") << start + "{\"stem\": \"没有结束}" + "\n]}" << u"第4行"_s;
+        QTest::newRow("bad escape") << start + "{\"stem\": \"\\x\"}" + "]}" << u"第4行"_s;
+        QTest::newRow("raw line break in a string") << start + "{\"stem\": \"一\n二\"}]}" << u"第4行"_s;
+        QTest::newRow("unknown word") << start + "{\"score\": nan}" + "]}" << u"第4行"_s;
+        QTest::newRow("bad number") << start + "{\"score\": 01}" + "]}" << u"第4行"_s;
+        QTest::newRow("closed by the wrong bracket") << start + good + "\n}}" << u"第5行"_s;
+        QTest::newRow("not closed") << start + good + "\n" << u"第5行"_s;
+        QTest::newRow("more after the end") << start + good + "]}\n\n{}" << u"第6行"_s;
+        QTest::newRow("two question arrays") << QByteArray("{\"questions\": [],\n\"questions\": [" + good + "]}")
+                                             << u"第2行"_s;
+    }
+    void jsonErrorsNameTheirLine()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, said);
+        const store::ParsedFile parsed = store::parseQuestionFile(json, u"q.json"_s);
+        QVERIFY2(parsed.error.startsWith(u"文件不是有效的JSON"_s), qPrintable(parsed.error));
+        QVERIFY2(parsed.error.contains(said), qPrintable(parsed.error));
+        QVERIFY(parsed.records.isEmpty());
+        QVERIFY(parsed.problems.isEmpty());
+        QVERIFY(!check(json, u"q.json"_s).error.isEmpty());
+    }
+
+    // The check keeps what the preview shows, however far into a large file
+    // (many reads) a bad row stands: the first rows as read, every bad row
+    // with its line (for JSON, its place in the array), and the counts.
+    void theCheckKeepsWhatThePreviewShows_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("badLine");
+        QTest::addColumn<int>("firstLine");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("csv") << rowsWithOneBad(20000, 19990) << u"q.csv"_s << 19991 << 2 << u"UTF-8"_s;
+        QTest::newRow("csv, GBK") << platform::toGbk(QString::fromUtf8(rowsWithOneBad(20000, 19990))) << u"q.csv"_s
+                                  << 19991 << 2 << u"GBK"_s;
+        QTest::newRow("json") << jsonWithOneBad(20000, 19990) << u"q.json"_s << 19990 << 1 << u"UTF-8"_s;
+        QTest::newRow("json, GBK") << platform::toGbk(QString::fromUtf8(jsonWithOneBad(20000, 19990))) << u"q.json"_s
+                                   << 19990 << 1 << u"GBK"_s;
+    }
+    void theCheckKeepsWhatThePreviewShows()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fileName);
+        QFETCH(int, badLine);
+        QFETCH(int, firstLine);
+        QFETCH(QString, encoding);
+        QVERIFY(bytes.size() > 1 << 20);
+        const store::FileCheck checked = check(bytes, fileName);
+        QVERIFY2(checked.error.isEmpty(), qPrintable(checked.error));
+        QCOMPARE(checked.encoding, encoding);
+        QCOMPARE(checked.recordCount, 19999);
+        QCOMPARE(checked.problems.size(), 1);
+        QCOMPARE(checked.problems[0].line, badLine);
+        QCOMPARE(checked.problems[0].reason, u"答案 C 不在选项中"_s);
+        QCOMPARE(checked.firstRecords.size(), store::firstRecordsKept);
+        for (int i = 0; i < store::firstRecordsKept; ++i) {
+            QCOMPARE(checked.firstRecords[i].line, firstLine + i);
+            QCOMPARE(checked.firstRecords[i].stem, u"第%1题"_s.arg(i + 1));
+            QCOMPARE(checked.firstRecords[i].options[1], u"乙"_s);
+        }
+        // What parsing the whole file finds, the check finds too.
+        const store::ParsedFile parsed = store::parseQuestionFile(bytes, fileName);
+        QCOMPARE(parsed.records.size(), checked.recordCount);
+        QCOMPARE(parsed.problems.size(), checked.problems.size());
+        QCOMPARE(parsed.problems[0].line, checked.problems[0].line);
+    }
+
+    // The second reading imports what the first one saw: more rows than one
+    // batch of writes, rows met again later in the file (unchanged or
+    // changed, their first one written already or still waiting), bad rows
+    // left out, and ids of the file's own never taken by fresh ones.
+    void theImportReadsTheFileAgain_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("csv") << u"q.csv"_s;
+        QTest::newRow("json") << u"q.json"_s;
+    }
+    void theImportReadsTheFileAgain()
+    {
+        QFETCH(QString, fileName);
+        const auto row = [](int i, const char *explanation, const QString &id = {}) {
+            return QStringList{id, u"计算机"_s, u"第%1章"_s.arg(i / 700), u"练习"_s, u"单选"_s, u"第%1题"_s.arg(i),
+                               u"甲"_s, u"乙"_s, u"A"_s, QString::fromUtf8(explanation)};
+        };
+        QList<QStringList> rows = {row(0, "无编号"), row(0, "有编号", u"QI2"_s)};
+        for (int i = 1; i <= 5000; ++i)
+            rows.append(row(i, "解析"));
+        for (int i = 1; i <= 100; ++i)
+            rows.append(row(i, "解析")); // written long before: unchanged
+        for (int i = 4901; i <= 5000; ++i)
+            rows.append(row(i, "新的解析")); // still waiting to be written: updated
+        for (int i = 1001; i <= 1100; ++i)
+            rows.append(row(i, "新的解析")); // written already: updated
+        QStringList bad = row(9999, "解析");
+        bad[8] = u"Z"_s;
+        rows.insert(3000, bad);
+
+        QByteArray bytes;
+        if (fileName.endsWith(u".csv"_s)) {
+            bytes = "id,course,chapter,kind,type,stem,a,b,answer,explanation\n";
+            for (const QStringList &r : rows)
+                bytes += r.join(u',').toUtf8() + '\n';
+        } else {
+            QJsonArray items;
+            const QStringList keys = {u"id"_s, u"course"_s, u"chapter"_s, u"kind"_s, u"type"_s, u"stem"_s, u"a"_s,
+                                      u"b"_s, u"answer"_s, u"explanation"_s};
+            for (const QStringList &r : rows) {
+                QJsonObject item;
+                for (qsizetype k = 0; k < keys.size(); ++k)
+                    item.insert(keys[k], r[k]);
+                items.append(item);
+            }
+            bytes = QJsonDocument(QJsonObject{{u"questions"_s, items}}).toJson();
+        }
+        QBuffer file(&bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const store::FileCheck checked = store::checkQuestionFile(file, fileName);
+        QVERIFY2(checked.error.isEmpty(), qPrintable(checked.error));
+        QCOMPARE(checked.recordCount, rows.size() - 1);
+        QCOMPARE(checked.problems.size(), 1);
+
+        test::FixtureBank bank;
+        QList<int> progress;
+        const store::ImportSummary done =
+            store::importQuestionFile(bank.db(), file, fileName, checked, [&](int n) { progress.append(n); });
+        QCOMPARE(countsOf(done), (Counts{5002, 200, 100}));
+        QCOMPARE(done.coursesAdded, 1);
+        QCOMPARE(done.chaptersAdded, 8);
+        QCOMPARE(progress.last(), rows.size() - 1);
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 5002);
+        // The row without an id came first, yet its fresh id skips the file's QI2.
+        QCOMPARE(bank.db().query(u"select p_id, p_anwser_memo from ex_page_id where p_subject_name='第0题'"
+                                 " order by rowid"_s)
+                     .rows(),
+                 (QList<QVariantList>{{u"QI1"_s, u"无编号"_s}, {u"QI2"_s, u"有编号"_s}}));
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id where p_anwser_memo='新的解析'"_s), 200);
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id where p_anwser_memo='新的解析'"
+                             " and p_subject_name in ('第1000题', '第1101题', '第4900题')"_s),
+                 0);
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id where p_subject_name='第9999题'"_s), 0);
+
+        // The same rows given whole give the same bank.
+        test::FixtureBank whole;
+        const store::ParsedFile parsed = store::parseQuestionFile(bytes, fileName);
+        QCOMPARE(countsOf(store::importQuestions(whole.db(), parsed.records)), (Counts{5002, 200, 100}));
+        QCOMPARE(questionsOf(whole.db()), questionsOf(bank.db()));
+        // Importing it again adds nothing; the 200 rows given twice with
+        // different explanations each change their question once more.
+        QCOMPARE(countsOf(store::importQuestionFile(bank.db(), file, fileName, checked)), (Counts{0, 400, 4902}));
+        QCOMPARE(questionsOf(whole.db()), questionsOf(bank.db()));
+    }
+
+    // A file changed between the check and the import imports nothing; one
+    // that is the same imports, however the reads cut it.
+    void aFileChangedSinceTheCheckImportsNothing_data()
+    {
+        QTest::addColumn<QByteArray>("changed");
+        QTest::addColumn<bool>("imports");
+        const QByteArray rows = header + goodRows(3000);
+        QByteArray byte = rows;
+        byte[byte.indexOf("第2999题") + 3] = '8'; // the same size
+        QTest::newRow("a byte changed") << byte << false;
+        QTest::newRow("a row added") << rows + goodRows(1) << false;
+        QTest::newRow("a row removed") << rows.first(rows.lastIndexOf("计算机")) << false;
+        QTest::newRow("the same") << rows << true;
+    }
+    void aFileChangedSinceTheCheckImportsNothing()
+    {
+        QFETCH(QByteArray, changed);
+        QFETCH(bool, imports);
+        QByteArray bytes = header + goodRows(3000);
+        QBuffer file(&bytes);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const store::FileCheck checked = store::checkQuestionFile(file, u"q.csv"_s);
+        QCOMPARE(checked.recordCount, 3000);
+        bytes = changed;
+        TrickleBuffer again(&bytes, 1000); // read in other pieces than the check's
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        test::FixtureBank bank;
+        if (imports) {
+            QCOMPARE(countsOf(store::importQuestionFile(bank.db(), again, u"q.csv"_s, checked)), (Counts{3000, 0, 0}));
+            return;
+        }
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, store::importQuestionFile(bank.db(), again, u"q.csv"_s, checked));
+        QCOMPARE(count(bank, u"select count(*) from ex_page_id"_s), 0);
+        QCOMPARE(count(bank, u"select count(*) from cap_id"_s), 0);
     }
 };
 

@@ -293,6 +293,49 @@ private slots:
         QVERIFY2(output.contains(u"questions added 0, updated 0, unchanged 2"_s), qPrintable(output));
     }
 
+    // The tool reads a file twice, checking every row and then importing the
+    // good ones: a bad row far into the file is listed with its line and
+    // nothing is imported, unless --skip-bad, when all the others are.
+    void bankToolChecksEveryRowBeforeImporting_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("badLine");
+        QByteArray csv = "course,chapter,type,stem,a,b,answer\n";
+        QByteArray json = "{\"questions\": [\n";
+        for (int i = 1; i <= 3000; ++i) {
+            const QByteArray n = QByteArray::number(i);
+            const QByteArray answer = i == 2900 ? "C" : "A";
+            csv += "计算机,第一章,单选,第" + n + "题,甲,乙," + answer + "\n";
+            json += "{\"course\": \"计算机\", \"chapter\": \"第一章\", \"type\": \"单选\", \"stem\": \"第" + n +
+                    "题\", \"options\": [\"甲\", \"乙\"], \"answer\": \"" + answer + "\"}" + (i < 3000 ? ",\n" : "\n]}\n");
+        }
+        QTest::newRow("csv") << u"questions.csv"_s << csv << 2901;
+        QTest::newRow("json") << u"questions.json"_s << json << 2900;
+    }
+    void bankToolChecksEveryRowBeforeImporting()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, badLine);
+        QTemporaryDir dir;
+        const QString bank = dir.filePath(u"sys.htm"_s);
+        makeBank(bank);
+        QFile questions(dir.filePath(name));
+        QVERIFY(questions.open(QIODevice::WriteOnly));
+        questions.write(bytes);
+        questions.close();
+        const QStringList import = {u"import"_s, questions.fileName(), u"--bank"_s, bank};
+        QString output;
+        QCOMPARE(runProgram(bankTool, import, &output), 1);
+        QVERIFY2(output.contains(u"%1:%2: 答案 C 不在选项中"_s.arg(questions.fileName()).arg(badLine)), qPrintable(output));
+        QVERIFY2(output.contains(u"nothing imported: 1 bad rows"_s), qPrintable(output));
+        QCOMPARE(Database::open(bank).scalar(u"select count(*) from ex_page_id"_s).toInt(), 0);
+        QCOMPARE(runProgram(bankTool, import + QStringList{u"--skip-bad"_s}, &output), 0);
+        QVERIFY2(output.contains(u"questions added 2999, updated 0, unchanged 0"_s), qPrintable(output));
+        QCOMPARE(Database::open(bank).scalar(u"select count(*) from ex_page_id where p_subject_name='第2900题'"_s).toInt(), 0);
+    }
+
     void hasRecordsOfAMissingFileIsAnError()
     {
         QTemporaryDir dir;
