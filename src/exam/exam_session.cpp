@@ -1,5 +1,7 @@
 #include "exam/exam_session.h"
 
+#include "store/page_records.h"
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::exam {
@@ -82,13 +84,7 @@ QString ExamSession::check(const store::Ticks &ticks)
     if (answer.isEmpty())
         return {};
     const bool right = answer == field(m_current, u"p_anwser"_s).toString();
-    // The first answer is set while the row is still unanswered, as in
-    // practice: a wrong-answer set built from this page shows it.
-    m_db.exec(u"update test_page set p_a=?, p_b=?, p_c=?, p_d=?, p_e=?, p_f=?, p_answer=?,"
-              " p_first_answer=case when p_do_yn=false then ? else p_first_answer end,"
-              " p_do_yn=true, p_real_yn=? where page_id=? and p_id=?"_s,
-              {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4], ticks[5], answer, answer, right,
-               m_pageId, field(m_current, u"p_id"_s)});
+    store::recordAnswer(m_db, {m_pageId, field(m_current, u"p_id"_s).toString(), ticks, answer, right});
     for (size_t i = 0; i < 6; ++i)
         setField(m_current, QString::fromUtf16(rowTicks[i]), ticks[i]);
     setField(m_current, u"p_answer"_s, answer);

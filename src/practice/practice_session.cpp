@@ -1,6 +1,7 @@
 #include "practice/practice_session.h"
 
 #include "store/bank.h"
+#include "store/page_records.h"
 
 using namespace Qt::StringLiterals;
 
@@ -121,12 +122,7 @@ QString PracticeSession::check(const Ticks &ticks)
         if (answer.isEmpty())
             return;
         const bool right = answer == field(u"p_anwser"_s).toString();
-        // The first answer is set while the row is still unanswered.
-        m_db.exec(u"update test_page set p_a=?, p_b=?, p_c=?, p_d=?, p_e=?, p_f=?, p_answer=?,"
-                  " p_first_answer=case when p_do_yn=false then ? else p_first_answer end,"
-                  " p_do_yn=true, p_real_yn=? where page_id=? and p_id=?"_s,
-                  {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4], ticks[5], answer, answer, right,
-                   page, id});
+        store::recordAnswer(m_db, {page, id, ticks, answer, right});
     });
     for (int i = 0; i < 6; ++i)
         setField(QString::fromUtf16(viewTicks[i]), ticks[size_t(i)]);

@@ -21,6 +21,18 @@ QList<int> drawShuffleOrder(int n, QRandomGenerator &random)
     return order;
 }
 
+void recordAnswer(const platform::Database &db, const GivenAnswer &given)
+{
+    const auto &t = given.ticks;
+    db.transaction([&] {
+        db.exec(u"update test_page set p_a=?, p_b=?, p_c=?, p_d=?, p_e=?, p_f=?, p_answer=?,"
+                " p_first_answer=case when p_do_yn=false then ? else p_first_answer end,"
+                " p_do_yn=true, p_real_yn=? where page_id=? and p_id=?"_s,
+                {t[0], t[1], t[2], t[3], t[4], t[5], given.answer, given.answer, given.right,
+                 given.pageId, given.questionId});
+    });
+}
+
 Figures pageFigures(const platform::Database &db, const QString &pageId)
 {
     auto value = [&](const QString &statement) {

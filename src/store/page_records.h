@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 class QRandomGenerator;
 
 namespace corvasse::platform {
@@ -13,6 +15,23 @@ namespace corvasse::store {
 
 // A uniformly random order of the record numbers 1..n, each exactly once.
 QList<int> drawShuffleOrder(int n, QRandomGenerator &random);
+
+// One answer the learner gave to a question of an answer page.
+struct GivenAnswer
+{
+    QString pageId;
+    QString questionId;
+    std::array<bool, 6> ticks{}; // the options ticked, A..F
+    QString answer;              // the stored form, as answerFromTicks makes it; not empty
+    bool right = false;
+};
+
+// Writes an answer into its answer-sheet row (test_page): the ticks, the
+// answer, the first answer while the row is still unanswered, answered and
+// right. Every answer of the practice and exam windows is recorded here, in
+// one transaction (joining the caller's), so that what the program keeps
+// about an answer beside its row is written with it.
+void recordAnswer(const platform::Database &db, const GivenAnswer &given);
 
 // The figures of an answer page, over its test_page rows.
 struct Figures
