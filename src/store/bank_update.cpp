@@ -98,17 +98,15 @@ QString bankUpdateDate(const platform::Database &bank)
     return bank.scalar(u"select bank_date from bank_updates order by bank_date desc, applied_at desc"_s).toString();
 }
 
-UpdateSummary applyPackage(const platform::Database &bank, const QString &packagePath, const QDateTime &now,
-                           const std::function<void(int)> &progress)
+PackageManifest checkPackage(const platform::Database &bank, const QString &packagePath)
 {
-    const auto report = [&progress](int percent) {
-        if (progress)
-            progress(percent);
-    };
     PackageManifest manifest;
+    QStringList packageCourses;
     try {
         const platform::Database package = platform::Database::openReadOnly(packagePath);
         manifest = readManifest(package);
+        for (const QVariantList &row : package.query(u"select m_id from ma_id"_s).rows())
+            packageCourses.append(row.value(0).toString());
     } catch (const PackageError &) {
         throw;
     } catch (const platform::Error &error) {
@@ -117,21 +115,34 @@ UpdateSummary applyPackage(const platform::Database &bank, const QString &packag
     const QStringList mismatches = schemaMismatches(bank);
     if (!mismatches.isEmpty())
         throw platform::DbError(QString::fromUtf16(platform::DbError::notABankText), mismatches.join(u'\n'));
+    bool shared = false;
+    bool anyCourse = false;
+    for (const QVariantList &row : bank.query(u"select m_id from ma_id"_s).rows()) {
+        anyCourse = true;
+        shared = shared || packageCourses.contains(row.value(0).toString());
+    }
+    if (anyCourse && !shared)
+        throw PackageError(u"升级包 (%1) 不属于本题库,题库未改动。"_s.arg(manifest.bank));
     const QString previous = bankUpdateDate(bank);
     if (!previous.isEmpty() && dateOf(previous) > dateOf(manifest.date))
         throw PackageError(u"升级包 (%1) 比本机题库 (%2) 旧,题库未改动。"_s.arg(manifest.date, previous));
+    return manifest;
+}
+
+UpdateSummary applyPackage(const platform::Database &bank, const QString &packagePath, const QDateTime &now,
+                           const std::function<void(int)> &progress)
+{
+    const auto report = [&progress](int percent) {
+        if (progress)
+            progress(percent);
+    };
+    const PackageManifest manifest = checkPackage(bank, packagePath);
     report(5);
 
     UpdateSummary summary;
     summary.date = manifest.date;
     const QString stamp = pageId(now);
     const Attached attached(bank, packagePath);
-    const int courses = bank.scalar(u"select count(*) from main.ma_id"_s).toInt();
-    const int shared =
-        bank.scalar(u"select count(*) from main.ma_id o where exists (select 1 from pkg.ma_id n where n.m_id=o.m_id)"_s)
-            .toInt();
-    if (courses > 0 && shared == 0)
-        throw PackageError(u"升级包 (%1) 不属于本题库,题库未改动。"_s.arg(manifest.bank));
 
     bank.transaction([&] {
         addMissingTables(bank);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/bank_package.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -40,6 +42,12 @@ struct UpdateSummary
 
 // The date of the newest update applied to the bank; empty when none was.
 QString bankUpdateDate(const platform::Database &bank);
+
+// The manifest of the package file, when it may be applied to the bank;
+// throws PackageError when it is not a package of ours, belongs to another
+// bank (no course in common) or is older than the bank's last update, and
+// platform::DbError when the bank is not a bank of ours. Only reads.
+PackageManifest checkPackage(const platform::Database &bank, const QString &packagePath);
 
 // Applies the package file to the bank (not inside a transaction). progress
 // gets how much is done, 0 to 100. Throws PackageError when the file is not
