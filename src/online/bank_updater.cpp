@@ -79,9 +79,19 @@ QString BankUpdater::packagePath() const
     return m_setup.files.updatePath(m_package);
 }
 
+QString updaterProgramFolder(const QString &updaterFolder)
+{
+    const QDir beside(updaterFolder);
+    if (beside.exists(u"corvasse"_s) || beside.exists(u"main.ini"_s) || beside.exists(u"data"_s))
+        return beside.path();
+    return QDir::cleanPath(beside.filePath(u"../../bin"_s));
+}
+
 void BankUpdater::start()
 {
     enter(UpdateStep::Listing);
+    if (m_setup.area.isEmpty() || m_setup.area.compare(u"no"_s, Qt::CaseInsensitive) == 0)
+        return end(Outcome::Failed, u"未设置题库更新地址,无法升级,"_s + unchanged);
     m_http = new platform::HttpClient(this);
     m_http->download(QUrl(updateListAddress(m_setup.area)), m_setup.files.updatePath(u"up.txt"_s), this,
                      [this](const platform::HttpResult &result) {

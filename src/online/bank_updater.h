@@ -112,6 +112,10 @@ private:
     QElapsedTimer m_downloadClock;
 };
 
+// The folder of the program an updater in updaterFolder belongs to: its own
+// (a program folder), or bin/ of an installed copy (lib/corvasse/updater).
+QString updaterProgramFolder(const QString &updaterFolder);
+
 // A download's failure in one line for the learner, from the client's
 // detail: too large, cut, silent, not found, or no connection.
 QString downloadFailureText(const platform::HttpResult &result, const QString &what);

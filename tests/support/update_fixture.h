@@ -1,12 +1,20 @@
 #pragma once
 
+#include "online/bank_updater.h"
+#include "platform/instance_lock.h"
+#include "store/bank_package.h"
+#include "support/files.h"
 #include "support/fixture_bank.h"
+#include "support/http_server.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 // Two versions of a small bank for the bank updates, and a learner's history
 // on the first.
 namespace corvasse::test::update {
+
+using namespace Qt::StringLiterals;
 
 inline const QString practicePage = QStringLiteral("20260105080000");
 inline const QString examPage = QStringLiteral("20260106090000");
@@ -58,5 +66,45 @@ inline const QStringList recordTables = {
     QStringLiteral("test_page"),  QStringLiteral("page_total"),   QStringLiteral("tmp"),
     QStringLiteral("user_logon"), QStringLiteral("exam_clock"),   QStringLiteral("backup_state"),
     QStringLiteral("records_changes")};
+
+inline const QDateTime appliedAt(QDate(2026, 2, 1), QTime(10, 0));
+inline const QByteArray iniText = "[main]\r\nftp_url=6C6D\r\n; 注释行\r\n[config]\r\nupdate_before_time=2025-01-01\r\nbeep=1\r\n";
+
+// The learner's program folder (bank with history, main.ini) and an update
+// area on the server offering the second version of the bank.
+struct Scene
+{
+    test::FixtureBank bank;
+    QTemporaryDir area;
+    test::HttpServer server;
+    QByteArray package;
+    store::UpdateList list;
+
+    Scene()
+    {
+        update::fillVersionOne(bank);
+        update::addHistory(bank);
+        test::writeFile(bank.folder() + u"/main.ini"_s, iniText);
+        test::FixtureBank master;
+        update::fillVersionTwo(master);
+        const QString path = area.filePath(store::packageFileName(u"2026-02-01"_s));
+        store::writePackage(master.path(), path, u"2026-02-01"_s);
+        package = test::readFile(path);
+        list = {u"2026-02-01"_s, store::packageFileName(u"2026-02-01"_s), package.size(),
+                store::fileSha256(path), u"M1"_s};
+    }
+    void serve(test::HttpServer::Answer::Delivery delivery = test::HttpServer::Answer::Delivery::Whole)
+    {
+        server.answer(u"/up.txt"_s, 200, store::updateListText(list));
+        server.answer(u"/"_s + list.package, {200, package, {}, delivery, "application/octet-stream"});
+    }
+    store::Locations files() const { return store::Locations::portable(bank.folder()); }
+    QString lockName() const { return platform::programLockName(files().recordsFolder()); }
+    online::UpdaterSetup setup() const
+    {
+        return {server.base(), u"2025-01-01"_s, files(), lockName(), [] { return appliedAt; }};
+    }
+    QString ini() const { return QString::fromUtf8(test::readFile(files().iniPath())); }
+};
 
 } // namespace corvasse::test::update
