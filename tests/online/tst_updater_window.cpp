@@ -1,12 +1,19 @@
 // The updater's window follows the road of an update: the steps, the
 // progress, the outcome in one line, and the buttons that fit it.
 
+#include "exam/exam_opening.h"
+#include "exam/tex_page.h"
 #include "online/updater_window.h"
+#include "practice/page_builder.h"
+#include "practice/tch_page.h"
+#include "store/bank_update.h"
+#include "support/app_fixture.h"
 #include "support/test_main.h"
 #include "support/update_fixture.h"
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTextBrowser>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -76,6 +83,54 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QCOMPARE(window.findChild<QLabel *>(u"Label_result"_s)->text(), u"已取消升级,题库未改动。"_s);
         QCOMPARE(test::update::iniText, test::readFile(scene.files().iniPath()));
+    }
+
+    // After an update, the reviews of a page answered before it: the note
+    // beside the changed question's answer, the removed question still there.
+    void reviewsAfterAnUpdate()
+    {
+        test::AppFixture app;
+        test::update::fillVersionOne(app.bank);
+        test::update::addHistory(app.bank);
+        practice::copyPageToTmp(app.bank.db(), test::update::practicePage);
+        QTemporaryDir dir;
+        {
+            test::FixtureBank master;
+            test::update::fillVersionTwo(master);
+            store::writePackage(master.path(), dir.filePath(u"p.cvb"_s), u"2026-02-01"_s);
+        }
+        store::applyPackage(app.bank.db(), dir.filePath(u"p.cvb"_s), test::update::appliedAt);
+        app.openBank();
+
+        practice::PracticeOpening opening;
+        opening.mode = practice::PracticeMode::AllAnswers;
+        opening.pageId = test::update::practicePage;
+        opening.pageTitle = u"章节练习"_s;
+        opening.viewQuery = practice::pageViewQuery();
+        opening.viewParams = {test::update::practicePage};
+        auto *practiceWindow = new practice::Tch_page(app.shell, opening);
+        practiceWindow->show();
+        QLabel *note = practiceWindow->findChild<QLabel *>(u"Label_changed"_s);
+        QCOMPARE(note->text(), u"本题在您作答后已更新"_s);
+        QVERIFY(note->isVisible()); // q1, answered wrong before its stem changed
+        practiceWindow->on_SpeedButton3_clicked();
+        QVERIFY(!note->isVisible()); // q2, unchanged
+        practiceWindow->hide();
+        delete practiceWindow;
+
+        exam::ExamOpening review;
+        review.pageId = test::update::examPage;
+        review.pageTitle = u"模拟考试"_s;
+        review.timed = false;
+        review.answerPanelShown = true;
+        review.answersCovered = false;
+        auto *examWindow = new exam::Tex_page(app.shell, review);
+        examWindow->show();
+        examWindow->on_Button6_clicked(); // to e2, which the update took out
+        QCOMPARE(examWindow->findChild<QTextBrowser *>(u"DBMemo1"_s)->toPlainText(), u"题目 e2"_s);
+        QVERIFY(!examWindow->findChild<QLabel *>(u"Label_changed"_s)->isVisible());
+        examWindow->hide();
+        delete examWindow;
     }
 };
 
