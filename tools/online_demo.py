@@ -34,6 +34,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 
 NOTICE_PAGE = """<!DOCTYPE html>
 <html lang="zh-CN"><head><meta charset="utf-8"><title>新题库说明</title></head>
@@ -62,6 +63,17 @@ def set_key(ini, section, key, value):
             lines.insert(i + 1, "%s=%s" % (key, value))
             return "\n".join(lines) + "\n"
     return "\n".join(lines + ["[%s]" % section, "%s=%s" % (key, value)]) + "\n"
+
+
+def running_from(folder):
+    """Whether a program of folder (the copy's corvasse or updater) still runs."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.path.dirname(os.readlink("/proc/%s/exe" % pid)) == folder:
+                return True
+        except OSError:
+            continue
+    return False
 
 
 def add_history(bank):
@@ -134,6 +146,10 @@ def main():
     print("Installed bank %s, published bank %s; program folder %s" % (installed, published, copy))
     try:
         code = subprocess.call([os.path.join(copy, "corvasse")], cwd=copy)
+        # The updater goes on after the program has ended, and its 启动程序
+        # starts the program again: the demo lasts while either runs.
+        while running_from(copy):
+            time.sleep(1)
     finally:
         server.shutdown()
         with open(ini_path, encoding="utf-8", errors="surrogateescape") as f:

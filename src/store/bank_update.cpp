@@ -152,18 +152,22 @@ UpdateSummary applyPackage(const platform::Database &bank, const QString &packag
                                           {u"c_id"_s, u"c_name"_s, u"m_id"_s, u"m_type"_s});
         report(15);
 
-        // Questions: the changes are written down before the rows change.
+        // Questions. Those that differ, found in one pass: the changes are
+        // written down, then only those rows are updated.
+        bank.exec(u"create temp table update_differs (p_id text primary key, changed integer) without rowid"_s);
+        bank.exec(u"insert into temp.update_differs select o.p_id, "_s + questionChanged +
+                  u" from main.ex_page_id o join pkg.ex_page_id n on n.p_id=o.p_id where o.c_id is not n.c_id or "_s +
+                  questionChanged);
         summary.questionsChanged = bank.exec(
             u"insert or ignore into main.question_changes (p_id, changed_at, bank_date)"
-            " select o.p_id, ?, ? from main.ex_page_id o join pkg.ex_page_id n on n.p_id=o.p_id where "_s +
-                questionChanged,
+            " select p_id, ?, ? from temp.update_differs where changed"_s,
             {stamp, manifest.date});
         report(30);
         bank.exec(u"update main.ex_page_id as o set c_id=n.c_id, p_type=n.p_type, p_subject_name=n.p_subject_name,"
                   " p_a=n.p_a, p_b=n.p_b, p_c=n.p_c, p_d=n.p_d, p_e=n.p_e, p_f=n.p_f, p_anwser=n.p_anwser,"
-                  " p_anwser_memo=n.p_anwser_memo, p_score=n.p_score from pkg.ex_page_id as n"
-                  " where n.p_id=o.p_id and (o.c_id is not n.c_id or "_s +
-                  questionChanged + u')');
+                  " p_anwser_memo=n.p_anwser_memo, p_score=n.p_score"
+                  " from (select q.* from temp.update_differs d join pkg.ex_page_id q on q.p_id=d.p_id) as n"
+                  " where o.p_id=n.p_id"_s);
         report(50);
         summary.questionsAdded = bank.exec(
             u"insert into main.ex_page_id (%1) select %1 from pkg.ex_page_id n where not exists"
@@ -177,12 +181,18 @@ UpdateSummary applyPackage(const platform::Database &bank, const QString &packag
             bank.exec(u"delete from main.bank_retired where kind=? and id in (select %1 from pkg.%2)"_s.arg(key, table),
                       {kind});
         }
-        // What it lacks is retired while the records (or what is kept) name it.
-        const auto [retired, removed] =
-            retireOrRemove(bank, u"ex_page_id"_s, u"p_id"_s, u"q"_s,
-                           u"exists (select 1 from main.test_page t where t.p_id=o.p_id)"_s, stamp);
-        summary.questionsRetired = retired;
-        summary.questionsRemoved = removed;
+        // What it lacks, found in one pass, is retired while an answer row
+        // names it and deleted otherwise.
+        bank.exec(u"create temp table update_gone (p_id text primary key, kept integer) without rowid"_s);
+        bank.exec(u"insert into temp.update_gone select o.p_id, exists (select 1 from main.test_page t where t.p_id=o.p_id)"
+                  " from main.ex_page_id o where not exists (select 1 from pkg.ex_page_id n where n.p_id=o.p_id)"_s);
+        summary.questionsRetired = bank.exec(u"insert or ignore into main.bank_retired (kind, id, retired_at)"
+                                             " select 'q', p_id, ? from temp.update_gone where kept"_s,
+                                             {stamp});
+        summary.questionsRemoved =
+            bank.exec(u"delete from main.ex_page_id where p_id in (select p_id from temp.update_gone where not kept)"_s);
+        bank.exec(u"drop table temp.update_differs"_s);
+        bank.exec(u"drop table temp.update_gone"_s);
         report(80);
         retireOrRemove(bank, u"cap_id"_s, u"c_id"_s, u"c"_s,
                        u"exists (select 1 from main.ex_page_id q where q.c_id=o.c_id)"_s, stamp);

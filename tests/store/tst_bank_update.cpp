@@ -283,7 +283,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(store::PackageError, store::applyPackage(bank.db(), package, appliedAt));
         QCOMPARE(test::tableDump(bank.db()), before);
         // Nothing is left attached to the bank's connection.
-        QCOMPARE(bank.db().query(u"pragma database_list"_s).recordCount(), 1);
+        QVERIFY(!test::columnValues(bank.db(), u"select name from pragma_database_list"_s).contains(u"pkg"_s));
     }
 };
 
