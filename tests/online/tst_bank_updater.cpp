@@ -186,6 +186,17 @@ private slots:
         QCOMPARE(store::bankUpdateDate(scene.bank.db()), u"2026-02-01"_s);
     }
 
+    // The updater finds the learner's files through the program it belongs
+    // to: its own folder, or bin/ of an installed copy.
+    void updaterFindsItsProgram()
+    {
+        QTemporaryDir dir;
+        test::writeFile(dir.filePath(u"app/main.ini"_s), iniText);
+        QCOMPARE(online::updaterProgramFolder(dir.filePath(u"app"_s)), dir.filePath(u"app"_s));
+        QDir().mkpath(dir.filePath(u"usr/lib/corvasse"_s));
+        QCOMPARE(online::updaterProgramFolder(dir.filePath(u"usr/lib/corvasse"_s)), dir.filePath(u"usr/bin"_s));
+    }
+
     void cancelWhileWaitingChangesNothing()
     {
         Scene scene;
