@@ -5,6 +5,7 @@
 #include "online/bank_updater.h"
 #include "platform/instance_lock.h"
 #include "platform/profile.h"
+#include "platform/text_cells.h"
 #include "practice/special_sets.h"
 #include "store/backups.h"
 #include "store/bank_package.h"
@@ -184,6 +185,20 @@ private slots:
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.first().at(0).value<Outcome>(), Outcome::Updated);
         QCOMPARE(store::bankUpdateDate(scene.bank.db()), u"2026-02-01"_s);
+    }
+
+    // A main.ini saved in GBK stays GBK, every other line as it was.
+    void mainIniKeepsItsEncoding()
+    {
+        Scene scene;
+        scene.serve();
+        const QByteArray gbk = platform::toGbk(QString::fromUtf8(iniText));
+        QVERIFY(gbk != iniText);
+        test::writeFile(scene.files().iniPath(), gbk);
+        online::BankUpdater updater(scene.setup());
+        QCOMPARE(runToEnd(updater).first, Outcome::Updated);
+        QCOMPARE(test::readFile(scene.files().iniPath()),
+                 platform::toGbk(QString::fromUtf8(iniText).replace(u"2025-01-01"_s, u"2026-02-01"_s)));
     }
 
     // The updater finds the learner's files through the program it belongs
