@@ -116,6 +116,8 @@ private slots:
         QTest::newRow("list names no package") << u"bare list"_s << u"更新列表没有写明升级包,无法升级,题库未改动。"_s;
         QTest::newRow("another bank's package") << u"other bank"_s << u"升级包 (X9) 不属于本题库,题库未改动。"_s;
         QTest::newRow("bank not a bank") << u"broken bank"_s << u"无法打开题库,无法升级,题库未改动。"_s;
+        QTest::newRow("backup cannot be written")
+            << u"no backup"_s << u"无法备份题库 (磁盘已满或备份文件夹不能写入),题库未改动。"_s;
     }
     void failuresLeaveTheBankAsItWas()
     {
@@ -143,6 +145,8 @@ private slots:
             scene.server.answer(u"/up.txt"_s, 404);
         else if (fault == u"bare list"_s)
             scene.server.answer(u"/up.txt"_s, 200, "2026-02-01\nsys.htm\n");
+        if (fault == u"no backup"_s)
+            test::blockFolder(scene.files().backupFolder());
         const QString before = test::tableDump(scene.bank.db());
         online::UpdaterSetup setup = scene.setup();
         if (fault == u"broken bank"_s) {
@@ -158,7 +162,7 @@ private slots:
         QCOMPARE(outcome, Outcome::Failed);
         QCOMPARE(test::tableDump(scene.bank.db()), before);
         QCOMPARE(scene.ini(), QString::fromUtf8(iniText));
-        QVERIFY(!QFileInfo::exists(scene.files().backupFolder()));
+        QCOMPARE(QFileInfo(scene.files().backupFolder()).isDir(), false);
         QVERIFY(!QFileInfo::exists(scene.files().updatePath(scene.list.package)));
         QVERIFY(!updater.holdsLock());
     }
