@@ -488,13 +488,14 @@ private slots:
         const QString path = bank.folder() + u"/damaged.htm"_s;
         bank.db().copyTo(path);
         {
-            // Scribble over the pages of the second half, where the questions
-            // are: the schema at the start is intact, so the file still opens.
+            // Scribble over the pages of the middle, where the questions are:
+            // the schema is intact (its first page at the start, what the
+            // copy adds to it last at the end), so the file still opens.
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             const qint64 size = file.size();
             QVERIFY(size > 16 * 4096);
-            for (qint64 at = size / 2 / 4096 * 4096; at < size; at += 4096) {
+            for (qint64 at = size / 4 / 4096 * 4096; at < size * 3 / 4; at += 4096) {
                 file.seek(at);
                 file.write(QByteArray(16, '\x5a'));
             }
