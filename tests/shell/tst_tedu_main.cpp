@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -273,7 +274,8 @@ private slots:
         click(w, u"SpeedButton46"_s); // back to normal size
         QCOMPARE(opened.size(), 0);
         QCOMPARE(w.currentPanel(), u"Panel8"_s);
-        QTRY_COMPARE(w.width(), 994);
+        // The design's size, as far as the screen holds it.
+        QTRY_COMPARE(w.size(), QSize(994, 721).boundedTo(w.screen()->availableGeometry().size()));
         QWidget *titleBar = w.findChild<QWidget *>(u"Panel4"_s);
         QTRY_COMPARE(w.findChild<QToolButton *>(u"SpeedButton11"_s)->x(), titleBar->width() - 57 - 5);
         QCOMPARE(w.findChild<QToolButton *>(u"SpeedButton46"_s)->x(), titleBar->width() - 2 * 57 - 5);
