@@ -136,6 +136,13 @@ struct Program : test::MainWindow
             app.bank.addQuestion(chapter, chapter + u"q2"_s, u"2"_s, u"AB"_s, 1.0);
             app.bank.addQuestion(chapter, chapter + u"q3"_s, u"3"_s, u"B"_s, 0.5);
         }
+        // The welcome labels where the demo bank puts them, low in the panel.
+        const std::pair<const char16_t *, int> labels[] = {
+            {u"欢迎使用 Corvasse 考试辅导系统", 370}, {u"第一步:选择要学习的课程,从“章节练习”开始逐章巩固知识点。", 410},
+            {u"第二步:进入“模拟考场”完成整套试卷,检验学习效果。", 440},
+            {u"考试前可在“考试指南”中了解题型与评分规则,祝您考试顺利!", 470}};
+        for (const auto &[text, top] : labels)
+            app.bank.db().exec(u"insert into soft_text values (?, ?, ?)"_s, {QString::fromUtf16(text), 80, top});
         showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

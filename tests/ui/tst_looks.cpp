@@ -171,6 +171,8 @@ private slots:
                 continue;
             }
             for (const QString &selector : rule.selectors) {
+                if (selector.contains(u"::indicator"_s)) // a box's tick: no text on it
+                    continue;
                 // The nearest rule of the same element in fewer states.
                 QString inherited;
                 for (QString s = withoutLastState(selector); inherited.isEmpty(); s = withoutLastState(s)) {
