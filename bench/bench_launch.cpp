@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -38,10 +39,16 @@ bool copyFolder(const QString &from, const QString &to)
     return true;
 }
 
-// Milliseconds from starting program until it says its window is up.
-double timeToWindow(const QString &program, QStringList arguments = {})
+// Milliseconds from starting program until it says its window is up; scale
+// is the toolkit's scale factor it is started with (none: the screen's own).
+double timeToWindow(const QString &program, QStringList arguments = {}, const QString &scale = {})
 {
     QProcess process;
+    if (!scale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_SCALE_FACTOR"_s, scale);
+        process.setProcessEnvironment(environment);
+    }
     process.setProcessChannelMode(QProcess::MergedChannels);
     QElapsedTimer timer;
     timer.start();
@@ -143,6 +150,37 @@ int main(int argc, char *argv[])
                             u"a bare window"_s, median(bareLaunch), 1.5);
     corvasse::bench::addRow(u"launch to the first paint (demo bank)"_s, median(programLaunch),
                             u"a bare window with Chinese text"_s, median(chineseLaunch), 1.5);
+
+    // The other looks and sizes, as main.ini sets them, each beside the
+    // bare window with Chinese text at the same scale.
+    QFile ini(demo + u"/main.ini"_s);
+    if (!ini.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray shipped = ini.readAll();
+    ini.close();
+    const struct
+    {
+        const char *look;
+        int size;
+    } variants[] = {{"dark", 100}, {"contrast", 100}, {"standard", 125}, {"standard", 150}, {"standard", 175}};
+    for (const auto &v : variants) {
+        if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        ini.write(shipped + "\n[config]\nui_size=" + QByteArray::number(v.size) + "\nui_look=" + v.look + '\n');
+        ini.close();
+        const QString scale = QString::number(v.size / 100.0);
+        QList<double> bareScaled, programScaled;
+        for (int i = 0; i < corvasse::bench::defaultRuns; ++i) {
+            bareScaled.append(timeToWindow(bare, chinese, scale));
+            programScaled.append(timeToWindow(demoProgram));
+        }
+        corvasse::bench::addRow(u"launch to the first paint, %1 at %2 %"_s.arg(QString::fromLatin1(v.look)).arg(v.size),
+                                median(programScaled), u"a bare window with Chinese text"_s, median(bareScaled), 1.5);
+    }
+    if (!ini.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 1;
+    ini.write(shipped);
+    ini.close();
 
     // Four seconds after the start: the window up, the start-up backup of
     // the new bank done.

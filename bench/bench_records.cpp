@@ -24,6 +24,9 @@
 #include <QDir>
 #include <QProcess>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -180,6 +183,49 @@ int main(int argc, char *argv[])
     row(u"open"_s, openUi, openSql);
     row(u"switch to the grid"_s, gridUi, gridSql);
     row(u"scroll to the end"_s, endUi, endSql);
+    // The grid beside a plain table view over a query model showing the same
+    // rows and columns, the same size: switching to it (the rows read and
+    // shown), and scrolling to the last row (every row fetched to get there).
+    QSqlDatabase plainDb = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"plain"_s);
+    plainDb.setDatabaseName(bank);
+    if (!plainDb.open())
+        return 1;
+    QSqlQueryModel plainModel;
+    QTableView plain;
+    plain.resize(grid->size());
+    const auto plainSwitch = [&] {
+        QSqlQuery query(plainDb);
+        query.exec(u"select page_id, p_true, p_false, p_nothing, p_doing, p_time, p_score, p_type"
+                   " from page_total order by page_id DESC"_s);
+        plainModel.setQuery(std::move(query));
+        plain.setModel(&plainModel);
+        plain.show();
+        settle();
+    };
+    const auto plainHidden = [&] {
+        plain.hide();
+        plain.setModel(nullptr);
+        plainModel.clear();
+        settle();
+    };
+    const auto plainEnd = [&] {
+        while (plainModel.canFetchMore())
+            plainModel.fetchMore();
+        plain.verticalScrollBar()->setValue(plain.verticalScrollBar()->maximum());
+        plain.selectRow(plainModel.rowCount() - 1);
+        settle();
+    };
+    const auto plainFresh = [&] {
+        plainHidden();
+        plainSwitch();
+    };
+    const double plainSwitchMs = bench::medianMs(plainSwitch, plainHidden);
+    const double plainEndMs = bench::medianMs(plainEnd, plainFresh);
+    bench::addRow(u"history grid: switch to it (%1 pages)"_s.arg(count), gridUi,
+                  u"a plain table view over a query model"_s, plainSwitchMs, 1.2);
+    bench::addRow(u"history grid: scroll to the end (%1 pages)"_s.arg(count), endUi,
+                  u"a plain table view over a query model"_s, plainEndMs, 1.2);
+
     // The stand-still is judged against its fixed limit: the slowest of the
     // runs of every step above.
     bench::addRow(u"progress panel: longest stand-still"_s, stall, u"the 100 ms limit"_s, 100.0, 1);

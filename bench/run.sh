@@ -4,7 +4,7 @@
 set -eu
 # The launch figures need a display: a virtual one when there is none.
 if [ -z "${DISPLAY:-}" ] && [ -z "${CORVASSE_BENCH_XVFB:-}" ] && command -v xvfb-run >/dev/null; then
-    CORVASSE_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" sh "$0" "$@"
+    CORVASSE_BENCH_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" sh "$0" "$@"
 fi
 export QTWEBENGINE_DISABLE_SANDBOX=1
 rows=$(mktemp)

@@ -27,8 +27,11 @@ if(MEDIA)
     endforeach()
 endif()
 
-file(GLOB skins RELATIVE ${SKIN} ${SKIN}/*)
+# The pictures, and in a folder of each other look its own copies.
+file(GLOB_RECURSE skins RELATIVE ${SKIN} ${SKIN}/*)
 foreach(skin IN LISTS skins)
+    get_filename_component(dir ${APP}/skin/${skin} DIRECTORY)
+    file(MAKE_DIRECTORY ${dir})
     file(COPY_FILE ${SKIN}/${skin} ${APP}/skin/${skin} ONLY_IF_DIFFERENT)
 endforeach()
 

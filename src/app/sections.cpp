@@ -13,6 +13,7 @@
 #include "practice/practice_section.h"
 #include "records/records_section.h"
 #include "safety/safety_section.h"
+#include "shell/comfort_section.h"
 #include "shell/lazy_section.h"
 #include "shell/section.h"
 #include "users/users_section.h"
@@ -41,6 +42,7 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(online::makeOnlineSection(shell));
     sections.push_back(safety::makeSafetySection(shell));
     sections.push_back(content::makeTransferSection(shell));
+    sections.push_back(shell::makeComfortSection(shell));
     return sections;
 }
 

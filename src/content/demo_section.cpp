@@ -44,7 +44,7 @@ public:
         screen->setObjectName(u"Panel21"_s);
         screen->setAutoFillBackground(true);
         QPalette pal = screen->palette();
-        pal.setColor(QPalette::Window, QColor(24, 32, 44));
+        pal.setColor(QPalette::Window, ui::palette::screen);
         screen->setPalette(pal);
         auto *screenLayout = new QVBoxLayout(screen);
         m_hint = ui::namedLabel(u"Label_screen"_s, u"演示视频将在这里播放"_s, screen);

@@ -15,6 +15,12 @@ QSize QtDisplay::screenSize() const
     return screen ? screen->size() : QSize();
 }
 
+QSize QtDisplay::modeSize() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize() : QSize();
+}
+
 bool QtDisplay::setScreenSize(const QSize &size)
 {
     if (QGuiApplication::platformName() != u"xcb"_s)

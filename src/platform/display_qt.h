@@ -10,6 +10,7 @@ class QtDisplay final : public Display
 {
 public:
     QSize screenSize() const override;
+    QSize modeSize() const override;
     bool setScreenSize(const QSize &size) override;
 };
 

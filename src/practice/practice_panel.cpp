@@ -146,7 +146,7 @@ QWidget *PracticePanel::buildBankBox()
 
     auto *line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(u"color: rgb(220,228,238);"_s);
+    line->setStyleSheet(u"color: %1;"_s.arg(ui::palette::border.name()));
     grid->addWidget(line, row++, 0, 1, 5);
     QLabel *settings = new QLabel(u"练习设置"_s, box);
     settings->setFont(ui::sansFont(14, true));
@@ -597,7 +597,7 @@ QWidget *PracticePanel::buildSpecialBox()
 
     auto *line = new QFrame(box);
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(u"color: rgb(220,228,238);"_s);
+    line->setStyleSheet(u"color: %1;"_s.arg(ui::palette::border.name()));
     layout->addWidget(line);
 
     // The lower half: the settings and the start button, or an option box

@@ -188,8 +188,10 @@ LearningCurve::LearningCurve(QWidget *parent, const QFont &titleFont)
     m_axisX->setLabelFormat(u"%d"_s);
     m_axisX->setTickType(QValueAxis::TicksDynamic);
     for (QValueAxis *axis : {m_axisX, m_axisY}) {
-        axis->setGridLineColor(QColor(226, 214, 180));
-        axis->setLinePenColor(QColor(150, 140, 110));
+        axis->setGridLineColor(ui::palette::busyBorder);
+        axis->setLinePenColor(ui::palette::muted);
+        axis->setLabelsColor(ui::palette::ink);
+        axis->setTitleBrush(ui::palette::ink);
     }
     c->addAxis(m_axisY, Qt::AlignLeft);
     c->addAxis(m_axisX, Qt::AlignBottom);

@@ -52,7 +52,7 @@ RestoreDialog::RestoreDialog(const QList<store::BackupEntry> &backups, QWidget *
         for (int column = 0; column < 3; ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (!b.usable)
-                item->setForeground(QColor(Qt::gray));
+                item->setForeground(ui::palette::muted);
             m_list->setItem(row, column, item);
         }
     }

@@ -21,7 +21,7 @@ void BusyIndicator::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     const int side = qMin(width(), height()) - 8;
     const QRectF ring((width() - side) / 2.0, (height() - side) / 2.0, side, side);
-    p.setPen(QPen(QColor(210, 220, 235), 4));
+    p.setPen(QPen(ui::palette::border, 4));
     p.drawEllipse(ring);
     p.setPen(QPen(ui::palette::frame, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(ring, -m_angle * 16, 100 * 16);

@@ -20,11 +20,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
 #include <cstdio>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -54,18 +56,56 @@ protected:
     int runDialog(QDialog &) override { return 0; }
 };
 
+// The program's own folder, known before the application is made.
+QString programFolder(const char *argv0)
+{
+    const QFileInfo self(u"/proc/self/exe"_s);
+    if (self.exists())
+        return self.canonicalPath();
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // Beside the program, or in the user's own folders for an installed copy.
+    const store::Locations files =
+        store::Locations::forProgram(programFolder(argv[0]), store::Locations::UserFolders::standard());
+    // The learner's size and look: the size is the toolkit's scale factor,
+    // which it reads when the application is made.
+    const shell::Comfort comfort = shell::readComfort(files.iniPath(), files.shippedIniPath());
+    const QByteArray desktopScale = qgetenv("QT_SCALE_FACTOR");
+    const auto desktopScaleBack = [&desktopScale] {
+        if (desktopScale.isNull())
+            qunsetenv("QT_SCALE_FACTOR");
+        else
+            qputenv("QT_SCALE_FACTOR", desktopScale);
+    };
+    ui::setInterfaceSize(comfort.size);
+    std::optional<QApplication> application(std::in_place, argc, argv);
+    // A size the screen cannot hold (175 % of a 1366x768 screen leaves the
+    // windows 780x439 of their pixels) gives way to the largest that it can:
+    // the application is made again at that size, before any window.
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const int fitting = ui::fittingSize(comfort.size, screen->size() * comfort.size / 100);
+        if (fitting != comfort.size) {
+            application.reset();
+            desktopScaleBack();
+            ui::setInterfaceSize(fitting);
+            application.emplace(argc, argv);
+        }
+    }
+    // The programs started from here (the browser, the updater) get the
+    // desktop's own scale back.
+    desktopScaleBack();
     QApplication::setApplicationName(u"Corvasse"_s);
     // --self-test: start as usual, end right after the main window's first
     // paint (exit code 0), or with 1 when it does not come up; boxes are
     // written to the output instead of waiting for an answer. It checks that
     // a copy has every file it needs, for example a freshly installed one.
     const bool selfTest = QApplication::arguments().contains(u"--self-test"_s);
-    ui::installStyle();
+    ui::installStyle(comfort.look);
 
     // Standard buttons (是/否, 确定/取消) in Chinese.
     QTranslator qtTranslator;
@@ -80,9 +120,6 @@ int main(int argc, char *argv[])
     platform::MessageBoxes &messages =
         selfTest ? static_cast<platform::MessageBoxes &>(writtenMessages) : shownMessages;
 
-    // Beside the program, or in the user's own folders for an installed copy.
-    const store::Locations files = store::Locations::forProgram(
-        QApplication::applicationDirPath(), store::Locations::UserFolders::standard());
     if (selfTest) {
         say(u"shipped files: "_s + files.shippedFolder());
         say(u"bank: "_s + files.bankPath());

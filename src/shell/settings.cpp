@@ -2,6 +2,8 @@
 
 #include "platform/text_cells.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -146,7 +148,38 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
     encoded(u"config"_s, u"po_url1"_s, &s.po_url1);
     colour(u"program_frame"_s, &s.program_frame);
     colour(u"static_bar_color"_s, &s.static_bar_color);
+    if (profile.contains(u"config"_s, QString::fromUtf16(uiSizeKey))) {
+        const QString size = profile.read(u"config"_s, QString::fromUtf16(uiSizeKey));
+        const std::optional<int> percent = ui::interfaceSizeOf(size);
+        if (!percent)
+            throw ConfigError(path, QString::fromUtf16(uiSizeKey), size);
+        s.ui_size = *percent;
+    }
+    if (profile.contains(u"config"_s, QString::fromUtf16(uiLookKey))) {
+        const QString key = profile.read(u"config"_s, QString::fromUtf16(uiLookKey));
+        const std::optional<ui::Look> look = ui::lookOfKey(key);
+        if (!look)
+            throw ConfigError(path, QString::fromUtf16(uiLookKey), key);
+        s.ui_look = *look;
+    }
     return s;
+}
+
+void writeComfort(const QString &iniPath, const Comfort &comfort)
+{
+    platform::ProfileFile::write(iniPath, u"config"_s, QString::fromUtf16(uiSizeKey), QString::number(comfort.size));
+    platform::ProfileFile::write(iniPath, u"config"_s, QString::fromUtf16(uiLookKey), ui::keyOfLook(comfort.look));
+}
+
+Comfort readComfort(const QString &iniPath, const QString &shippedIniPath)
+{
+    const platform::ProfileFile profile =
+        platform::ProfileFile::load(QFileInfo::exists(iniPath) ? iniPath : shippedIniPath);
+    Comfort comfort;
+    comfort.size = ui::interfaceSizeOf(profile.read(u"config"_s, QString::fromUtf16(uiSizeKey)))
+                       .value_or(comfort.size);
+    comfort.look = ui::lookOfKey(profile.read(u"config"_s, QString::fromUtf16(uiLookKey))).value_or(comfort.look);
+    return comfort;
 }
 
 } // namespace corvasse::shell

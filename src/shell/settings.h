@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/profile.h"
+#include "ui/look.h"
 
 #include <QDate>
 #include <QString>
@@ -38,10 +39,32 @@ struct Settings
     QString po_url1;            // encoded in the file
     QString program_frame = QStringLiteral("$ff0000");
     QString static_bar_color = QStringLiteral("$ff0000");
+    // The interface size in per cent and the look (ui/look.h), effective at
+    // the next start.
+    int ui_size = 100;
+    ui::Look ui_look = ui::Look::Standard;
 
     Rgb frameColor() const;     // of program_frame
     Rgb statusBarColor() const; // of static_bar_color
 };
+
+// The size and look to start with, read before the application is made (the
+// toolkit takes the size then): from the learner's main.ini, or the shipped
+// one before his first start. A value that cannot be read gives the default
+// here; readSettings then stops the start on it with its message.
+struct Comfort
+{
+    int size = 100;
+    ui::Look look = ui::Look::Standard;
+};
+Comfort readComfort(const QString &iniPath, const QString &shippedIniPath);
+
+// Where in main.ini the size and the look are kept (section config).
+inline constexpr char16_t uiSizeKey[] = u"ui_size";
+inline constexpr char16_t uiLookKey[] = u"ui_look";
+// Stores them there, for the next start. Throws platform::ProfileError when
+// the file cannot be written.
+void writeComfort(const QString &iniPath, const Comfort &comfort);
 
 // Whether an address setting names a page: "no", empty and blank do not.
 bool hasAddress(const QString &value);
@@ -69,8 +92,8 @@ private:
 // Reads main.ini from path in the fixed order. A missing file or key takes
 // the default; today gives the default of update_before_time. Throws
 // ConfigError for an encoded value with a pair that is not two hexadecimal
-// digits, a colour that is not a number, or an exam duration (e_time_total)
-// that examMinutes refuses.
+// digits, a colour that is not a number, an exam duration (e_time_total)
+// that examMinutes refuses, or a size or look that is not one of ui/look.h.
 Settings readSettings(const QString &path, const QDate &today);
 Settings readSettings(const platform::ProfileFile &profile, const QString &path,
                       const QDate &today);

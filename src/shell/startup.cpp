@@ -21,7 +21,9 @@ void adjustScreen(AppContext &ctx)
     platform::Display *display = ctx.services.display;
     if (!display)
         return;
-    const QSize size = display->screenSize();
+    // The display mode's own pixels: a screen shown larger (the learner's
+    // interface size, a high-density screen) is not switched for that.
+    const QSize size = display->modeSize();
     ctx.state.saved_screen_width = size.width();
     ctx.state.saved_screen_height = size.height();
     if (size.width() >= smallest.width() && size.height() >= smallest.height())

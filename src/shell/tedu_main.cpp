@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -100,7 +101,14 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
         connect(m_navigation->button(item.name), &QToolButton::clicked, this, slot);
     layout->addWidget(m_navigation);
 
-    m_content = new QStackedWidget(m_backBorder);
+    // The panels scroll where the screen leaves them less room than they
+    // need (a large interface size on a small screen); otherwise the
+    // scroll area shows nothing of its own.
+    auto *scroller = new QScrollArea(m_backBorder);
+    scroller->setObjectName(u"content_scroll"_s);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    m_content = new QStackedWidget;
     m_content->setObjectName(u"content"_s);
     ui::fillBackground(m_content, ui::palette::content);
     m_welcome = new WelcomePanel(m_ctx.services.files.shippedFolder(), m_ctx.state.app_title, m_content);
@@ -110,7 +118,8 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
         if (QWidget *p = section->panel())
             addPanel(p);
     }
-    layout->addWidget(m_content, 1);
+    scroller->setWidget(m_content);
+    layout->addWidget(scroller, 1);
 
     m_sb1 = new StatusBar(m_backBorder);
     m_sb1->setFixedHeight(22);
@@ -131,9 +140,13 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
     m_firstPaint = new FirstPaint(this, [this](const std::function<void()> &work) { guard(work); },
                                   [this] { emit firstPainted(); });
 
+    // The design's size, or what the screen offers when it offers less.
     resize(designSize);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        resize(designSize.boundedTo(area.size()));
+        move(area.center() - rect().center());
+    }
 }
 
 QStringList Tedu_main::startPictures()

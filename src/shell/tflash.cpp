@@ -21,7 +21,7 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
     setObjectName(u"Tflash"_s);
     setFixedSize(454, 245);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, ui::palette::frame);
+    pal.setColor(QPalette::Window, ui::palette::bar);
     setPalette(pal);
     setAutoFillBackground(true);
 
@@ -42,7 +42,7 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
     strip->setGeometry(0, 245 - 34, 454, 34);
     strip->setAutoFillBackground(true);
     QPalette stripPal = strip->palette();
-    stripPal.setColor(QPalette::Window, QColor(20, 52, 96));
+    stripPal.setColor(QPalette::Window, ui::palette::bar.darker(130));
     strip->setPalette(stripPal);
 
     m_progress = ui::namedLabel(u"Label4"_s, u"请稍等,正在启动程序..."_s, strip);

@@ -23,7 +23,7 @@ TitleBar::TitleBar(const ui::Skin &skin, QWidget *parent) : QWidget(parent), m_s
 {
     setObjectName(u"Panel4"_s);
     setFixedHeight(33);
-    ui::fillBackground(this, ui::palette::frame);
+    ui::fillBackground(this, ui::palette::bar);
     m_picture = new ui::PictureBand(skin.pixmap(titlePicture), Qt::LeftEdge, this);
     m_picture->setObjectName(u"Image2"_s);
     new WindowDrag(m_picture);

@@ -59,6 +59,10 @@ void WelcomePanel::addLabels(const QList<WelcomeLabel> &labels)
         label->adjustSize();
         label->move(w.left, w.top);
         label->show();
+        // The panel holds its labels whole: where the window is lower than
+        // they reach (a large interface size), the panels scroll.
+        const QRect reach = label->geometry().marginsAdded(QMargins(0, 0, 8, 8));
+        setMinimumSize(minimumSize().expandedTo(QSize(reach.right(), reach.bottom())));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "store/bank.h"
 #include "ui/controls.h"
+#include "ui/palette.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -67,6 +68,10 @@ QuestionList::QuestionList(const QuestionListNames &names, QWidget *parent)
 void QuestionList::setRows(const QList<QuestionListRow> &rows, int current)
 {
     const QSignalBlocker block(m_grid);
+    // Answered rows are red; on the dark looks' lists the lighter red of
+    // their palette, which reads there.
+    const QColor answeredColour =
+        palette::currentLook == Look::Standard ? QColor(Qt::red) : palette::alert;
     m_grid->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row) {
         const QuestionListRow &r = rows[row];
@@ -78,7 +83,7 @@ void QuestionList::setRows(const QList<QuestionListRow> &rows, int current)
         for (int column = 0; column < cells.size(); ++column) {
             auto *item = new QTableWidgetItem(cells[column]);
             if (r.done)
-                item->setForeground(QColor(Qt::red));
+                item->setForeground(answeredColour);
             item->setData(Qt::AccessibleTextRole, spoken);
             m_grid->setItem(row, column, item);
         }

@@ -1,6 +1,7 @@
 #include "ui/skin.h"
 
 #include "platform/ahead.h"
+#include "ui/palette.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -55,6 +56,13 @@ void Skin::preload(const QStringList &fileNames) const
 
 QString Skin::path(const QString &fileName) const
 {
+    // A look other than the standard one has its own copy of the pictures
+    // that carry its colours, in a folder of its name.
+    if (palette::currentLook != Look::Standard) {
+        const QString own = QDir(m_folder).filePath(u"skin/%1/%2"_s.arg(keyOfLook(palette::currentLook), fileName));
+        if (QFileInfo::exists(own))
+            return own;
+    }
     return QDir(m_folder).filePath(u"skin/"_s + fileName);
 }
 

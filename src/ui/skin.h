@@ -9,7 +9,8 @@ class QLabel;
 
 namespace corvasse::ui {
 
-// Pictures of the skin/ folder of the program folder. A missing or unreadable
+// Pictures of the skin/ folder of the program folder (skin/dark/ and
+// skin/contrast/ hold those of the other looks). A missing or unreadable
 // picture gives a null pixmap: its control stays blank and nothing is reported.
 class Skin
 {

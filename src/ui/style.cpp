@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPalette>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
 
@@ -37,38 +39,103 @@ QFont latinFont(int pixelSize, QFont::StyleHint hint, bool bold)
     return font;
 }
 
-QString styleSheet()
+namespace {
+QString cssColour(const QColor &colour)
+{
+    if (colour.alpha() == 255)
+        return colour.name();
+    return u"rgba(%1,%2,%3,%4)"_s.arg(colour.red()).arg(colour.green()).arg(colour.blue()).arg(colour.alpha());
+}
+} // namespace
+
+QString styleSheetSource()
 {
     QFile file(u":/ui/style.qss"_s);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QString sheet = QString::fromUtf8(file.readAll());
-    const struct
-    {
-        const char16_t *name;
-        const QColor &colour;
-    } colours[] = {{u"@navigationTop", palette::navigationTop},
-                   {u"@navigation", palette::navigation},
-                   {u"@frame", palette::frame},
-                   {u"@accentDark", palette::accentDark},
-                   {u"@accent", palette::accent},
-                   {u"@warning", palette::warning},
-                   {u"@alert", palette::alert},
-                   {u"@content", palette::content},
-                   {u"@cream", palette::cream},
-                   {u"@ink", palette::ink},
-                   {u"@muted", palette::muted},
-                   {u"@border", palette::border}};
-    // Longer names first, so that @accentDark is not read as @accent + "Dark".
-    for (const auto &c : colours)
-        sheet.replace(QString::fromUtf16(c.name), c.colour.name());
+    return QString::fromUtf8(file.readAll());
+}
+
+QString styleSheet()
+{
+    const QString source = styleSheetSource();
+    // Each @name as a whole word, so that @accent does not eat @accentDark.
+    static const QRegularExpression name(u"@([A-Za-z]+)"_s);
+    QString sheet;
+    sheet.reserve(source.size());
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &m : name.globalMatch(source)) {
+        sheet += QStringView(source).mid(from, m.capturedStart() - from);
+        const std::optional<QColor> colour = paletteColour(m.captured(1));
+        sheet += colour ? cssColour(*colour) : m.captured(0);
+        from = m.capturedEnd();
+    }
+    sheet += QStringView(source).mid(from);
     return sheet;
 }
 
-void installStyle()
+std::optional<QColor> paletteColour(const QString &name)
 {
+    for (const palette::ColourName &n : palette::colourNames) {
+        if (name == QStringView(n.name))
+            return palette::current.*n.colour;
+    }
+    return std::nullopt;
+}
+
+QPalette lookPalette()
+{
+    namespace p = palette;
+    QPalette pal;
+    const auto both = [&pal](QPalette::ColorRole role, const QColor &colour) {
+        pal.setColor(QPalette::Active, role, colour);
+        pal.setColor(QPalette::Inactive, role, colour);
+        pal.setColor(QPalette::Disabled, role, colour);
+    };
+    both(QPalette::Window, p::content);
+    both(QPalette::WindowText, p::ink);
+    both(QPalette::Base, p::white);
+    both(QPalette::AlternateBase, p::cream);
+    both(QPalette::Text, p::ink);
+    both(QPalette::Button, p::button);
+    both(QPalette::ButtonText, p::frame);
+    both(QPalette::Highlight, p::selection);
+    both(QPalette::HighlightedText, p::onSelection);
+    both(QPalette::ToolTipBase, p::cream);
+    both(QPalette::ToolTipText, p::ink);
+    both(QPalette::PlaceholderText, p::muted);
+    both(QPalette::Link, p::frame);
+    both(QPalette::LinkVisited, p::frame);
+    both(QPalette::BrightText, p::alert);
+    both(QPalette::Light, p::buttonHover);
+    both(QPalette::Midlight, p::button);
+    both(QPalette::Mid, p::border);
+    both(QPalette::Dark, p::buttonBorder);
+    both(QPalette::Shadow, p::muted);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, p::disabledText);
+    pal.setColor(QPalette::Disabled, QPalette::Button, p::disabledBack);
+    return pal;
+}
+
+void installStyle(Look look)
+{
+    palette::use(look);
+    QApplication::setPalette(lookPalette());
     QApplication::setFont(sansFont(13));
     qApp->setStyleSheet(styleSheet());
+}
+
+void setInterfaceSize(int percent)
+{
+    // Qt multiplies QT_SCALE_FACTOR with the screen's own scale; a factor
+    // the desktop already set is kept and multiplied too.
+    bool ok = false;
+    double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    if (!ok || factor <= 0)
+        factor = 1.0;
+    if (percent != 100)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(factor * percent / 100.0));
 }
 
 void setStyleRole(QWidget *widget, const char *property, const QVariant &value)

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "ui/palette.h"
+
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class QWidget;
 
@@ -16,10 +22,24 @@ QFont sansFont(int pixelSize, bool bold = false);
 // face, which spares loading a whole Chinese font file for a few letters.
 QFont latinFont(int pixelSize, QFont::StyleHint hint = QFont::SansSerif, bool bold = false);
 
-// The one style sheet of every window, with the palette's colours filled in.
+// The one style sheet of every window: as written (@name for a colour of
+// the palette), and with the colours of the look in use filled in.
+QString styleSheetSource();
 QString styleSheet();
-// Sets the program's font and style sheet on the application.
-void installStyle();
+// A colour of the look in use by its name in the style sheet.
+std::optional<QColor> paletteColour(const QString &name);
+// The toolkit's palette in the look's colours, for what the style sheet
+// does not draw (fields, lists, message boxes, file dialogs).
+QPalette lookPalette();
+
+// Chooses the look and sets the program's palette, font and style sheet on
+// the application: one call gives any program of ours (the updater too) the
+// main window's look. Before the first window is made.
+void installStyle(Look look = palette::currentLook);
+
+// The learner's interface size in per cent, on top of the screen's own
+// scale: before the QApplication is made, as the toolkit reads it then.
+void setInterfaceSize(int percent);
 
 // Sets a style property (a selector of the style sheet, such as
 // role="muted") and lets the widget take its new look.

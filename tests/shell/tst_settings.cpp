@@ -9,6 +9,7 @@
 using namespace Qt::StringLiterals;
 using namespace corvasse::shell;
 using corvasse::platform::ProfileFile;
+namespace ui = corvasse::ui;
 
 namespace {
 const QDate today(2026, 12, 12);
@@ -220,6 +221,84 @@ private slots:
             QTest::addRow("exam minutes '%s'", minutes)
                 << QByteArray("[config]\ne_time_total=") + minutes + '\n' << u"e_time_total"_s
                 << QString::fromLatin1(minutes);
+        for (const char *size : {"90", "200", "125%", "", "1.5"})
+            QTest::addRow("interface size '%s'", size)
+                << QByteArray("[config]\nui_size=") + size + '\n' << u"ui_size"_s << QString::fromLatin1(size);
+        QTest::newRow("look unknown") << QByteArray("[config]\nui_look=night\n") << u"ui_look"_s << u"night"_s;
+    }
+
+    // The size and the look: as main.ini holds them (any case, blanks
+    // around), or the defaults when absent. The early reading before the
+    // application takes the learner's file, the shipped one before his first
+    // start, and the defaults for what it cannot read.
+    void sizeAndLook_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QByteArray>("shipped");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("look");
+        QTest::newRow("absent") << QByteArray("[config]\nbeep=1\n") << QByteArray() << 100 << int(ui::Look::Standard);
+        QTest::newRow("large and dark") << QByteArray("[config]\nui_size=150\nui_look=dark\n") << QByteArray() << 150
+                                        << int(ui::Look::Dark);
+        QTest::newRow("blanks and case") << QByteArray("[Config]\nUI_SIZE= 175 \nui_look= Contrast\n") << QByteArray()
+                                         << 175 << int(ui::Look::HighContrast);
+        QTest::newRow("no file yet: the shipped one")
+            << QByteArray() << QByteArray("[config]\nui_size=125\nui_look=dark\n") << 125 << int(ui::Look::Dark);
+    }
+    void sizeAndLook()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QByteArray, shipped);
+        QFETCH(int, size);
+        QFETCH(int, look);
+        QTemporaryDir dir;
+        const QString shippedPath = dir.filePath(u"shipped.ini"_s);
+        QFile shippedFile(shippedPath);
+        QVERIFY(shippedFile.open(QIODevice::WriteOnly));
+        shippedFile.write(shipped);
+        shippedFile.close();
+        const QString path = ini.isEmpty() ? dir.filePath(u"none.ini"_s) : writtenIni(dir, ini);
+        const Comfort early = readComfort(path, shippedPath);
+        QCOMPARE(early.size, size);
+        QCOMPARE(int(early.look), look);
+        if (!ini.isEmpty()) {
+            const Settings s = readSettings(path, today);
+            QCOMPARE(s.ui_size, size);
+            QCOMPARE(int(s.ui_look), look);
+        }
+    }
+
+    // A size the screen cannot hold gives way to the largest one it can:
+    // the windows always have at least 1024x600 of their pixels.
+    void sizeGivesWayOnSmallScreens_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("size");
+        QTest::newRow("1920x1080 holds 175") << 175 << QSize(1920, 1080) << 175;
+        QTest::newRow("1366x768 holds 125") << 125 << QSize(1366, 768) << 125;
+        QTest::newRow("1366x768 at 150 gives 125") << 150 << QSize(1366, 768) << 125;
+        QTest::newRow("1366x768 at 175 gives 125") << 175 << QSize(1366, 768) << 125;
+        QTest::newRow("1280x720 at 150 gives 100") << 150 << QSize(1280, 720) << 100;
+        QTest::newRow("a high-density screen, already halved") << 150 << QSize(1280, 800) << 125;
+        QTest::newRow("smaller than the smallest stays at 100") << 125 << QSize(1024, 576) << 100;
+        QTest::newRow("100 stays") << 100 << QSize(2560, 1440) << 100;
+    }
+    void sizeGivesWayOnSmallScreens()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QSize, screen);
+        QFETCH(int, size);
+        QCOMPARE(ui::fittingSize(chosen, screen), size);
+    }
+
+    void earlyReadingFallsBackOnWhatItCannotRead()
+    {
+        QTemporaryDir dir;
+        const QString path = writtenIni(dir, "[config]\nui_size=300\nui_look=night\n");
+        const Comfort early = readComfort(path, QString());
+        QCOMPARE(early.size, 100);
+        QCOMPARE(early.look, ui::Look::Standard);
     }
     void configurationErrorsNameFileKeyAndValue()
     {

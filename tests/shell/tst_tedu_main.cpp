@@ -3,6 +3,7 @@
 
 #include "platform/database.h"
 #include "platform/log.h"
+#include "shell/settings.h"
 #include "shell/startup.h"
 #include "shell/status_bar.h"
 #include "shell/tedu_main.h"
@@ -10,9 +11,11 @@
 #include "support/shown_window.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -273,12 +276,52 @@ private slots:
         click(w, u"SpeedButton46"_s); // back to normal size
         QCOMPARE(opened.size(), 0);
         QCOMPARE(w.currentPanel(), u"Panel8"_s);
-        QTRY_COMPARE(w.width(), 994);
+        // The design's size, as far as the screen holds it.
+        QTRY_COMPARE(w.size(), QSize(994, 721).boundedTo(w.screen()->availableGeometry().size()));
         QWidget *titleBar = w.findChild<QWidget *>(u"Panel4"_s);
         QTRY_COMPARE(w.findChild<QToolButton *>(u"SpeedButton11"_s)->x(), titleBar->width() - 57 - 5);
         QCOMPARE(w.findChild<QToolButton *>(u"SpeedButton46"_s)->x(), titleBar->width() - 2 * 57 - 5);
         QCOMPARE(w.findChild<QToolButton *>(u"SpeedButton12"_s)->x(), titleBar->width() - 3 * 57 - 5);
         QCOMPARE(w.findChild<QLabel *>(u"Label3"_s)->width(), w.panel(u"Panel2"_s)->width());
+    }
+
+    // 设置 from the help centre's column and from the keyboard: it shows the
+    // size and look main.ini holds and stores what the learner chose there,
+    // for the next start; 取消 stores nothing.
+    void settingsWindowStoresSizeAndLook()
+    {
+        test::AppFixture app;
+        app.writeIni("[config]\nui_size=125\n");
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList shownAs;
+        bool accept = true;
+        app.messages.onDialog = [&](QDialog &dialog) {
+            auto *size = dialog.findChild<QComboBox *>(u"uiSize"_s);
+            auto *look = dialog.findChild<QComboBox *>(u"uiLook"_s);
+            shownAs.append(size->currentText() + u' ' + look->currentText());
+            size->setCurrentIndex(size->findText(u"175%"_s));
+            look->setCurrentIndex(look->findText(u"高对比度"_s));
+            return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        click(w, u"SpeedButton7"_s);
+        click(w, u"SpeedButton_settings"_s);
+        QCOMPARE(shownAs, QStringList{u"125% 默认"_s});
+        const shell::Settings stored = shell::readSettings(app.ctx.iniPath(), QDate(2026, 1, 1));
+        QCOMPARE(stored.ui_size, 175);
+        QCOMPARE(stored.ui_look, ui::Look::HighContrast);
+
+        app.writeIni("[config]\nui_look=dark\n");
+        accept = false;
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(shownAs.size(), 2);
+        QCOMPARE(shownAs.last(), u"100% 深色"_s);
+        QCOMPARE(shell::readComfort(app.ctx.iniPath(), QString()).look, ui::Look::Dark);
+        QCOMPARE(shell::readComfort(app.ctx.iniPath(), QString()).size, 100);
     }
 
     void busyBoxesCountAsTheFrontPanel()

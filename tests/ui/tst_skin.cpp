@@ -2,6 +2,7 @@
 // and stretched over a label at the label's size only.
 
 #include "support/test_main.h"
+#include "ui/palette.h"
 #include "ui/skin.h"
 
 #include <QDir>
@@ -70,6 +71,32 @@ private slots:
         QCOMPARE(f.skin().pixmap(u"a.bmp"_s).toImage().pixelColor(5, 5), QColor(Qt::yellow));
         f.add(u"b.bmp"_s, QSize(30, 30), Qt::magenta);
         QCOMPARE(f.skin().pixmap(u"b.bmp"_s).toImage().pixelColor(1, 1), QColor(Qt::magenta));
+    }
+
+    // The dark looks take their own copy of a picture where there is one, and
+    // the standard picture where there is none.
+    void eachLookTakesItsOwnPictures()
+    {
+        SkinFolder f;
+        QDir(f.folder.path()).mkpath(u"skin/dark"_s);
+        QImage dark(QSize(40, 20), QImage::Format_RGB32);
+        dark.fill(Qt::black);
+        QVERIFY(dark.save(f.folder.filePath(u"skin/dark/a.bmp"_s), "BMP"));
+        const struct
+        {
+            ui::Look look;
+            const char16_t *picture;
+            QColor colour;
+        } cases[] = {{ui::Look::Dark, u"a.bmp", Qt::black},
+                     {ui::Look::Dark, u"b.bmp", Qt::blue},
+                     {ui::Look::HighContrast, u"a.bmp", Qt::red},
+                     {ui::Look::Standard, u"a.bmp", Qt::red}};
+        for (const auto &c : cases) {
+            ui::palette::use(c.look);
+            const QImage image = f.skin().pixmap(QString::fromUtf16(c.picture)).toImage();
+            ui::palette::use(ui::Look::Standard);
+            QCOMPARE(image.pixelColor(1, 1), c.colour);
+        }
     }
 
     void stretchedPictureIsHeldAtTheLabelsSize()

@@ -1,6 +1,6 @@
 // Screenshots of the windows, for looking at the program as a learner sees it:
 //
-//   corvasse-shots PROGRAM_FOLDER OUT_FOLDER [maximised]
+//   corvasse-shots PROGRAM_FOLDER OUT_FOLDER [maximised] [--size=125] [--look=dark]
 //
 // Opens the main window on the program folder's bank and settings (offline,
 // no login), then grabs the splash, every panel (the practice panel also with
@@ -166,9 +166,21 @@ void save(QWidget *widget, const QString &out, const QString &name)
 
 int main(int argc, char *argv[])
 {
+    // --size=125 and --look=dark take the shots at that interface size and
+    // in that look, as the program starts with them.
+    int size = 100;
+    ui::Look look = ui::Look::Standard;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(u"--size="_s))
+            size = ui::interfaceSizeOf(arg.mid(7)).value_or(size);
+        else if (arg.startsWith(u"--look="_s))
+            look = ui::lookOfKey(arg.mid(7)).value_or(look);
+    }
+    ui::setInterfaceSize(size);
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QStringLiteral(CORVASSE_MODULE_DIR));
-    ui::installStyle();
+    ui::installStyle(look);
     // Each message belongs to the window that asks it, as in the program.
     platform::installAskingWindow();
     // Standard buttons in Chinese, as the program shows them.
@@ -176,7 +188,8 @@ int main(int argc, char *argv[])
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
-    const QStringList args = QApplication::arguments();
+    QStringList args = QApplication::arguments();
+    args.removeIf([](const QString &arg) { return arg.startsWith(u"--"_s); });
     if (args.size() < 3)
         return 2;
     const QString folder = args[1];

@@ -5,7 +5,8 @@
 //
 // Everything is drawn from code with one palette, so the output is the same
 // on every run. BMP has no alpha: a glyph is drawn on the colour of the
-// surface it sits on.
+// surface it sits on. The pale pictures get a dark copy for each of the other
+// looks, in OUTDIR/dark and OUTDIR/contrast.
 
 #include "ui/palette.h"
 
@@ -19,6 +20,7 @@
 #include <QRadialGradient>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -1563,6 +1565,46 @@ QImage programIcon(int size)
     return image;
 }
 
+// --- The other looks -------------------------------------------------------
+
+// A picture that is mostly light: a panel's background, an information box, a
+// glyph on a pale button. The dark looks show light text on it, so it gets a
+// dark copy of its own; the blue bars and strips carry white text already and
+// serve every look as they are.
+bool isPale(const QImage &image)
+{
+    double sum = 0;
+    int count = 0;
+    const int stepX = std::max(1, image.width() / 64), stepY = std::max(1, image.height() / 64);
+    for (int y = 0; y < image.height(); y += stepY) {
+        for (int x = 0; x < image.width(); x += stepX) {
+            sum += image.pixelColor(x, y).lightnessF();
+            ++count;
+        }
+    }
+    return count > 0 && sum / count > 0.6;
+}
+
+// The picture with its lightness turned over, its hues kept: pale becomes the
+// look's dark surface, and what was drawn dark on it becomes light. The high
+// contrast look goes nearly black, with less colour.
+QImage darkened(const QImage &standard, corvasse::ui::Look look)
+{
+    const bool contrast = look == corvasse::ui::Look::HighContrast;
+    QImage out = standard.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            float h = 0, s = 0, l = 0;
+            QColor(line[x]).getHslF(&h, &s, &l);
+            const float turned = 1.0f - l;
+            const float lightness = contrast ? turned * turned * 0.9f : 0.07f + turned * 0.6f;
+            line[x] = QColor::fromHslF(h, contrast ? s * 0.4f : s * 0.8f, lightness).rgb();
+        }
+    }
+    return out;
+}
+
 // The sizes of the hicolor theme that menus, docks and task switchers use.
 const int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
@@ -1603,11 +1645,24 @@ int main(int argc, char *argv[])
     }
 
     int failed = 0;
-    for (const Picture &pic : pictures()) {
-        const QString path = dir.filePath(pic.name);
-        if (!pic.draw().save(path, "BMP")) {
+    const auto save = [&](const QImage &image, const QString &path) {
+        if (!image.save(path, "BMP")) {
             err << u"cannot write %1"_s.arg(path) << Qt::endl;
             ++failed;
+        }
+    };
+    for (const corvasse::ui::LookName &look : corvasse::ui::lookNames) {
+        if (look.look != corvasse::ui::Look::Standard && !dir.mkpath(QString::fromUtf16(look.key)))
+            ++failed;
+    }
+    for (const Picture &pic : pictures()) {
+        const QImage standard = pic.draw();
+        save(standard, dir.filePath(pic.name));
+        if (!isPale(standard))
+            continue;
+        for (const corvasse::ui::LookName &look : corvasse::ui::lookNames) {
+            if (look.look != corvasse::ui::Look::Standard)
+                save(darkened(standard, look.look), dir.filePath(QString::fromUtf16(look.key) + u'/' + pic.name));
         }
     }
     return failed == 0 ? 0 : 1;
