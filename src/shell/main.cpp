@@ -56,22 +56,13 @@ protected:
     int runDialog(QDialog &) override { return 0; }
 };
 
-// The program's own folder, known before the application is made.
-QString programFolder(const char *argv0)
-{
-    const QFileInfo self(u"/proc/self/exe"_s);
-    if (self.exists())
-        return self.canonicalPath();
-    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Beside the program, or in the user's own folders for an installed copy.
     const store::Locations files =
-        store::Locations::forProgram(programFolder(argv[0]), store::Locations::UserFolders::standard());
+        store::Locations::forProgram(store::executableFolder(argv[0]), store::Locations::UserFolders::standard());
     // The learner's size and look: the size is the toolkit's scale factor,
     // which it reads when the application is made.
     const shell::Comfort comfort = shell::readComfort(files.iniPath(), files.shippedIniPath());

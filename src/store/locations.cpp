@@ -46,6 +46,14 @@ QString copyShipped(const QString &from, const QString &to)
 
 } // namespace
 
+QString executableFolder(const char *argv0)
+{
+    const QFileInfo self(u"/proc/self/exe"_s);
+    if (self.exists())
+        return self.canonicalPath();
+    return QFileInfo(QString::fromLocal8Bit(argv0)).absolutePath();
+}
+
 Locations::UserFolders Locations::UserFolders::standard()
 {
     return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),

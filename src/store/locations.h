@@ -7,6 +7,10 @@
 
 namespace corvasse::store {
 
+// The folder of the running executable, known before the application is
+// made (which the learner's interface size has to be read before).
+QString executableFolder(const char *argv0);
+
 // Where the program's files live. The shipped files (pages, pictures, the
 // demo bank and the shipped main.ini) are only read. The learner's files (the
 // bank with his records, main.ini, the log, the downloads of update/ and the

@@ -11,6 +11,7 @@
 #include "online/updater_window.h"
 #include "platform/instance_lock.h"
 #include "platform/log.h"
+#include "shell/settings.h"
 #include "store/locations.h"
 #include "ui/style.h"
 
@@ -25,19 +26,25 @@ using namespace corvasse;
 
 int main(int argc, char *argv[])
 {
+    // The learner's files are those of the program this updater belongs to;
+    // the program's folder is found beside this executable before the
+    // application exists, since the learner's size is the toolkit's scale
+    // factor, read when the application is made.
+    const QString programFolder = online::updaterProgramFolder(store::executableFolder(argv[0]));
+    const store::Locations files =
+        store::Locations::forProgram(programFolder, store::Locations::UserFolders::standard());
+    const shell::Comfort comfort = shell::readComfort(files.iniPath(), files.shippedIniPath());
+    ui::setInterfaceSize(comfort.size);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Corvasse"_s);
-    ui::installStyle();
+    ui::installStyle(comfort.look);
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::Chinese, QLocale::China), u"qtbase"_s, u"_"_s,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
 
     const QStringList args = QApplication::arguments();
-    // The learner's files are those of the program this updater belongs to.
-    const QString programFolder = online::updaterProgramFolder(QApplication::applicationDirPath());
-    const store::Locations files =
-        store::Locations::forProgram(programFolder, store::Locations::UserFolders::standard());
     platform::setLogFile(files.logPath());
 
     online::UpdaterSetup setup{args.value(1), args.value(2), files,
