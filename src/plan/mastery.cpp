@@ -75,7 +75,7 @@ QList<MasteryRow> masteryGrid(const platform::Database &db, const QString &cours
     return grid;
 }
 
-QString cellText(const MasteryCell &cell, const QDate &today)
+QString cellText(const MasteryCell &cell, const QDate &today, const QString &beforeDays)
 {
     if (cell.total == 0)
         return u"—"_s;
@@ -85,7 +85,7 @@ QString cellText(const MasteryCell &cell, const QDate &today)
     QString text = counts + u" · "_s + QString::number(*cell.accuracy()) + u'%';
     if (cell.lastDay) {
         const qint64 days = today.toJulianDay() - *cell.lastDay;
-        text += u" · "_s + (days <= 0 ? u"今天"_s : days == 1 ? u"昨天"_s : u"%1天前"_s.arg(days));
+        text += beforeDays + (days <= 0 ? u"今天"_s : days == 1 ? u"昨天"_s : u"%1天前"_s.arg(days));
     }
     return text;
 }

@@ -46,8 +46,9 @@ QList<MasteryRow> masteryGrid(const platform::Database &db, const QString &cours
 
 // The cell's text, "18/40" with the accuracy and the days since last
 // practised ("18/40 · 83% · 3天前"), "未做 0/40" before any is seen, "—"
-// for a cell without questions.
-QString cellText(const MasteryCell &cell, const QDate &today);
+// for a cell without questions. beforeDays goes between the accuracy and the
+// days (a line break where the cell is narrow).
+QString cellText(const MasteryCell &cell, const QDate &today, const QString &beforeDays = QStringLiteral(" · "));
 // The level a cell's colour shows: 0 no questions, 1 none seen, 2 weak
 // (accuracy below 60%), 3 fair (below 85%), 4 good.
 int cellLevel(const MasteryCell &cell);

@@ -133,6 +133,9 @@ QWidget *PlanPanel::buildGridTab()
     m_grid->setAccessibleName(u"掌握情况"_s);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->verticalHeader()->setDefaultSectionSize(44); // two lines a cell
+    m_grid->verticalHeader()->setMaximumWidth(260);      // long chapter names are cut, whole in their hint
+    m_grid->setWordWrap(true);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellClicked, this, &PlanPanel::on_masteryGrid_cellActivated);
     layout->addWidget(m_grid, 1);
@@ -297,7 +300,7 @@ void PlanPanel::showGrid()
         names.append(row.paper ? row.name + u"(试卷)"_s : row.name);
         for (int c = 0; c < 4; ++c) {
             const MasteryCell &cell = c < 3 ? row.types[size_t(c)] : row.all;
-            auto *item = new QTableWidgetItem(cellText(cell, today));
+            auto *item = new QTableWidgetItem(cellText(cell, today, u"\n"_s));
             const int level = cellLevel(cell);
             item->setBackground(levelColor(level));
             item->setTextAlignment(Qt::AlignCenter);
@@ -309,6 +312,8 @@ void PlanPanel::showGrid()
         }
     }
     m_grid->setVerticalHeaderLabels(names);
+    for (int r = 0; r < names.size(); ++r)
+        m_grid->verticalHeaderItem(r)->setToolTip(names[r]);
 }
 
 void PlanPanel::showBook()

@@ -48,14 +48,15 @@ void WelcomePanel::addCard(QWidget *card)
 
 void WelcomePanel::placeCards()
 {
-    // Stacked upwards from the lower right corner, each in front.
-    int bottom = height() - 16;
+    // At the right, below the banner and clear of the labels of soft_text
+    // lower down, one under the other, each in front.
+    int top = 176;
     for (QWidget *card : std::as_const(m_cards)) {
-        const int w = qMin(460, width() - 32);
+        const int w = qMin(420, width() - 32);
         const int h = 170;
-        card->setGeometry(width() - 16 - w, bottom - h, w, h);
+        card->setGeometry(width() - 16 - w, top, w, h);
         card->raise();
-        bottom -= h + 12;
+        top += h + 12;
     }
 }
 

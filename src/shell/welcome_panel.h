@@ -26,7 +26,7 @@ public:
     void showPage(const QString &url);
     // Places the labels of soft_text ("sla" + n) at their positions.
     void addLabels(const QList<WelcomeLabel> &labels);
-    // Places a section's card at the lower right, in front of the page too.
+    // Places a section's card at the right below the banner, in front of the page too.
     void addCard(QWidget *card);
     QWidget *view() const { return m_wb1; }
 

@@ -106,8 +106,8 @@ private slots:
         QVERIFY(!road.window->findChild<Tch_page *>());
 
         QCOMPARE(road.window->currentPanel(), u"PlanPanel"_s);
-        QCOMPARE(road.cell(0, 0), u"2/3 · 50% · 今天"_s);
-        QCOMPARE(road.cell(0, 3), u"2/4 · 50% · 今天"_s);
+        QCOMPARE(road.cell(0, 0), u"2/3 · 50%\n今天"_s);
+        QCOMPARE(road.cell(0, 3), u"2/4 · 50%\n今天"_s);
         QVERIFY(road.text(u"planNotice"_s).startsWith(u"本次薄弱练习: 共 2 题,答对 1 题,答错 1 题"_s));
         const QString page = road.app.ctx.state.current_page_id;
         QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total where page_id=?"_s, {page}).toString(),
@@ -121,7 +121,7 @@ private slots:
         QTest::keyClick(road.grid(), Qt::Key_Return);
         QCOMPARE(road.tmpQuestions(), (QStringList{u"q3"_s, u"q2"_s}));
         road.answerAndEnd({u"A"_s, u"A"_s});
-        QCOMPARE(road.cell(0, 0), u"3/3 · 100% · 今天"_s);
+        QCOMPARE(road.cell(0, 0), u"3/3 · 100%\n今天"_s);
 
         // The result's review opens the practice window on the page.
         road.click(u"reviewAll"_s);
