@@ -36,6 +36,7 @@
 #include "store/bank.h"
 #include "store/bank_io.h"
 #include "store/bank_package.h"
+#include "store/review_schedule.h"
 #include "store/schema.h"
 
 #include <QCommandLineParser>
@@ -179,6 +180,9 @@ void fillSynthetic(const platform::Database &db, const SyntheticSize &size)
             db.execMany(u"insert into page_total values (?, ?, ?, ?, ?, ?, ?, ?)"_s, totals);
         });
     }
+    // The review schedule the answers would have made, as a bank of an
+    // older version gets it.
+    store::fillScheduleFromRecords(db);
 }
 
 std::filesystem::path fsPath(const QString &path)
@@ -399,6 +403,8 @@ int run(const QStringList &args)
         if (mode == u"demo"_s) {
             for (const QString &file : positional.mid(2))
                 db.execScript(readText(file));
+            // Answer rows the files brought get their review schedule.
+            store::fillScheduleFromRecords(db);
         } else {
             auto number = [&](const QCommandLineOption &option) {
                 bool ok = false;

@@ -10,6 +10,8 @@
 #include "content/transfer_section.h"
 #include "exam/exam_section.h"
 #include "online/online_section.h"
+#include "plan/plan_section.h"
+#include "plan/plan_section.h"
 #include "practice/practice_section.h"
 #include "records/records_section.h"
 #include "safety/safety_section.h"
@@ -36,6 +38,8 @@ Sections composeSections(ShellApi &shell)
     sections.push_back(
         later(u"SpeedButton4", exam::makeExamSection, [&shell] { return exam::hasExamToResume(shell); }));
     sections.push_back(later(u"SpeedButton9", records::makeRecordsSection));
+    // Made at start for its card on the welcome panel; its panel waits for the button.
+    sections.push_back(plan::makePlanSection(shell));
     sections.push_back(later(u"SpeedButton6", content::makeGuideSection));
     sections.push_back(later(u"SpeedButton5", content::makeCourseSection));
     sections.push_back(later(u"SpeedButton7", content::makeHelpSection));

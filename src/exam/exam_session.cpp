@@ -85,7 +85,8 @@ QString ExamSession::check(const store::Ticks &ticks)
     if (answer.isEmpty())
         return {};
     const bool right = answer == field(m_current, u"p_anwser"_s).toString();
-    store::recordAnswer(m_db, {m_pageId, field(m_current, u"p_id"_s).toString(), ticks, answer, right});
+    store::recordAnswer(m_db, {m_pageId, field(m_current, u"p_id"_s).toString(), ticks, answer, right,
+                               m_clock ? m_clock->now().date() : QDate()});
     for (size_t i = 0; i < 6; ++i)
         setField(m_current, QString::fromUtf16(rowTicks[i]), ticks[i]);
     setField(m_current, u"p_answer"_s, answer);

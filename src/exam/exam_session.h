@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/database.h"
 #include "store/bank.h"
 
@@ -35,7 +36,12 @@ struct ExamQuestion
 class ExamSession
 {
 public:
-    explicit ExamSession(const platform::Database &db) : m_db(db) {}
+    // The clock gives the day of each answer to the review schedule; without
+    // one, an answer counts on its page's day.
+    explicit ExamSession(const platform::Database &db, const platform::Clock *clock = nullptr)
+        : m_db(db), m_clock(clock)
+    {
+    }
 
     // Reads the page (or the rows of it that rowCondition, one of the
     // program's own conditions on test_page, selects) and stands on its
@@ -67,6 +73,7 @@ public:
 
 private:
     const platform::Database &m_db;
+    const platform::Clock *m_clock;
     QString m_pageId;
     QStringList m_columns;
     QList<QVariantList> m_rows;

@@ -31,7 +31,7 @@ namespace corvasse::exam {
 
 Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_shell(shell),
-      m_session(*shell.context().db), m_pageTitle(opening.pageTitle), m_scoreText(opening.scoreText)
+      m_session(*shell.context().db, shell.context().services.clock), m_pageTitle(opening.pageTitle), m_scoreText(opening.scoreText)
 {
     setObjectName(u"Tex_page"_s);
     setAttribute(Qt::WA_DeleteOnClose);

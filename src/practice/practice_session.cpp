@@ -122,7 +122,7 @@ QString PracticeSession::check(const Ticks &ticks)
         if (answer.isEmpty())
             return;
         const bool right = answer == field(u"p_anwser"_s).toString();
-        store::recordAnswer(m_db, {page, id, ticks, answer, right});
+        store::recordAnswer(m_db, {page, id, ticks, answer, right, m_clock ? m_clock->now().date() : QDate()});
     });
     for (int i = 0; i < 6; ++i)
         setField(QString::fromUtf16(viewTicks[i]), ticks[size_t(i)]);

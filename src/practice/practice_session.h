@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/clock.h"
 #include "platform/database.h"
 #include "store/bank.h"
 
@@ -41,7 +42,12 @@ struct QuestionView
 class PracticeSession
 {
 public:
-    explicit PracticeSession(const platform::Database &db) : m_db(db) {}
+    // The clock gives the day of each answer to the review schedule; without
+    // one, an answer counts on its page's day.
+    explicit PracticeSession(const platform::Database &db, const platform::Clock *clock = nullptr)
+        : m_db(db), m_clock(clock)
+    {
+    }
 
     // Reads the view (a statement on tmp with its values) and stands on its
     // first row.
@@ -82,6 +88,7 @@ private:
     void writeFlags(const QString &column, const QString &viewColumn, bool on);
 
     const platform::Database &m_db;
+    const platform::Clock *m_clock;
     platform::RowSet m_rows;
     QList<QVariantList> m_values; // the rows, kept up to date with the writes
     int m_current = 0;

@@ -37,7 +37,7 @@ constexpr QSize buttonSize(96, 34);
 } // namespace
 
 Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_shell(shell), m_session(*shell.context().db),
+    : QWidget(parent, Qt::Window), m_shell(shell), m_session(*shell.context().db, shell.context().services.clock),
       m_pageId(opening.pageId), m_pageTitle(opening.pageTitle)
 {
     const shell::AppContext &ctx = shell.context();

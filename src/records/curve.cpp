@@ -35,9 +35,12 @@ public:
     bool isThreeD() const override { return m_threeD; }
     int depth() const override { return 0; }
     void setBackImage(const QPixmap &) override {}
+    void setPassLine(double percent) override { m_passLine = percent; }
+    double passLine() const override { return m_passLine; }
 
 private:
     QList<QPointF> m_points;
+    double m_passLine = -1;
     bool m_threeD = true;
 };
 

@@ -41,6 +41,11 @@ public:
     // The picture tiled over the chart's background; a null picture leaves
     // it cream.
     virtual void setBackImage(const QPixmap &picture) = 0;
+
+    // The pass line, a level line across the plot at that accuracy (per
+    // cent); negative: none.
+    virtual void setPassLine(double percent) = 0;
+    virtual double passLine() const = 0;
 };
 
 // What the charts module offers.
@@ -54,7 +59,7 @@ public:
 
 } // namespace corvasse::records
 
-#define CORVASSE_RECORDS_CURVE_MAKER_IID "org.corvasse.records.CurveMaker/1"
+#define CORVASSE_RECORDS_CURVE_MAKER_IID "org.corvasse.records.CurveMaker/2"
 Q_DECLARE_INTERFACE(corvasse::records::CurveMaker, CORVASSE_RECORDS_CURVE_MAKER_IID)
 
 namespace corvasse::records {

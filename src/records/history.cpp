@@ -119,6 +119,7 @@ void clearRecords(const platform::Database &db)
     db.transaction([&] {
         db.exec(u"delete from page_total"_s);
         db.exec(u"delete from test_page"_s);
+        db.exec(u"delete from review_schedule"_s);
     });
 }
 

@@ -74,8 +74,9 @@ struct PagePlace
 };
 PagePlace pagePlace(const platform::Database &db, const QString &pageId);
 
-// Removes every record of the learner, all page_total and test_page rows,
-// in one transaction: both tables are emptied or neither is touched. The
+// Removes every record of the learner, all page_total and test_page rows
+// and the review schedule made from them, in one transaction: the tables are
+// emptied together or none is touched. The
 // question bank and the working tables stay as they are.
 void clearRecords(const platform::Database &db);
 

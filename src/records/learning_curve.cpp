@@ -154,7 +154,7 @@ private:
 
 LearningCurve::LearningCurve(QWidget *parent, const QFont &titleFont)
     : QChartView(parent), m_series(new QLineSeries), m_axisX(new QValueAxis),
-      m_axisY(new QValueAxis)
+      m_axisY(new QValueAxis), m_pass(new QLineSeries)
 {
     setObjectName(u"Chart1"_s);
     setAccessibleName(u"学习曲线"_s);
@@ -198,6 +198,15 @@ LearningCurve::LearningCurve(QWidget *parent, const QFont &titleFont)
     m_series->attachAxis(m_axisX);
     m_series->attachAxis(m_axisY);
 
+    m_pass->setObjectName(u"passLine"_s);
+    m_pass->setName(u"及格线"_s);
+    QPen passPen(QColor(0, 140, 70), 1.5, Qt::DashLine);
+    m_pass->setPen(passPen);
+    c->addSeries(m_pass);
+    m_pass->attachAxis(m_axisX);
+    m_pass->attachAxis(m_axisY);
+    m_pass->setVisible(false);
+
     m_ribbon = new DepthRibbon(c, m_series, m_axisX, m_axisY);
     connect(c, &QChart::plotAreaChanged, this, &LearningCurve::plotAreaChanged);
     setPoints({});
@@ -223,6 +232,19 @@ void LearningCurve::setPoints(const QList<QPointF> &points)
     else
         m_axisX->setRange(1, qMax(n, 2));
     showPoints();
+    showPassLine();
+}
+
+void LearningCurve::setPassLine(double percent)
+{
+    m_passLine = percent;
+    showPassLine();
+}
+
+void LearningCurve::showPassLine()
+{
+    m_pass->setVisible(m_passLine >= 0);
+    m_pass->replace({QPointF(m_axisX->min(), m_passLine), QPointF(m_axisX->max(), m_passLine)});
 }
 
 void LearningCurve::showPoints()

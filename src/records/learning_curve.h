@@ -32,8 +32,11 @@ public:
     bool isThreeD() const override;
     int depth() const override;
     void setBackImage(const QPixmap &picture) override;
+    void setPassLine(double percent) override;
+    double passLine() const override { return m_passLine; }
 
     QLineSeries *series() const { return m_series; }
+    QLineSeries *passSeries() const { return m_pass; } // the pass line, "passLine"
     QValueAxis *axisX() const { return m_axisX; } // the point numbers, "次数"
     QValueAxis *axisY() const { return m_axisY; } // the accuracy, "正确率%"
 
@@ -48,6 +51,9 @@ private:
     QValueAxis *m_axisY;
     DepthRibbon *m_ribbon;
     bool m_threeD = true;
+    QLineSeries *m_pass;
+    double m_passLine = -1;
+    void showPassLine();
 };
 
 } // namespace corvasse::records

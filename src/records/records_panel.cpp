@@ -8,6 +8,7 @@
 #include "shell/app_context.h"
 #include "shell/file_choice.h"
 #include "store/bank_io.h"
+#include "store/review_schedule.h"
 #include "shell/shell_api.h"
 #include "ui/controls.h"
 #include "ui/skin.h"
@@ -175,7 +176,7 @@ QGroupBox *RecordsPanel::buildCurveBox()
     m_strip->setFixedHeight(64);
     auto *stripRow = new QHBoxLayout(m_strip);
     stripRow->setContentsMargins(14, 0, 14, 0);
-    QLabel *heading = ui::namedLabel(u"Label_curveHeading"_s, u"每次练习和考试的正确率,1 为最近一次"_s, m_strip);
+    QLabel *heading = ui::namedLabel(u"Label_curveHeading"_s, u"每次练习和考试的正确率,1 为最近一次;绿色虚线为及格线"_s, m_strip);
     heading->setFont(ui::sansFont(14));
     stripRow->addWidget(heading);
     stripRow->addSpacing(18);
@@ -342,6 +343,8 @@ void RecordsPanel::fillCurve()
         return;
     m_shell.showBusyBox(u"Panel3"_s);
     m_curve->setPoints(curvePoints(*m_ctx.db));
+    // The pass line of the course last practised, from the study plan's goal.
+    m_curve->setPassLine(store::newestCoursePassPercent(*m_ctx.db));
     m_shell.hideBusyBoxes();
 }
 

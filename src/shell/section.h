@@ -66,6 +66,13 @@ public:
     // The buttons the section adds to the help centre's column, in order.
     // Asked when the help centre is made, of the sections made at start.
     virtual std::vector<HelpButton> helpButtons() { return {}; }
+    // A card the section shows on the welcome panel (a child of parent), or
+    // null. Asked once, of the sections made at start, before the bank opens.
+    virtual QWidget *welcomeCard(QWidget *parent)
+    {
+        (void)parent;
+        return nullptr;
+    }
 };
 
 using Sections = std::vector<std::unique_ptr<Section>>;

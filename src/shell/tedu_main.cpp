@@ -49,7 +49,7 @@ QColor toColor(const Rgb &rgb)
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-// The navigation buttons left to right (Ctrl+1 ... Ctrl+9 in this order), each
+// The navigation buttons left to right (Ctrl+1 ... Ctrl+9, Ctrl+0 in this order), each
 // with its slot.
 const std::pair<NavigationBar::Item, void (Tedu_main::*)()> navButtons[] = {
     {{u"SpeedButton1"_s, u"登陆设置"_s, u"bg1.bmp"_s, u"设置启动时是否需要登陆"_s}, &Tedu_main::on_SpeedButton1_clicked},
@@ -61,6 +61,8 @@ const std::pair<NavigationBar::Item, void (Tedu_main::*)()> navButtons[] = {
     {{u"SpeedButton8"_s, u"答疑板 "_s, u"bg7.bmp"_s, u"打开网上答疑板"_s}, &Tedu_main::on_SpeedButton8_clicked},
     {{u"SpeedButton9"_s, u"学习进阶"_s, u"bg8.bmp"_s, u"查看学习进度与历史成绩"_s}, &Tedu_main::on_SpeedButton9_clicked},
     {{u"SpeedButton7"_s, u"帮助中心"_s, u"bg9.bmp"_s, u"查看使用帮助"_s}, &Tedu_main::on_SpeedButton7_clicked},
+    {{u"SpeedButton10"_s, u"学习计划"_s, u"bg10.bmp"_s, u"今天练什么、各章掌握得怎样、能否通过考试"_s},
+     &Tedu_main::on_SpeedButton10_clicked},
 };
 
 } // namespace
@@ -117,6 +119,8 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
     for (const auto &section : m_sections) {
         if (QWidget *p = section->panel())
             addPanel(p);
+        if (QWidget *card = section->welcomeCard(m_welcome))
+            m_welcome->addCard(card);
     }
     scroller->setWidget(m_content);
     layout->addWidget(scroller, 1);
@@ -170,10 +174,13 @@ void Tedu_main::resizeEvent(QResizeEvent *event)
 
 void Tedu_main::keyPressEvent(QKeyEvent *event)
 {
-    // Ctrl+1 ... Ctrl+9 reach the navigation buttons from the keyboard.
-    if (event->modifiers() == Qt::ControlModifier && event->key() >= Qt::Key_1 &&
+    // Ctrl+1 ... Ctrl+9 and Ctrl+0 (the tenth) reach the navigation buttons
+    // from the keyboard.
+    if (event->modifiers() == Qt::ControlModifier && event->key() >= Qt::Key_0 &&
         event->key() <= Qt::Key_9) {
-        m_navigation->buttonAt(event->key() - Qt::Key_1)->click();
+        const int place = event->key() == Qt::Key_0 ? 9 : event->key() - Qt::Key_1;
+        if (QToolButton *button = m_navigation->buttonAt(place))
+            button->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -377,6 +384,7 @@ void Tedu_main::on_SpeedButton6_clicked() { navigate(u"SpeedButton6"_s); }
 void Tedu_main::on_SpeedButton7_clicked() { navigate(u"SpeedButton7"_s); }
 void Tedu_main::on_SpeedButton8_clicked() { navigate(u"SpeedButton8"_s); }
 void Tedu_main::on_SpeedButton9_clicked() { navigate(u"SpeedButton9"_s); }
+void Tedu_main::on_SpeedButton10_clicked() { navigate(u"SpeedButton10"_s); }
 
 void Tedu_main::on_SpeedButton11_clicked()
 {

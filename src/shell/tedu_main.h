@@ -87,6 +87,7 @@ public slots:
     void on_SpeedButton7_clicked(); // 帮助中心
     void on_SpeedButton8_clicked(); // 答疑板
     void on_SpeedButton9_clicked(); // 学习进阶
+    void on_SpeedButton10_clicked(); // 学习计划
     // Ends the program as its close button does, whatever else is open
     // (logging out, shutting down, Ctrl+C).
     void endProgram();

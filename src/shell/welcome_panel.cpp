@@ -35,6 +35,29 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
     m_label4->setGeometry(0, 126, width(), 40);
     if (m_wb1 && m_wb1->isVisible())
         m_wb1->setGeometry(rect());
+    placeCards();
+}
+
+void WelcomePanel::addCard(QWidget *card)
+{
+    card->setParent(this);
+    m_cards.append(card);
+    placeCards();
+    card->show();
+}
+
+void WelcomePanel::placeCards()
+{
+    // At the right, below the banner and clear of the labels of soft_text
+    // lower down, one under the other, each in front.
+    int top = 176;
+    for (QWidget *card : std::as_const(m_cards)) {
+        const int w = qMin(420, width() - 32);
+        const int h = 170;
+        card->setGeometry(width() - 16 - w, top, w, h);
+        card->raise();
+        top += h + 12;
+    }
 }
 
 void WelcomePanel::showPage(const QString &url)
@@ -47,6 +70,7 @@ void WelcomePanel::showPage(const QString &url)
     m_wb1->show();
     m_wb1->raise();
     web::showUrl(m_wb1, QUrl::fromUserInput(url));
+    placeCards();
 }
 
 void WelcomePanel::addLabels(const QList<WelcomeLabel> &labels)

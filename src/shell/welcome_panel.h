@@ -26,6 +26,8 @@ public:
     void showPage(const QString &url);
     // Places the labels of soft_text ("sla" + n) at their positions.
     void addLabels(const QList<WelcomeLabel> &labels);
+    // Places a section's card at the right below the banner, in front of the page too.
+    void addCard(QWidget *card);
     QWidget *view() const { return m_wb1; }
 
 protected:
@@ -36,6 +38,8 @@ private:
     QLabel *m_label3;
     QLabel *m_label4;
     QWidget *m_wb1 = nullptr;
+    QList<QWidget *> m_cards;
+    void placeCards();
 };
 
 } // namespace corvasse::shell

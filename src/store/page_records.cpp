@@ -1,6 +1,7 @@
 #include "store/page_records.h"
 
 #include "platform/database.h"
+#include "store/review_schedule.h"
 
 #include <QRandomGenerator>
 
@@ -30,6 +31,9 @@ void recordAnswer(const platform::Database &db, const GivenAnswer &given)
                 " p_do_yn=true, p_real_yn=? where page_id=? and p_id=?"_s,
                 {t[0], t[1], t[2], t[3], t[4], t[5], given.answer, given.answer, given.right,
                  given.pageId, given.questionId});
+        const QDate day = given.day.isValid() ? given.day : pageDay(given.pageId);
+        if (day.isValid())
+            scheduleAnswer(db, given.questionId, {given.pageId, given.answer, given.right, given.unsure, day});
     });
 }
 

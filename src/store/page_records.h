@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -24,13 +25,16 @@ struct GivenAnswer
     std::array<bool, 6> ticks{}; // the options ticked, A..F
     QString answer;              // the stored form, as answerFromTicks makes it; not empty
     bool right = false;
+    QDate day = QDate(); // the learner's day (the clock's date); invalid: the page's own day
+    bool unsure = false; // right but not sure: scheduled as a wrong answer
 };
 
 // Writes an answer into its answer-sheet row (test_page): the ticks, the
 // answer, the first answer while the row is still unanswered, answered and
 // right. Every answer of the practice and exam windows is recorded here, in
 // one transaction (joining the caller's), so that what the program keeps
-// about an answer beside its row is written with it.
+// about an answer beside its row is written with it: the question's review
+// schedule (store/review_schedule.h).
 void recordAnswer(const platform::Database &db, const GivenAnswer &given);
 
 // The figures of an answer page, over its test_page rows.

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/sql_dialect.h"
+#include "store/review_schedule.h"
 
 #include <QHash>
 #include <QList>
@@ -17,18 +18,19 @@ QStringList tableNames()
     return {u"ma_id"_s,      u"cap_id"_s, u"ex_page_id"_s, u"test_page"_s, u"page_total"_s,
             u"tmp"_s,        u"tmp_id"_s, u"user_logon"_s, u"ks_dg"_s,     u"ks_ad"_s,
             u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s, u"exam_clock"_s, u"backup_state"_s,
-            u"records_changes"_s, u"question_changes"_s, u"bank_retired"_s, u"bank_updates"_s};
+            u"records_changes"_s, u"question_changes"_s, u"bank_retired"_s, u"bank_updates"_s,
+            u"review_schedule"_s, u"study_goal"_s};
 }
 
 QStringList addedTableNames()
 {
-    return {u"exam_clock"_s, u"backup_state"_s, u"records_changes"_s, u"question_changes"_s,
-            u"bank_retired"_s, u"bank_updates"_s};
+    return {u"exam_clock"_s,       u"backup_state"_s, u"records_changes"_s, u"question_changes"_s,
+            u"bank_retired"_s,     u"bank_updates"_s, u"review_schedule"_s, u"study_goal"_s};
 }
 
 QStringList addedIndexNames()
 {
-    return {u"test_page_wrong"_s, u"test_page_starred"_s};
+    return {u"test_page_wrong"_s, u"test_page_starred"_s, u"review_schedule_due"_s};
 }
 
 QStringList addedTriggerNames()
@@ -58,8 +60,16 @@ void addMissingTables(const platform::Database &db)
         complete = complete && !missing(u"trigger"_s, trigger);
     // The count's one row, which the triggers update.
     complete = complete && db.scalar(u"select count(*) from records_changes"_s).toInt() == 1;
-    if (!complete)
+    if (complete)
+        return;
+    // A bank with records made before the review schedule gets it filled
+    // from them once, with the table.
+    const bool scheduleMissing = missing(u"table"_s, u"review_schedule"_s);
+    db.transaction([&] {
         db.execScript(schema.mid(from));
+        if (scheduleMissing)
+            fillScheduleFromRecords(db);
+    });
 }
 
 namespace {

@@ -272,3 +272,47 @@ create table if not exists bank_updates (
   bank        text,
   content     varchar(64)
 );
+
+-- The review schedule: per question the learner has answered, what the
+-- study plan needs without reading the answer rows again. Every recorded
+-- answer updates its row in the same transaction (store::recordAnswer); a
+-- bank with records but without this table gets it filled from its answer
+-- rows once, when the table is made. Days are Julian day numbers.
+--   last_*      the latest answer: its page, text, rightness and day
+--   answers     answers recorded; misses: pages answered wrong
+--   step        right answers in a row since the last reset (0..5), which
+--               set the gap to the due day (1, 3, 7, 14, 30 days)
+--   reset_day   day of the last wrong or unsure answer; last_wrong_day of
+--               the last wrong one (the wrong-answer book)
+--   right_days  days with a right answer after the last wrong answer
+create table if not exists review_schedule (
+  p_id             varchar(14) not null primary key check (length(p_id) <= 14),
+  first_day        integer not null,
+  last_day         integer not null,
+  last_page        varchar(14),
+  last_answer      varchar(6),
+  last_right       boolean not null default 0,
+  answers          integer not null default 0,
+  misses           integer not null default 0,
+  last_wrong_page  varchar(14),
+  last_wrong_day   integer,
+  reset_day        integer,
+  last_right_day   integer,
+  right_days       integer not null default 0,
+  step             integer not null default 0,
+  due_day          integer not null
+);
+create index if not exists review_schedule_due on review_schedule (due_day);
+
+-- The learner's goal per course: the pass line in per cent of full marks,
+-- the exam date (a Julian day, 0: none), the minutes a day, and where the
+-- plan started (its day and the questions seen then), to tell whether the
+-- learner is ahead of it or behind.
+create table if not exists study_goal (
+  m_id             varchar(14) not null primary key check (length(m_id) <= 14),
+  pass_percent     double not null default 60,
+  exam_day         integer not null default 0,
+  minutes_per_day  integer not null default 60,
+  start_day        integer not null default 0,
+  start_seen       integer not null default 0
+);

@@ -173,6 +173,22 @@ private slots:
         QVERIFY(panel.app.ctx.state.current_page_id.isEmpty()); // only read, never chosen
     }
 
+    void passLineOfTheCourseLastPractised()
+    {
+        // The newest page is of course M1; its goal's pass line, else 60%.
+        Panel panel([](const test::FixtureBank &bank) {
+            threePages(bank);
+            bank.db().exec(u"insert into study_goal (m_id, pass_percent) values ('M2', 90)"_s);
+        });
+        QCOMPARE(panel.curve()->passLine(), 60.0);
+        panel.app.bank.db().exec(u"insert into study_goal (m_id, pass_percent) values ('M1', 75)"_s);
+        panel.click(u"SpeedButton18"_s);
+        QCOMPARE(panel.curve()->passLine(), 75.0);
+        auto *pass = qobject_cast<QLineSeries *>(panel.chart()->series().value(1));
+        QVERIFY(pass && pass->isVisible());
+        QCOMPARE(pass->points(), (QList<QPointF>{QPointF(1, 75), QPointF(3, 75)}));
+    }
+
     void gridOfThePages()
     {
         Panel panel(threePages);

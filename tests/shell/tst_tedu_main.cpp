@@ -226,6 +226,7 @@ private slots:
         QTest::newRow("考试指南") << u"SpeedButton6"_s << u"Panel10"_s;
         QTest::newRow("学习进阶") << u"SpeedButton9"_s << u"Panel8"_s;
         QTest::newRow("帮助中心") << u"SpeedButton7"_s << u"Panel13"_s;
+        QTest::newRow("学习计划") << u"SpeedButton10"_s << u"PlanPanel"_s;
     }
     void navigationBringsEachPanelToTheFront()
     {

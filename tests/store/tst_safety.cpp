@@ -488,15 +488,23 @@ private slots:
         const QString path = bank.folder() + u"/damaged.htm"_s;
         bank.db().copyTo(path);
         {
-            // Scribble over the pages of the middle, where the questions are:
-            // the schema is intact (its first page at the start, what the
-            // copy adds to it last at the end), so the file still opens.
+            // Scribble over the pages of the questions in the second half of
+            // the file; the schema's pages (the first, and any it spilled
+            // onto) stay intact, so the file still opens.
+            QList<qint64> pages;
+            {
+                const platform::Database copy = platform::Database::openReadOnly(path);
+                const qint64 count = copy.scalar(u"pragma page_count"_s).toLongLong();
+                for (const QVariantList &row :
+                     copy.query(u"select pageno from dbstat where name='ex_page_id' and pageno>?"_s, {count / 2})
+                         .rows())
+                    pages.append(row[0].toLongLong());
+            }
+            QVERIFY(pages.size() > 8);
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
-            const qint64 size = file.size();
-            QVERIFY(size > 16 * 4096);
-            for (qint64 at = size / 4 / 4096 * 4096; at < size * 3 / 4; at += 4096) {
-                file.seek(at);
+            for (const qint64 page : pages) {
+                file.seek((page - 1) * 4096);
                 file.write(QByteArray(16, '\x5a'));
             }
         }

@@ -31,6 +31,7 @@
 #include <QTextBrowser>
 #include <QSet>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -169,9 +170,14 @@ private slots:
         Program program;
         check(program.window.get(), u"Panel2"_s);
         for (const char16_t *button : {u"SpeedButton2", u"SpeedButton5", u"SpeedButton3", u"SpeedButton4",
-                                       u"SpeedButton6", u"SpeedButton9", u"SpeedButton7"}) {
+                                       u"SpeedButton6", u"SpeedButton9", u"SpeedButton7", u"SpeedButton10"}) {
             program.find<QToolButton>(QString::fromUtf16(button))->click();
             check(program.window.get(), program.window->currentPanel());
+        }
+        // The study plan's other tabs: the wrong-answer book, the exam.
+        for (int tab : {1, 2}) {
+            program.find<QTabWidget>(u"planTabs"_s)->setCurrentIndex(tab);
+            check(program.window.get(), u"PlanPanel tab %1"_s.arg(tab));
         }
         program.find<QToolButton>(u"sC1"_s)->click();
         program.find<QToolButton>(u"SpeedButton3"_s)->click();

@@ -9,7 +9,9 @@
 // an update list in a file: folder) with its question, and the notice pop-up
 // rising at the lower right corner of the screen; then the updater's window in
 // each of its steps. The learning-progress shots want a bank with history,
-// such as the demo bank with sample_history.sql.
+// such as the demo bank with sample_history.sql; so do the study plan's (its
+// grid, wrong-answer book, exam tab and plan), and the welcome card on the
+// first shot.
 
 #include "platform/asking_window.h"
 #include "platform/clock.h"
@@ -26,6 +28,7 @@
 #include "shell/app_context.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
+#include "plan/plan_card.h"
 #include "practice/practice_panel.h"
 #include "practice/tch_page.h"
 #include "exam/calculator_dialog.h"
@@ -39,6 +42,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -239,6 +244,21 @@ int main(int argc, char *argv[])
     window.findChild<QToolButton *>(u"SpeedButton19"_s)->click();
     window.findChild<QTableView *>(u"DBGrid1"_s)->selectRow(3);
     save(&window, out, u"Panel8-grid"_s);
+    // The study plan: the mastery grid, the wrong-answer book, the exam tab
+    // before and after an exam date 45 days ahead is set.
+    window.findChild<QToolButton *>(u"SpeedButton10"_s)->click();
+    save(&window, out, u"PlanPanel-grid"_s);
+    auto *planTabs = window.findChild<QTabWidget *>(u"planTabs"_s);
+    planTabs->setCurrentIndex(1);
+    save(&window, out, u"PlanPanel-book"_s);
+    planTabs->setCurrentIndex(2);
+    save(&window, out, u"PlanPanel-exam"_s);
+    window.findChild<QDateEdit *>(u"examDate"_s)->setDate(QDate::currentDate().addDays(45));
+    window.findChild<QToolButton *>(u"savePlan"_s)->click();
+    save(&window, out, u"PlanPanel-plan"_s);
+    planTabs->setCurrentIndex(0);
+    window.findChild<plan::PlanCard *>()->refresh();
+    save(window.panel(u"Panel2"_s), out, u"Panel2-card-planned"_s);
     // The content panels with a page open: a guide item, the help centre,
     // and a course lesson playing its video beside its lecture page.
     window.findChild<QToolButton *>(u"SpeedButton6"_s)->click();

@@ -674,6 +674,22 @@ QImage navHelp()
     });
 }
 
+QImage navPlan()
+{
+    return navGlyph([](QPainter &p) {
+        // A calendar page with a tick: the day's study.
+        p.setPen(line(kWhite, 2.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(6, 8, 28, 26), 3, 3);
+        p.drawLine(QPointF(6, 15), QPointF(34, 15));
+        p.setPen(line(kWhite, 2.4));
+        p.drawLine(QPointF(13, 4), QPointF(13, 10));
+        p.drawLine(QPointF(27, 4), QPointF(27, 10));
+        p.setPen(line(kWhite, 2.6));
+        p.drawPolyline(QPolygonF{QPointF(13, 24), QPointF(18, 29), QPointF(28, 19)});
+    });
+}
+
 // --- Title-bar glyphs: white on the title bar -------------------------------
 
 QImage titleGlyph(const std::function<void(QPainter &)> &draw)
@@ -1495,6 +1511,7 @@ std::vector<Picture> pictures()
         {u"bg7.bmp"_s, navQuestions},
         {u"bg8.bmp"_s, navProgress},
         {u"bg9.bmp"_s, navHelp},
+        {u"bg10.bmp"_s, navPlan},
         {u"spc.bmp"_s, glyphClose},
         {u"spx.bmp"_s, glyphMaximise},
         {u"spx1.bmp"_s, glyphRestore},
