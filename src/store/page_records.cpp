@@ -1,6 +1,7 @@
 #include "store/page_records.h"
 
 #include "platform/database.h"
+#include "store/answer_layer.h"
 
 #include <QRandomGenerator>
 
@@ -30,6 +31,7 @@ void recordAnswer(const platform::Database &db, const GivenAnswer &given)
                 " p_do_yn=true, p_real_yn=? where page_id=? and p_id=?"_s,
                 {t[0], t[1], t[2], t[3], t[4], t[5], given.answer, given.answer, given.right,
                  given.pageId, given.questionId});
+        writeConfidence(db, given.pageId, given.questionId, given.unsure);
     });
 }
 

@@ -24,6 +24,7 @@ struct GivenAnswer
     std::array<bool, 6> ticks{}; // the options ticked, A..F
     QString answer;              // the stored form, as answerFromTicks makes it; not empty
     bool right = false;
+    bool unsure = false; // right but not sure: scheduled as a wrong answer
 };
 
 // Writes an answer into its answer-sheet row (test_page): the ticks, the
