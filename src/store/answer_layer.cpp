@@ -35,20 +35,18 @@ int luckyCount(const platform::Database &db, const QString &pageId)
 
 ConfidenceFigures confidenceFigures(const platform::Database &db)
 {
+    // Every answer from the index of the answered rows; the unsure ones from
+    // their own (few) flags; the sure ones are the rest.
+    const platform::RowSet all =
+        db.query(u"select count(*), total(p_real_yn) from test_page where p_do_yn=1"_s);
+    const platform::RowSet unsure = db.query(
+        u"select count(*), total(d.p_real_yn) from answer_confidence c join test_page d"
+        " on d.p_id=c.p_id and d.page_id=c.page_id where c.unsure=1 and d.p_do_yn=1"_s);
     ConfidenceFigures f;
-    const platform::RowSet rows = db.query(
-        u"select coalesce(c.unsure, 0), count(*), sum(d.p_real_yn) from test_page d"
-        " left join answer_confidence c on c.page_id=d.page_id and c.p_id=d.p_id"
-        " where d.p_do_yn=1 group by coalesce(c.unsure, 0)"_s);
-    for (const QVariantList &row : rows.rows()) {
-        if (row[0].toInt() != 0) {
-            f.unsureAnswered = row[1].toInt();
-            f.unsureRight = row[2].toInt();
-        } else {
-            f.sureAnswered = row[1].toInt();
-            f.sureRight = row[2].toInt();
-        }
-    }
+    f.unsureAnswered = unsure.field(0).toInt();
+    f.unsureRight = int(unsure.field(1).toDouble());
+    f.sureAnswered = all.field(0).toInt() - f.unsureAnswered;
+    f.sureRight = int(all.field(1).toDouble()) - f.unsureRight;
     return f;
 }
 
