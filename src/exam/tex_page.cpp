@@ -11,6 +11,7 @@
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "store/bank.h"
+#include "store/time_review.h"
 #include "ui/controls.h"
 #include "ui/exam_day.h"
 #include "ui/question_list.h"
@@ -123,6 +124,16 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     if (!opening.badge.isEmpty())
         m_badge->setPixmap(skin.pixmap(opening.badge));
     m_view->setAnswersCovered(opening.answersCovered);
+    // A review shows the time each question took, and the time review.
+    if (!opening.answersCovered) {
+        m_reviewTimes = store::questionTimes(*shell.context().db, opening.pageId);
+        m_questionTime = ui::namedLabel(u"LabelQuestionTime"_s, QString(), m_view);
+        m_view->addExtra(m_questionTime);
+        QToolButton *review = ui::makeButton(u"ButtonTimeReview"_s, u"用时分析"_s, m_view, {88, 30});
+        review->setToolTip(u"各题用时、错题用时和各题型平均用时"_s);
+        connect(review, &QToolButton::clicked, this, &Tex_page::showTimeReview);
+        m_view->addExtra(review);
+    }
     m_choice->setEnabled(opening.choiceEnabled);
     (opening.answerPanelShown ? m_showAnswer : m_hideAnswer)->setChecked(true);
     m_view->setAnswerPanelShown(opening.answerPanelShown);
@@ -231,6 +242,8 @@ void Tex_page::showQuestion()
     m_progress->setText(progressText(m_session.rowCount(), m_scoreText, m_session.current() + 1));
     ui::showFlag(m_side->marked, m_shown.marked, u"已标记"_s, u"未标记"_s);
     m_unsureBox->showFlag(m_unsure.contains(m_shown.id));
+    if (m_questionTime)
+        m_questionTime->setText(u"本题用时 %1"_s.arg(store::durationText(m_reviewTimes.value(m_shown.id).ms)));
     m_unsureBox->setEnabled(!m_session.isEmpty());
     // The time of a running exam's questions (a review's is not counted).
     if (m_resumable && !m_session.isEmpty())
@@ -500,6 +513,17 @@ void Tex_page::showPace()
     const int left = secondsLeft(m_countdown.minutesLeft, m_countdown.minuteTicks);
     m_side->pace->setText(paceText(m_totalSeconds, m_totalSeconds - left, m_session.pointsDone(),
                                    m_session.fullPoints()));
+}
+
+void Tex_page::showTimeReview()
+{
+    m_shell.guard([this] {
+        const platform::Database &db = *m_shell.context().db;
+        const std::optional<ExamPlan> plan = examPlan(db, m_session.pageId());
+        const store::TimeReview review =
+            store::reviewTimes(store::pageQuestionTimes(db, m_session.pageId()), plan ? plan->totalSeconds * 1000LL : 0);
+        m_shell.context().services.messages->inform(store::timeReviewLines(review).join(u'\n'), u"用时分析"_s, this);
+    });
 }
 
 void Tex_page::warnOfTime()

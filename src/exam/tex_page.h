@@ -103,6 +103,7 @@ private:
     void writeTimes(bool stop = false);
     void showPace();
     void warnOfTime();
+    void showTimeReview();
     bool confirmLeaving();
     bool leavePage();
 
@@ -129,6 +130,10 @@ private:
     int m_totalSeconds = 0;          // the exam's whole time, extra time included
     TimeWarnings m_warnings{0};
     ui::UnsureToggle *m_unsureBox = nullptr;
+    // A review of a submitted page: the time each question took, and the
+    // whole review of the time.
+    QHash<QString, store::SpentTime> m_reviewTimes;
+    QLabel *m_questionTime = nullptr;
 
     QLabel *m_type = nullptr;            // Label1
     QLabel *m_progress = nullptr;        // Label3

@@ -221,6 +221,22 @@ private slots:
         QCOMPARE(road.text(u"LabelTimeReview"_s),
                  u"用时较长(超过中位数 10秒 的两倍): 第1题 1分0秒\n答错题目用时: 5秒 (1题)\n"
                  u"单选题 平均 33秒 (计划 24分0秒); 多选题 平均 10秒 (计划 48分0秒)"_s);
+
+        // The review of the page shows each question's time and the review.
+        test::flushDeletes();
+        road.click(u"SpeedButton37"_s);
+        Tex_page *review = road.panel()->examWindow();
+        QVERIFY(review);
+        QCOMPARE(label(review, u"LabelQuestionTime"_s), u"本题用时 1分0秒"_s);
+        press(review, u"Button6"_s);
+        QCOMPARE(label(review, u"LabelQuestionTime"_s), u"本题用时 5秒"_s);
+        press(review, u"ButtonTimeReview"_s);
+        QCOMPARE(road.app.messages.shown.last().text, road.text(u"LabelTimeReview"_s));
+        QCOMPARE(road.app.messages.shown.last().caption, u"用时分析"_s);
+        // Looking at it adds no time to the page.
+        road.app.clock.advance(100);
+        review->close();
+        QCOMPARE(spent(u"q1"_s).ms, 60000);
     }
 
     // The pace line against an even budget per point, the warnings at 10,
