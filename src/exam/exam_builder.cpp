@@ -75,6 +75,12 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
     return page;
 }
 
+namespace {
+// Answers of one question and its right answers read as one number: answers
+// times this plus right answers (never as many as this).
+constexpr qint64 answerScale = qint64(1) << 24;
+} // namespace
+
 QString drawModeName(DrawMode mode)
 {
     switch (mode) {
@@ -187,17 +193,27 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, 
                 for (const QVariantList &row : rows.rows())
                     pool.append({row[0], row[1], row[2].toString()});
             } else {
-                // The answers of each question, read from the index of the
-                // answered rows (no answer row itself is read).
+                // What the learner's answers say of each question, read from
+                // the index of the answered rows (no answer row itself is
+                // read), one look a question: whether it was ever answered,
+                // or its answers and right answers as one number.
+                const QString history =
+                    mode == DrawMode::UnseenFirst
+                        ? u"exists(select 1 from test_page d where d.p_id=c.p_id and d.p_do_yn=1)"_s
+                        : u"(select count(*) * %1 + total(d.p_real_yn) from test_page d"
+                          " where d.p_id=c.p_id and d.p_do_yn=1)"_s.arg(answerScale);
                 const platform::RowSet rows = db.query(
-                    u"select c.p_id, c.p_score, c.c_id,"
-                    " (select count(*) from test_page d where d.p_id=c.p_id and d.p_do_yn=1),"
-                    " (select count(*) from test_page d where d.p_id=c.p_id and d.p_do_yn=1 and d.p_real_yn=1)"
-                    " from ex_page_id c where c.c_id in(select c_id from cap_id"
-                    " where m_type='2' and m_id=?) and c.p_type=? order by c.rowid"_s,
+                    u"select c.p_id, c.p_score, c.c_id, "_s + history +
+                        u" from ex_page_id c where c.c_id in(select c_id from cap_id"
+                        " where m_type='2' and m_id=?) and c.p_type=? order by c.rowid"_s,
                     {courseId, QString::number(t + 1)});
-                for (const QVariantList &row : rows.rows())
-                    pool.append({row[0], row[1], row[2].toString(), row[3].toInt(), row[4].toInt()});
+                for (const QVariantList &row : rows.rows()) {
+                    const qint64 v = qint64(row[3].toDouble());
+                    if (mode == DrawMode::UnseenFirst)
+                        pool.append({row[0], row[1], row[2].toString(), int(v), 0});
+                    else
+                        pool.append({row[0], row[1], row[2].toString(), int(v / answerScale), int(v % answerScale)});
+                }
             }
             const int n = qMin(int(pool.size()), randomLimits[size_t(t)]);
             const QList<int> order = drawOrder(pool, mode, random);

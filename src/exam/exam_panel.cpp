@@ -218,9 +218,9 @@ QWidget *ExamPanel::buildResultsBox()
 {
     QGroupBox *box = ui::groupBox(u"GroupBox23"_s, u"考试成绩"_s, this);
     auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(28, 24, 28, 20);
+    grid->setContentsMargins(28, 20, 28, 16);
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(4);
     QLabel *heading = ui::namedLabel(u"Label_resultsHeading"_s, u"本次考试成绩:"_s, box);
     heading->setFont(ui::sansFont(16, true));
     grid->addWidget(heading, 0, 0, 1, 2);
@@ -242,13 +242,14 @@ QWidget *ExamPanel::buildResultsBox()
                 {u"您本次得分:", u"Label156", &ExamPanel::m_resScore},
                 {u"正确率:", u"Label158", &ExamPanel::m_resAccuracy},
                 {u"试卷编号:", u"LabelDrawNumber", &ExamPanel::m_resDraw},
-                {u"蒙对:", u"LabelLucky", &ExamPanel::m_resLucky},
+                {u"没把握:", u"LabelLucky", &ExamPanel::m_resLucky},
                 {u"用时分析:", u"LabelTimeReview", &ExamPanel::m_resTimes}};
     int row = 1;
     for (const auto &r : rows) {
         this->*r.member = ui::addValueRow(grid, row++, QString::fromUtf16(r.caption),
                                           QString::fromUtf16(r.value), box);
     }
+    m_resTimes->setWordWrap(true);
     // The reviews of the page just submitted.
     const QList<ui::RowButton> buttons{
         {u"SpeedButton37"_s, u"查看所有答案"_s, [this] { on_SpeedButton37_clicked(); }},

@@ -235,9 +235,9 @@ QWidget *PracticePanel::buildResultsBox()
 {
     QGroupBox *box = ui::groupBox(u"GroupBox3"_s, u" 练习成绩"_s, this);
     auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(28, 28, 28, 20);
+    grid->setContentsMargins(28, 22, 28, 16);
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(12);
+    grid->setVerticalSpacing(6);
     const struct
     {
         const char16_t *caption;
@@ -255,7 +255,7 @@ QWidget *PracticePanel::buildResultsBox()
                 {u"满分:", u"Label144", &PracticePanel::m_resFull},
                 {u"您本次得分:", u"Label151", &PracticePanel::m_resScore},
                 {u"正确率为:", u"Label154", &PracticePanel::m_resAccuracy},
-                {u"蒙对:", u"LabelLucky", &PracticePanel::m_resLucky},
+                {u"没把握:", u"LabelLucky", &PracticePanel::m_resLucky},
                 {u"用时分析:", u"LabelTimeReview", &PracticePanel::m_resTimes}};
     int row = 0;
     for (const auto &r : rows) {
@@ -263,6 +263,7 @@ QWidget *PracticePanel::buildResultsBox()
                                           QString::fromUtf16(r.value), box);
     }
 
+    m_resTimes->setWordWrap(true);
     // The reviews of the page just ended.
     const QList<ui::RowButton> buttons{
         {u"SpeedButton13"_s, u"查看错题"_s, [this] { on_SpeedButton13_clicked(); }},

@@ -54,9 +54,10 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     root->addWidget(buildQuestionArea(), 1);
     root->addWidget(buildSideBox());
     buildChooser();
-    // 没把握, with its key U while the chooser is closed.
+    // 没把握, with its key U while the chooser is closed, in the row of the
+    // question's buttons (the stem keeps the height it has).
     m_unsureBox = new ui::UnsureToggle(this, [this] { return !m_list->isOpen(); }, m_view);
-    m_view->addExtra(m_unsureBox);
+    m_buttonRow->insertWidget(m_buttonRow->count() - 1, m_unsureBox);
     connect(m_unsureBox, &ui::UnsureToggle::toggledByLearner, this, &Tch_page::unsureToggled);
     // Escape leaves the chooser, or else asks to close the window.
     m_view->addKeys(this, m_list,
@@ -177,6 +178,7 @@ QWidget *Tch_page::buildQuestionArea()
         this->*b.member = tb;
     }
     buttons->addStretch(1);
+    m_buttonRow = buttons;
     m_view->addRow(buttons);
     return area;
 }

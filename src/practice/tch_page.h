@@ -12,6 +12,7 @@
 #include <array>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -95,6 +96,7 @@ private:
     store::QuestionStopwatch m_stopwatch;
     bool m_timesKept = false; // a practice (not a review) keeps its questions' times
     ui::UnsureToggle *m_unsureBox = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr; // the question's buttons
 
     // The question area
     QGroupBox *m_mainBox = nullptr;        // GroupBox3
