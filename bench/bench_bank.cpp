@@ -20,6 +20,7 @@
 #include "platform/database.h"
 #include "practice/page_builder.h"
 #include "practice/practice_session.h"
+#include "store/answer_layer.h"
 #include "store/backups.h"
 #include "store/bank.h"
 #include "store/bank_io.h"
@@ -423,11 +424,15 @@ void answerRow(const platform::Database &db, const std::array<QString, 3> &count
     // Each run answers a question not answered yet, as a learner does.
     constexpr int runs = 2 * bench::defaultRuns + 1;
     int row = 0;
+    // The window records the answer with its 没把握 and then the time spent
+    // on the question, as it leaves it.
     const double answer = medianMs(
         [&] {
-            const QString given = session.check(store::Ticks{true, false, false, false, false, false});
+            const QString given = session.check(store::Ticks{true, false, false, false, false, false}, true);
             if (given.isEmpty())
                 fail(u"no answer recorded"_s);
+            store::addQuestionTimes(db, page.pageId,
+                                    {{session.field(session.current(), u"c_p_id"_s).toString(), 4200, 1}});
         },
         [&] { session.moveTo(row++); }, runs);
 
@@ -446,7 +451,7 @@ void answerRow(const platform::Database &db, const std::array<QString, 3> &count
         {}, runs);
     file.close();
     file.remove();
-    addRow(u"recording one answer (practice window)"_s, answer, u"a bare 4 KiB write + fsync"_s, sync, 10);
+    addRow(u"recording one answer with its time and confidence (practice window)"_s, answer, u"a bare 4 KiB write + fsync"_s, sync, 10);
 }
 
 void largeChapterRows(const QTemporaryDir &dir)
@@ -492,6 +497,36 @@ void examRows(const QTemporaryDir &dir)
             fail(u"the exam drew %1 questions"_s.arg(page.questions));
     });
     addRow(u"random exam draw (pool of 100,000)"_s, draw, u"the bare pool queries"_s, pools, 2);
+
+    // The draws that read the learner's history: 1,000,000 answers more,
+    // ten to each question of the pool, a third of them right.
+    QList<platform::Params> answers;
+    const platform::RowSet ids = db.query(u"select c.p_id from ex_page_id c, cap_id b where c.c_id=b.c_id"
+                                          " and b.m_type='2' and b.m_id=?"_s,
+                                          {course});
+    db.transaction([&] {
+        for (int k = 0; k < 10; ++k) {
+            answers.clear();
+            const QString pageId = u"2029010100%1"_s.arg(k, 4, 10, QChar(u'0'));
+            for (const QVariantList &row : ids.rows())
+                answers.append({pageId, row[0], (answers.size() + k) % 3 == 0});
+            db.execMany(u"insert into test_page (page_id, p_id, p_answer, p_first_answer, p_do_yn, p_real_yn)"
+                        " values (?, ?, 'A', 'A', 1, ?)"_s,
+                        answers);
+        }
+    });
+    for (const exam::DrawMode mode : {exam::DrawMode::UnseenFirst, exam::DrawMode::Weak}) {
+        const double aware = medianMs([&] {
+            QRandomGenerator numbers(quint32(++drawn));
+            const exam::ExamPage page = exam::buildRandomExam(
+                db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn),
+                exam::newDrawNumber(mode, numbers));
+            if (page.questions != 160)
+                fail(u"the exam drew %1 questions"_s.arg(page.questions));
+        });
+        addRow(u"random exam draw, %1 (pool of 100,000, 1,000,000 answers)"_s.arg(exam::drawModeName(mode)), aware,
+               u"the bare pool queries"_s, pools, 2);
+    }
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "store/page_ids.h"
 #include "store/page_records.h"
 
+#include <QHash>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -69,6 +72,161 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
             const int n = qMin(pool.recordCount(), randomLimits[size_t(t)]);
             for (int i = 0; i < n; ++i)
                 chosen.append(pool.rows()[order[i] - 1]);
+        }
+        if (!chosen.isEmpty())
+            page = writePage(db, now, chosen);
+    });
+    return page;
+}
+
+namespace {
+// Answers of one question and its right answers read as one number: answers
+// times this plus right answers (never as many as this).
+constexpr qint64 answerScale = qint64(1) << 24;
+} // namespace
+
+QString drawModeName(DrawMode mode)
+{
+    switch (mode) {
+    case DrawMode::UnseenFirst:
+        return u"优先未做题"_s;
+    case DrawMode::Weak:
+        return u"侧重薄弱"_s;
+    case DrawMode::Uniform:
+        break;
+    }
+    return u"纯随机"_s;
+}
+
+DrawMode drawModeOf(int number)
+{
+    return DrawMode(number % drawModeCount);
+}
+
+int newDrawNumber(DrawMode mode, QRandomGenerator &random)
+{
+    // Every number of the range with the mode's remainder, equally likely.
+    const int first = firstDrawNumber + (int(mode) - firstDrawNumber % drawModeCount + drawModeCount) % drawModeCount;
+    const int count = (lastDrawNumber - first) / drawModeCount + 1;
+    return first + drawModeCount * int(random.bounded(count));
+}
+
+std::optional<int> parseDrawNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    bool ok = false;
+    const int number = t.toInt(&ok);
+    if (!ok || t.size() != 4 || number < firstDrawNumber || number > lastDrawNumber)
+        return std::nullopt;
+    return number;
+}
+
+QString drawNumberText(int number)
+{
+    return u"试卷编号 %1"_s.arg(number);
+}
+
+QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGenerator &random)
+{
+    const int n = int(pool.size());
+    QList<int> order;
+    order.reserve(n);
+    switch (mode) {
+    case DrawMode::Uniform:
+        for (const int i : store::drawShuffleOrder(n, random))
+            order.append(i - 1);
+        break;
+    case DrawMode::UnseenFirst: {
+        // Each part in random order: the unseen, then the answered.
+        QList<int> seen;
+        for (const int i : store::drawShuffleOrder(n, random)) {
+            if (pool[i - 1].answered == 0)
+                order.append(i - 1);
+            else
+                seen.append(i - 1);
+        }
+        order.append(seen);
+        break;
+    }
+    case DrawMode::Weak: {
+        // The accuracy of each paper and type (the pool is of one type),
+        // smoothed so that a paper never answered counts as half right.
+        QHash<QString, std::pair<int, int>> papers;
+        for (const PoolQuestion &q : pool) {
+            auto &[answered, right] = papers[q.paper];
+            answered += q.answered;
+            right += q.right;
+        }
+        // Weighted sampling without replacement: the largest keys u^(1/w)
+        // win, u uniform in (0, 1]. The weight runs from 0.25 (always right)
+        // to 1.25 (always wrong), so a weak paper comes up about five times
+        // as often as a mastered one.
+        QList<std::pair<double, int>> keys;
+        keys.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            const auto [answered, right] = papers.value(pool[i].paper);
+            const double accuracy = (right + 1.0) / (answered + 2.0);
+            const double weight = 0.25 + (1.0 - accuracy);
+            const double u = 1.0 - random.generateDouble(); // (0, 1]
+            keys.append({std::pow(u, 1.0 / weight), i});
+        }
+        std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        for (const auto &key : keys)
+            order.append(key.second);
+        break;
+    }
+    }
+    return order;
+}
+
+ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,
+                         int drawNumber)
+{
+    const DrawMode mode = drawModeOf(drawNumber);
+    QRandomGenerator random(static_cast<quint32>(drawNumber));
+    ExamPage page;
+    db.transaction([&] {
+        QList<QVariantList> chosen;
+        for (int t = 0; t < 3; ++t) {
+            QList<PoolQuestion> pool;
+            if (mode == DrawMode::Uniform) {
+                const platform::RowSet rows = db.query(
+                    u"select p_id, p_score, c_id from ex_page_id where c_id in(select c_id from cap_id"
+                    " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
+                    {courseId, QString::number(t + 1)});
+                for (const QVariantList &row : rows.rows())
+                    pool.append({row[0], row[1], row[2].toString()});
+            } else {
+                // What the learner's answers say of each question, read from
+                // the index of the answered rows (no answer row itself is
+                // read), one look a question: whether it was ever answered,
+                // or its answers and right answers as one number.
+                const QString history =
+                    mode == DrawMode::UnseenFirst
+                        ? u"exists(select 1 from test_page d where d.p_id=c.p_id and d.p_do_yn=1)"_s
+                        : u"(select count(*) * %1 + total(d.p_real_yn) from test_page d"
+                          " where d.p_id=c.p_id and d.p_do_yn=1)"_s.arg(answerScale);
+                const platform::RowSet rows = db.query(
+                    u"select c.p_id, c.p_score, c.c_id, "_s + history +
+                        u" from ex_page_id c where c.c_id in(select c_id from cap_id"
+                        " where m_type='2' and m_id=?) and c.p_type=? order by c.rowid"_s,
+                    {courseId, QString::number(t + 1)});
+                for (const QVariantList &row : rows.rows()) {
+                    const qint64 v = qint64(row[3].toDouble());
+                    if (mode == DrawMode::UnseenFirst)
+                        pool.append({row[0], row[1], row[2].toString(), int(v), 0});
+                    else
+                        pool.append({row[0], row[1], row[2].toString(), int(v / answerScale), int(v % answerScale)});
+                }
+            }
+            const int n = qMin(int(pool.size()), randomLimits[size_t(t)]);
+            const QList<int> order = drawOrder(pool, mode, random);
+            // The questions taken, themselves in random order.
+            const QList<int> shuffled = store::drawShuffleOrder(n, random);
+            for (int i = 0; i < n; ++i) {
+                const PoolQuestion &q = pool[order[shuffled[i] - 1]];
+                chosen.append({q.id, q.points});
+            }
         }
         if (!chosen.isEmpty())
             page = writePage(db, now, chosen);

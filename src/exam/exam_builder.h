@@ -3,6 +3,8 @@
 #include "shell/settings.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QVariant>
 #include <QString>
 
 #include <array>
@@ -40,6 +42,49 @@ ExamPage buildFixedExam(const platform::Database &db, const QString &paperId, co
 ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
                          const QDateTime &now, QRandomGenerator &random);
 
+// How a random exam draws its questions from the pools of the course; the
+// blueprint (the per-type limits) stays the same.
+enum class DrawMode {
+    Uniform = 0,     // 纯随机: a uniformly random sample
+    UnseenFirst = 1, // 优先未做题: questions never answered first, then the others
+    Weak = 2,        // 侧重薄弱: weighted toward papers and types of low accuracy
+};
+inline constexpr int drawModeCount = 3;
+QString drawModeName(DrawMode mode);
+
+// Every random exam has a number of four digits (试卷编号) that seeds its draw
+// and carries its way of drawing (the number's remainder by 3), so that the
+// number alone draws the same paper again: always for 纯随机, and while the
+// learner's answers stay the same for the two ways that read them.
+inline constexpr int firstDrawNumber = 1000;
+inline constexpr int lastDrawNumber = 9999;
+DrawMode drawModeOf(int number);
+// A new number of that way of drawing.
+int newDrawNumber(DrawMode mode, QRandomGenerator &random);
+// A number typed in: four digits, blanks around allowed.
+std::optional<int> parseDrawNumber(const QString &text);
+// "试卷编号 4821"
+QString drawNumberText(int number);
+
+// A random exam drawn by its number (see above); the page is as
+// buildRandomExam makes it.
+ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,
+                         int drawNumber);
+
+// One question of a pool with what the learner's answers say of it.
+struct PoolQuestion
+{
+    QVariant id;
+    QVariant points;
+    QString paper;     // c_id
+    int answered = 0;  // answers given to it, on every page
+    int right = 0;
+};
+// The order of a draw over a pool: the first min(n, limit) entries are taken
+// (indexes into pool). Uniform and UnseenFirst shuffle; Weak samples without
+// replacement with weights from the accuracy of each question's paper.
+QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGenerator &random);
+
 // A whole number, halves to the even neighbour (72.5 gives 72).
 qint64 roundHalfEven(double value);
 
@@ -52,6 +97,7 @@ using shell::examMinutes;
 inline constexpr char16_t badMinutesText[] = u"考试时间必须是1到600之间的整数分钟,请重新设置....";
 inline constexpr char16_t badSettingMinutesText[] =
     u"main.ini 中的考试时间 e_time_total 必须是1到600之间的整数分钟,无法开始考试....";
+inline constexpr char16_t badDrawNumberText[] = u"试卷编号是1000到9999之间的四位数字,请重新输入....";
 inline constexpr char16_t noRandomQuestionsText[] = u"当前课程没有考试题目,无法进行随机考试....";
 
 } // namespace corvasse::exam

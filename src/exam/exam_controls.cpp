@@ -44,6 +44,15 @@ ExamInfoColumn::ExamInfoColumn(const ui::Skin &skin, QWidget *parent) : QWidget(
     }
     marked->setText(u"未标记"_s);
     remaining->setFont(ui::sansFont(18, true));
+    pace = ui::infoValue(form, row, u"答题进度:"_s, u"LabelPace"_s);
+    pace->setWordWrap(true);
+    form->addWidget(pace, row++, 1);
+    warning = ui::namedLabel(u"LabelWarning"_s, QString(), info);
+    warning->setWordWrap(true);
+    warning->setFont(ui::sansFont(14, true));
+    warning->setProperty("role", u"alert"_s);
+    warning->hide();
+    form->addWidget(warning, row++, 0, 1, 2);
     form->setRowStretch(row, 1);
     form->setColumnStretch(1, 1);
     layout->addWidget(info, 1);

@@ -30,6 +30,8 @@ public:
     QLabel *remaining = nullptr; // Label9
     QLabel *elapsed = nullptr;   // Label12
     QLabel *marked = nullptr;    // Label14
+    QLabel *pace = nullptr;      // against an even budget per point (timed exams)
+    QLabel *warning = nullptr;   // the time warnings, hidden until the first
     QToolButton *candidate = nullptr; // SpeedButton2
     QToolButton *submit = nullptr;    // Button1
     QToolButton *cancel = nullptr;    // Button7

@@ -16,6 +16,7 @@ struct ExamOpening
     int elapsedSeconds = 0; // the elapsed clock's start
     bool timed = true;   // Timer1 runs
     int fontSize = 12;
+    int drawNumber = 0;  // a random exam's 试卷编号 (0: none)
     // A review: the rows shown (empty: all of the page) and the look.
     QString rowCondition;
     QString badge;                 // Image3

@@ -3,11 +3,15 @@
 #include "exam/exam_builder.h"
 #include "exam/exam_opening.h"
 #include "exam/exam_resume.h"
+#include "exam/exam_timing.h"
 #include "exam/resume_dialog.h"
 #include "exam/tex_page.h"
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
+#include "platform/profile.h"
+#include "store/answer_layer.h"
+#include "store/time_review.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "store/catalog.h"
@@ -85,6 +89,30 @@ QWidget *ExamPanel::buildPaperBox()
     listLayout->addWidget(scroll);
     layout->addWidget(list, 1);
 
+    // How 随机考试 draws, or the number of an earlier draw to sit again.
+    auto *drawForm = new QGridLayout;
+    drawForm->setHorizontalSpacing(8);
+    QLabel *modeLabel = new QLabel(u"抽题方式:"_s, box);
+    m_drawMode = new QComboBox(box);
+    m_drawMode->setObjectName(u"ComboBoxDrawMode"_s);
+    for (int mode = 0; mode < drawModeCount; ++mode)
+        m_drawMode->addItem(drawModeName(DrawMode(mode)));
+    m_drawMode->setToolTip(u"纯随机: 均匀抽取; 优先未做题: 先抽从未做过的题; 侧重薄弱: 多抽正确率低的试卷和题型"_s);
+    modeLabel->setBuddy(m_drawMode);
+    drawForm->addWidget(modeLabel, 0, 0);
+    drawForm->addWidget(m_drawMode, 0, 1);
+    QLabel *numberLabel = new QLabel(u"试卷编号:"_s, box);
+    m_drawNumber = new QLineEdit(box);
+    m_drawNumber->setObjectName(u"EditDrawNumber"_s);
+    m_drawNumber->setPlaceholderText(u"留空则重新抽题"_s);
+    m_drawNumber->setMaxLength(4);
+    m_drawNumber->setToolTip(u"输入以前的试卷编号,抽出同一份试卷"_s);
+    numberLabel->setBuddy(m_drawNumber);
+    drawForm->addWidget(numberLabel, 1, 0);
+    drawForm->addWidget(m_drawNumber, 1, 1);
+    drawForm->setColumnStretch(1, 1);
+    layout->addLayout(drawForm);
+
     QToolButton *random = ui::makeButton(u"SpeedButton33"_s, u"随机考试"_s, box);
     random->setToolTip(u"指在所有试卷题中,随机提取题目进行模拟考试"_s);
     random->setMinimumHeight(38);
@@ -149,6 +177,18 @@ QWidget *ExamPanel::buildSetupBox()
     timedRow->addWidget(new ui::ClickLabel(u"Label173"_s, u"考试中计时"_s, [this] { m_timed->toggle(); }, settings));
     timedRow->addStretch(1);
     form->addLayout(timedRow, 5, 0, 1, 4);
+    // Extra time, for a candidate granted it: both starts take it.
+    QLabel *extraLabel = new QLabel(u"延长时间:"_s, settings);
+    m_extraTime = new QComboBox(settings);
+    m_extraTime->setObjectName(u"ComboBoxExtraTime"_s);
+    m_extraTime->addItem(u"不延长"_s, u"1"_s);
+    m_extraTime->addItem(u"1.25 倍时间"_s, u"1.25"_s);
+    m_extraTime->addItem(u"1.5 倍时间"_s, u"1.5"_s);
+    m_extraTime->setToolTip(u"获准延长考试时间的考生: 考试时间按倍数延长,固定试卷和随机考试都适用"_s);
+    extraLabel->setBuddy(m_extraTime);
+    connect(m_extraTime, &QComboBox::activated, this, &ExamPanel::on_ComboBoxExtraTime_activated);
+    form->addWidget(extraLabel, 6, 0);
+    form->addWidget(m_extraTime, 6, 1, 1, 3, Qt::AlignLeft);
     form->setColumnStretch(3, 1);
     grid->addWidget(settings, row++, 0, 1, 4);
 
@@ -178,9 +218,9 @@ QWidget *ExamPanel::buildResultsBox()
 {
     QGroupBox *box = ui::groupBox(u"GroupBox23"_s, u"考试成绩"_s, this);
     auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(28, 24, 28, 20);
+    grid->setContentsMargins(28, 20, 28, 16);
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(10);
+    grid->setVerticalSpacing(4);
     QLabel *heading = ui::namedLabel(u"Label_resultsHeading"_s, u"本次考试成绩:"_s, box);
     heading->setFont(ui::sansFont(16, true));
     grid->addWidget(heading, 0, 0, 1, 2);
@@ -200,12 +240,16 @@ QWidget *ExamPanel::buildResultsBox()
                 {u"错误题数:", u"Label137", &ExamPanel::m_resWrong},
                 {u"满分:", u"Label84", &ExamPanel::m_resFull},
                 {u"您本次得分:", u"Label156", &ExamPanel::m_resScore},
-                {u"正确率:", u"Label158", &ExamPanel::m_resAccuracy}};
+                {u"正确率:", u"Label158", &ExamPanel::m_resAccuracy},
+                {u"试卷编号:", u"LabelDrawNumber", &ExamPanel::m_resDraw},
+                {u"没把握:", u"LabelLucky", &ExamPanel::m_resLucky},
+                {u"用时分析:", u"LabelTimeReview", &ExamPanel::m_resTimes}};
     int row = 1;
     for (const auto &r : rows) {
         this->*r.member = ui::addValueRow(grid, row++, QString::fromUtf16(r.caption),
                                           QString::fromUtf16(r.value), box);
     }
+    m_resTimes->setWordWrap(true);
     // The reviews of the page just submitted.
     const QList<ui::RowButton> buttons{
         {u"SpeedButton37"_s, u"查看所有答案"_s, [this] { on_SpeedButton37_clicked(); }},
@@ -232,6 +276,8 @@ void ExamPanel::open()
     m_ctx.state.course_mode = u"考试"_s;
     m_totalSuffix->setText(u"题"_s);
     m_minutes->setText(m_ctx.settings.e_time_total);
+    const double factor = shell::extraTimeFactor(m_ctx.settings.extra_time).value_or(1.0);
+    m_extraTime->setCurrentIndex(factor == 1.5 ? 2 : factor == 1.25 ? 1 : 0);
     m_start->setEnabled(false);
     m_right->setCurrentWidget(m_setupBox);
     m_shell.guard([this] {
@@ -428,7 +474,12 @@ void ExamPanel::on_SpeedButton32_clicked()
         m_shell.showBusyBox(u"Panel7"_s);
         m_ctx.state.page_title = u"模拟考试"_s;
         const QDateTime now = m_ctx.services.clock->now();
-        const ExamPage page = buildFixedExam(*m_ctx.db, m_paperId, now);
+        const int granted = withExtraTime(*minutes);
+        ExamPage page;
+        m_ctx.db->transaction([&] {
+            page = buildFixedExam(*m_ctx.db, m_paperId, now);
+            recordExamPlan(*m_ctx.db, page.pageId, {granted * 60, m_ctx.settings.extra_time, 0});
+        });
         m_ctx.state.current_page_id = page.pageId;
         m_ctx.state.full_score = int(roundHalfEven(page.fullScore));
         ExamOpening opening;
@@ -436,7 +487,7 @@ void ExamPanel::on_SpeedButton32_clicked()
         opening.pageTitle = m_ctx.state.page_title;
         opening.startTime = now.toString(startTimeFormat);
         opening.scoreText = store::scoreText(page.fullScore);
-        opening.minutes = *minutes;
+        opening.minutes = granted;
         opening.timed = m_timed->isChecked();
         opening.fontSize = m_fontSize->value();
         opening.resumable = true;
@@ -456,14 +507,36 @@ void ExamPanel::on_SpeedButton33_clicked()
         m_ctx.services.messages->showError(QString::fromUtf16(badSettingMinutesText));
         return;
     }
+    // A number typed in draws that paper again (its way of drawing with
+    // it); else a new number of the way chosen.
+    std::optional<int> number;
+    if (!m_drawNumber->text().trimmed().isEmpty()) {
+        number = parseDrawNumber(m_drawNumber->text());
+        if (!number) {
+            m_ctx.services.messages->showError(QString::fromUtf16(badDrawNumberText));
+            m_drawNumber->setFocus();
+            m_drawNumber->selectAll();
+            return;
+        }
+    }
     if (!closeOpenWindow())
         return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const QDateTime now = m_ctx.services.clock->now();
-        QRandomGenerator random(quint32(now.toMSecsSinceEpoch()));
-        const ExamPage page = buildRandomExam(*m_ctx.db, m_ctx.state.course_ids.value(m_courses->currentIndex()),
-                                              now, random);
+        if (!number) {
+            QRandomGenerator random(quint32(now.toMSecsSinceEpoch()));
+            number = newDrawNumber(DrawMode(m_drawMode->currentIndex()), random);
+        }
+        m_drawMode->setCurrentIndex(int(drawModeOf(*number)));
+        const int granted = withExtraTime(*minutes);
+        ExamPage page;
+        m_ctx.db->transaction([&] {
+            page = buildRandomExam(*m_ctx.db, m_ctx.state.course_ids.value(m_courses->currentIndex()), now,
+                                   *number);
+            if (page.questions > 0)
+                recordExamPlan(*m_ctx.db, page.pageId, {granted * 60, m_ctx.settings.extra_time, *number});
+        });
         if (page.questions == 0) {
             m_shell.hideBusyBoxes();
             m_ctx.services.messages->inform(QString::fromUtf16(noRandomQuestionsText), u"信息提醒"_s);
@@ -476,7 +549,9 @@ void ExamPanel::on_SpeedButton33_clicked()
         opening.pageTitle = m_ctx.state.page_title;
         opening.startTime = now.toString(startTimeFormat);
         opening.scoreText = QString::number(m_ctx.state.full_score);
-        opening.minutes = *minutes;
+        opening.minutes = granted;
+        opening.drawNumber = *number;
+        m_drawNumber->clear();
         opening.timed = true; // a random exam is always timed
         opening.fontSize = m_fontSize->value();
         opening.resumable = true;
@@ -507,6 +582,15 @@ void ExamPanel::showResults(const ExamResult &r)
     m_resFull->setText(store::scoreText(r.figures.full) + u" 分"_s);
     m_resScore->setText(store::scoreText(r.figures.score) + u" 分"_s);
     m_resAccuracy->setText(examAccuracyText(r.figures.score, r.figures.full));
+    m_shell.guard([&] {
+        const platform::Database &db = *m_ctx.db;
+        const std::optional<ExamPlan> plan = examPlan(db, r.pageId);
+        m_resDraw->setText(plan && plan->drawNumber > 0 ? QString::number(plan->drawNumber) : u"无"_s);
+        m_resLucky->setText(u"蒙对 %1 题"_s.arg(store::luckyCount(db, r.pageId)));
+        const store::TimeReview review = store::reviewTimes(store::pageQuestionTimes(db, r.pageId),
+                                                            plan ? plan->totalSeconds * 1000LL : 0);
+        m_resTimes->setText(store::timeReviewLines(review).join(u'\n'));
+    });
     m_shell.showMainWindow();
 }
 
@@ -547,6 +631,23 @@ void ExamPanel::openReview(ExamReview review)
         opening.answersCovered = false;
         opening.choiceEnabled = plan.choiceEnabled;
         openWindow(opening);
+    });
+}
+
+int ExamPanel::withExtraTime(int minutes) const
+{
+    return grantedMinutes(minutes, shell::extraTimeFactor(m_ctx.settings.extra_time).value_or(1.0));
+}
+
+void ExamPanel::on_ComboBoxExtraTime_activated(int index)
+{
+    const QString factor = m_extraTime->itemData(index).toString();
+    if (factor == m_ctx.settings.extra_time)
+        return;
+    // Kept in main.ini for the next exams and the next start.
+    m_shell.guard([&] {
+        platform::ProfileFile::write(m_ctx.iniPath(), u"config"_s, u"extra_time"_s, factor);
+        m_ctx.settings.extra_time = factor;
     });
 }
 

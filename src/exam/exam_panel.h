@@ -72,6 +72,9 @@ private:
     bool closeOpenWindow();
     void openWindow(const ExamOpening &opening);
     void openReview(ExamReview review);
+    // The exam's minutes with the extra time set on the panel.
+    int withExtraTime(int minutes) const;
+    void on_ComboBoxExtraTime_activated(int index);
 
     shell::ShellApi &m_shell;
     shell::AppContext &m_ctx;
@@ -92,6 +95,12 @@ private:
     QSpinBox *m_fontSize = nullptr;    // Edit10 with UpDown10
     QLabel *m_preview = nullptr;       // Label108
     QToolButton *m_start = nullptr;    // SpeedButton32
+    QComboBox *m_extraTime = nullptr;  // 延长时间: 1, 1.25 or 1.5 times the minutes
+    QComboBox *m_drawMode = nullptr;   // 抽题方式 of 随机考试
+    QLineEdit *m_drawNumber = nullptr; // 试卷编号 to draw again
+    QLabel *m_resDraw = nullptr;       // the number of a random exam's draw
+    QLabel *m_resLucky = nullptr;      // 蒙对
+    QLabel *m_resTimes = nullptr;      // the time review
 
     QLabel *m_resCourse = nullptr;    // Label123
     QLabel *m_resPaper = nullptr;     // Label125

@@ -21,6 +21,27 @@ QString ExamCountdown::text() const
     return QString::number(minutesLeft) + u"分钟"_s;
 }
 
+QString PendingQuestion::text() const
+{
+    QString t = u"第%1题"_s.arg(row + 1);
+    if (unanswered)
+        t += u" 未做"_s;
+    if (marked)
+        t += u" 已标记"_s;
+    return t;
+}
+
+QList<PendingQuestion> pendingQuestions(const QList<std::pair<bool, bool>> &doneAndMarked)
+{
+    QList<PendingQuestion> pending;
+    for (int row = 0; row < doneAndMarked.size(); ++row) {
+        const auto [done, marked] = doneAndMarked[row];
+        if (!done || marked)
+            pending.append({row, !done, marked});
+    }
+    return pending;
+}
+
 QString submitQuestion(int unanswered)
 {
     const QString question = u"确定进行提交试卷吗?"_s;

@@ -2,7 +2,10 @@
 
 #include "store/page_records.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace corvasse::exam {
 
@@ -28,6 +31,18 @@ inline constexpr char16_t leaveExamText[] =
     u"确定不交卷就离开这场考试吗?\n\n已做的答案会保留,但这场考试以后不能继续,也不计成绩。";
 // A new start while an exam runs.
 inline constexpr char16_t keepExamText[] = u"当前考试尚未交卷。保存当前答案并离开这场考试吗?以后可以继续考试。";
+
+// A question the learner may want to see again before 交卷: not answered,
+// marked, or both. text(): "第3题 未做", "第7题 已标记", "第2题 未做 已标记".
+struct PendingQuestion
+{
+    int row = 0; // of the window's rows, from 0
+    bool unanswered = false;
+    bool marked = false;
+    QString text() const;
+};
+// The rows not answered or marked, in the window's order.
+QList<PendingQuestion> pendingQuestions(const QList<std::pair<bool, bool>> &doneAndMarked);
 
 // score / full as a percentage with one decimal ("77.5%"); "0.0%" when full is 0.
 QString examAccuracyText(double score, double full);

@@ -19,7 +19,7 @@ void ExamSession::open(const QString &pageId, const QString &rowCondition)
         u"select d.p_id, d.p_a, d.p_b, d.p_c, d.p_d, d.p_e, d.p_f, d.p_answer, d.p_do_yn, d.p_mask,"
         " c.p_type, c.p_subject_name, c.p_a as c_p_a, c.p_b as c_p_b, c.p_c as c_p_c,"
         " c.p_d as c_p_d, c.p_e as c_p_e, c.p_f as c_p_f, c.p_anwser, c.p_anwser_memo,"
-        " b.c_name, a.m_name"
+        " b.c_name, a.m_name, d.p_score as d_p_score"
         " from test_page d left join ex_page_id c on c.p_id=d.p_id"
         " left join cap_id b on b.c_id=c.c_id left join ma_id a on a.m_id=b.m_id"
         " where d.page_id=?"_s + subset + u" order by d.rowid"_s,
@@ -59,6 +59,7 @@ ExamQuestion ExamSession::question(int row) const
         return q;
     q.number = row + 1;
     q.id = field(row, u"p_id"_s).toString();
+    q.points = field(row, u"d_p_score"_s).toDouble();
     q.type = field(row, u"p_type"_s).toString();
     q.typeName = store::typeName(q.type);
     q.stem = field(row, u"p_subject_name"_s).toString();
@@ -77,7 +78,7 @@ ExamQuestion ExamSession::question(int row) const
     return q;
 }
 
-QString ExamSession::check(const store::Ticks &ticks)
+QString ExamSession::check(const store::Ticks &ticks, bool unsure)
 {
     if (isEmpty())
         return {};
@@ -85,8 +86,10 @@ QString ExamSession::check(const store::Ticks &ticks)
     if (answer.isEmpty())
         return {};
     const bool right = answer == field(m_current, u"p_anwser"_s).toString();
-    store::recordAnswer(m_db, {m_pageId, field(m_current, u"p_id"_s).toString(), ticks, answer, right,
-                               m_clock ? m_clock->now().date() : QDate()});
+    store::GivenAnswer given{m_pageId, field(m_current, u"p_id"_s).toString(), ticks, answer, right,
+                             m_clock ? m_clock->now().date() : QDate()};
+    given.unsure = unsure;
+    store::recordAnswer(m_db, given);
     for (size_t i = 0; i < 6; ++i)
         setField(m_current, QString::fromUtf16(rowTicks[i]), ticks[i]);
     setField(m_current, u"p_answer"_s, answer);
@@ -112,6 +115,24 @@ int ExamSession::unansweredCount() const
             ++count;
     }
     return count;
+}
+
+double ExamSession::pointsDone() const
+{
+    double points = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (field(row, u"p_do_yn"_s).toBool())
+            points += field(row, u"d_p_score"_s).toDouble();
+    }
+    return points;
+}
+
+double ExamSession::fullPoints() const
+{
+    double points = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        points += field(row, u"d_p_score"_s).toDouble();
+    return points;
 }
 
 } // namespace corvasse::exam

@@ -14,7 +14,8 @@ namespace corvasse::exam {
 struct ExamQuestion
 {
     int number = 0; // row of the page, from 1
-    QString id;     // the question's p_id
+    QString id;     // p_id
+    double points = 0; // p_score of the row
     QString type;
     QString typeName; // "单选题", "多选题", "判断题"
     QString stem;
@@ -63,13 +64,17 @@ public:
     // row with its correctness, the first answer kept (p_first_answer);
     // an empty tick set writes nothing, so an answer once given is never
     // taken back. Gives the answer string.
-    QString check(const store::Ticks &ticks);
+    // unsure is the learner's 没把握, kept with the answer.
+    QString check(const store::Ticks &ticks, bool unsure = false);
     // Marks the current question (a mark cannot be removed in an exam).
     void mark();
 
     // The rows of this window (the whole page, or a review's part of it)
     // not answered yet.
     int unansweredCount() const;
+    // The points of the rows of this window answered so far, and of all.
+    double pointsDone() const;
+    double fullPoints() const;
 
 private:
     const platform::Database &m_db;

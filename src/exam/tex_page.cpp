@@ -5,12 +5,16 @@
 #include "exam/exam_builder.h"
 #include "exam/exam_controls.h"
 #include "exam/exam_resume.h"
+#include "exam/submit_list_dialog.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "store/bank.h"
 #include "store/bank_update.h"
+#include "store/time_review.h"
 #include "ui/controls.h"
+#include "ui/exam_day.h"
 #include "ui/question_list.h"
 #include "ui/question_view.h"
 #include "ui/skin.h"
@@ -53,6 +57,12 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     QLabel *title = ui::namedLabel(u"Label_title"_s, m_pageTitle, band);
     title->setFont(ui::sansFont(18, true));
     bandLayout->addWidget(title);
+    if (opening.drawNumber > 0) {
+        QLabel *number = ui::namedLabel(u"LabelDrawNumber"_s, drawNumberText(opening.drawNumber), band);
+        number->setFont(ui::sansFont(14, true));
+        bandLayout->addSpacing(24);
+        bandLayout->addWidget(number);
+    }
     bandLayout->addStretch(1);
     root->addWidget(band);
 
@@ -71,6 +81,10 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     advice->setContentsMargins(16, 0, 16, 8);
     root->addWidget(advice);
     buildQuestionList(skin);
+    // 没把握, with its key U while the question list is closed.
+    m_unsureBox = new ui::UnsureToggle(this, [this] { return !m_list->isOpen(); }, m_view);
+    m_view->addExtra(m_unsureBox);
+    connect(m_unsureBox, &ui::UnsureToggle::toggledByLearner, this, &Tex_page::unsureToggled);
     m_candidate = new CandidateBox(skin, this);
     connect(m_candidate->closeButton(), &QToolButton::clicked, this, &Tex_page::on_Button8_clicked);
     ui::floatOver(m_candidate, this);
@@ -102,10 +116,25 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_side->elapsed->setText(m_elapsed.text());
     m_view->setTextSize(opening.fontSize > 0 ? opening.fontSize : 12);
     m_session.open(opening.pageId, opening.rowCondition);
+    m_unsure = store::unsureQuestions(*shell.context().db, opening.pageId);
+    // The whole time of the exam, as the opener granted it (a continued
+    // exam: what was left and what was taken), shared out for the pace.
+    m_totalSeconds = secondsLeft(opening.minutes, opening.minuteTicks) + opening.elapsedSeconds;
+    m_warnings = TimeWarnings(secondsLeft(opening.minutes, opening.minuteTicks));
     // A review uncovers the learner's answers and may show the right ones.
     if (!opening.badge.isEmpty())
         m_badge->setPixmap(skin.pixmap(opening.badge));
     m_view->setAnswersCovered(opening.answersCovered);
+    // A review shows the time each question took, and the time review.
+    if (!opening.answersCovered) {
+        m_reviewTimes = store::questionTimes(*shell.context().db, opening.pageId);
+        m_questionTime = ui::namedLabel(u"LabelQuestionTime"_s, QString(), m_view);
+        m_view->addExtra(m_questionTime);
+        QToolButton *review = ui::makeButton(u"ButtonTimeReview"_s, u"用时分析"_s, m_view, {88, 30});
+        review->setToolTip(u"各题用时、错题用时和各题型平均用时"_s);
+        connect(review, &QToolButton::clicked, this, &Tex_page::showTimeReview);
+        m_view->addExtra(review);
+    }
     m_choice->setEnabled(opening.choiceEnabled);
     (opening.answerPanelShown ? m_showAnswer : m_hideAnswer)->setChecked(true);
     m_view->setAnswerPanelShown(opening.answerPanelShown);
@@ -114,6 +143,7 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     showQuestion();
     if (m_shown.done)
         m_view->setTicks(m_shown.ticks);
+    showPace();
     recordClock();
     if (opening.timed)
         m_timer1.start();
@@ -219,6 +249,13 @@ void Tex_page::showQuestion()
                           store::answeredBeforeChange(*m_shell.context().db, m_session.pageId(), m_shown.id));
     m_progress->setText(progressText(m_session.rowCount(), m_scoreText, m_session.current() + 1));
     ui::showFlag(m_side->marked, m_shown.marked, u"已标记"_s, u"未标记"_s);
+    m_unsureBox->showFlag(m_unsure.contains(m_shown.id));
+    if (m_questionTime)
+        m_questionTime->setText(u"本题用时 %1"_s.arg(store::durationText(m_reviewTimes.value(m_shown.id).ms)));
+    m_unsureBox->setEnabled(!m_session.isEmpty());
+    // The time of a running exam's questions (a review's is not counted).
+    if (m_resumable && !m_session.isEmpty())
+        m_stopwatch.show(m_shown.id, m_shell.context().services.clock->now());
     m_side->course->setText(m_shown.courseName);
     m_side->paper->setText(m_shown.paperName);
     m_list->setStem(m_shown.stem);
@@ -235,7 +272,7 @@ void Tex_page::showEvent(QShowEvent *event)
 bool Tex_page::check_answer()
 {
     // The error belongs here even when the main window asked for the save.
-    return m_shell.guard([this] { m_session.check(m_view->ticks()); }, this);
+    return m_shell.guard([this] { m_session.check(m_view->ticks(), m_unsureBox->isChecked()); }, this);
 }
 
 void Tex_page::goTo(int row)
@@ -243,6 +280,7 @@ void Tex_page::goTo(int row)
     // An answer that was not saved stays ticked on its question, to try again.
     if (!check_answer())
         return;
+    writeTimes();
     recordClock();
     if (!m_hideAnswer->isChecked()) {
         m_hideAnswer->setChecked(true);
@@ -254,6 +292,7 @@ void Tex_page::goTo(int row)
     m_view->setTicks(m_shown.done ? m_shown.ticks : store::Ticks{});
     if (m_list->isOpen())
         fillQuestionList();
+    showPace();
 }
 
 void Tex_page::on_Button6_clicked()
@@ -344,8 +383,10 @@ void Tex_page::on_Timer2_timeout()
     m_elapsed.tick();
     m_side->elapsed->setText(m_elapsed.text());
     // The clock is kept every half minute, so that a crash loses little time.
-    if (m_elapsed.seconds % 30 == 0)
+    if (m_elapsed.seconds % 30 == 0) {
         recordClock();
+        writeTimes();
+    }
 }
 
 void Tex_page::recordClock()
@@ -372,8 +413,11 @@ void Tex_page::on_Timer1_timeout()
         return;
     const bool over = m_countdown.tick();
     m_side->remaining->setText(m_countdown.text());
-    if (!over)
+    if (!over) {
+        warnOfTime();
+        showPace();
         return;
+    }
     m_submitting = true;
     stopClocks();
     m_shell.context().services.messages->inform(QString::fromUtf16(forcedText), u"提示信息"_s, this);
@@ -399,13 +443,105 @@ void Tex_page::on_Button1_clicked()
     stopClocks();
     platform::MessageBoxes &messages = *m_shell.context().services.messages;
     int unanswered = 0;
+    int jumpTo = -1;
     const bool counted = m_shell.guard([&] { unanswered = m_session.unansweredCount(); });
-    if (counted && messages.confirm(submitQuestion(unanswered), u"提示信息"_s) &&
+    if (counted && reviewPending(jumpTo) && messages.confirm(submitQuestion(unanswered), u"提示信息"_s) &&
         messages.confirm(QString::fromUtf16(submitAgainText), u"提示信息"_s) && submit(false))
         return;
-    // Declined (or not scored): the exam goes on as if 交卷 had not been pressed.
+    // Declined (or not scored): the exam goes on as if 交卷 had not been pressed,
+    // on the question of the list the learner chose, if any.
     m_submitting = false;
     restartClocks(countdownRan, elapsedRan);
+    if (jumpTo >= 0) {
+        goTo(jumpTo);
+        m_view->takeFocus(m_side->cancel);
+    }
+}
+
+bool Tex_page::reviewPending(int &jumpTo)
+{
+    QList<std::pair<bool, bool>> flags;
+    for (int row = 0; row < m_session.rowCount(); ++row) {
+        const ExamQuestion q = m_session.question(row);
+        flags.append({q.done, q.marked});
+    }
+    const QList<PendingQuestion> pending = pendingQuestions(flags);
+    if (pending.isEmpty())
+        return true;
+    SubmitListDialog dialog(pending, this);
+    const int result = m_shell.context().services.messages->exec(dialog);
+    if (result != SubmitListDialog::backResult && result < SubmitListDialog::jumpResult(0))
+        return true; // 继续交卷, or closed: the confirmations ask
+    const qsizetype index = SubmitListDialog::jumpIndex(result);
+    if (index >= 0 && index < pending.size())
+        jumpTo = pending[index].row;
+    return false;
+}
+
+void Tex_page::unsureToggled(bool unsure)
+{
+    if (m_session.isEmpty())
+        return;
+    if (unsure)
+        m_unsure.insert(m_shown.id);
+    else
+        m_unsure.remove(m_shown.id);
+    // An answered question's flag is written at once; else with its answer.
+    if (m_shown.done)
+        m_shell.guard([&] { store::writeConfidence(*m_shell.context().db, m_session.pageId(), m_shown.id, unsure); },
+                      this);
+}
+
+void Tex_page::writeTimes(bool stop)
+{
+    if (!m_resumable)
+        return;
+    const QDateTime now = m_shell.context().services.clock->now();
+    if (stop)
+        m_stopwatch.stop(now);
+    const QList<store::SpentTime> times = m_stopwatch.take(now);
+    if (!times.isEmpty())
+        m_shell.guard([&] { store::addQuestionTimes(*m_shell.context().db, m_session.pageId(), times); }, this);
+}
+
+void Tex_page::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A question's time runs only while the learner can work on it.
+    if (event->type() == QEvent::ActivationChange)
+        m_stopwatch.setActive(isActiveWindow(), m_shell.context().services.clock->now());
+}
+
+void Tex_page::showPace()
+{
+    if (!m_timed) {
+        m_side->pace->setText(u"不计时"_s);
+        return;
+    }
+    const int left = secondsLeft(m_countdown.minutesLeft, m_countdown.minuteTicks);
+    m_side->pace->setText(paceText(m_totalSeconds, m_totalSeconds - left, m_session.pointsDone(),
+                                   m_session.fullPoints()));
+}
+
+void Tex_page::showTimeReview()
+{
+    m_shell.guard([this] {
+        const platform::Database &db = *m_shell.context().db;
+        const std::optional<ExamPlan> plan = examPlan(db, m_session.pageId());
+        const store::TimeReview review =
+            store::reviewTimes(store::pageQuestionTimes(db, m_session.pageId()), plan ? plan->totalSeconds * 1000LL : 0);
+        m_shell.context().services.messages->inform(store::timeReviewLines(review).join(u'\n'), u"用时分析"_s, this);
+    });
+}
+
+void Tex_page::warnOfTime()
+{
+    const std::optional<int> due = m_warnings.reached(secondsLeft(m_countdown.minutesLeft, m_countdown.minuteTicks));
+    if (!due)
+        return;
+    ui::announce(m_side->warning, warningText(*due));
+    if (m_shell.context().settings.beep == u"1"_s)
+        QApplication::beep();
 }
 
 void Tex_page::stopClocks()
@@ -426,6 +562,8 @@ void Tex_page::restartClocks(bool countdownRan, bool elapsedRan)
 
 bool Tex_page::submit(bool forced)
 {
+    // The question on screen has its time before the page is scored.
+    writeTimes();
     ExamResult result;
     const bool scored = m_shell.guard([&] {
         result.figures = submitPage(*m_shell.context().db, m_session.pageId(),
@@ -490,6 +628,7 @@ void Tex_page::closeEvent(QCloseEvent *event)
         return;
     }
     stopClocks();
+    writeTimes(true);
     if (m_calculator)
         m_calculator->close();
     event->accept();

@@ -4,6 +4,8 @@
 #include "exam/exam_scoring.h"
 #include "exam/exam_session.h"
 #include "shell/shell_api.h"
+#include "exam/exam_timing.h"
+#include "store/answer_layer.h"
 #include "store/page_records.h"
 
 #include <QPointer>
@@ -20,6 +22,7 @@ namespace corvasse::ui {
 class QuestionList;
 class QuestionView;
 class Skin;
+class UnsureToggle;
 }
 
 namespace corvasse::exam {
@@ -75,6 +78,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void showQuestion();
@@ -90,6 +94,16 @@ private:
     void restartClocks(bool countdownRan, bool elapsedRan);
     // The ends: scored, or left without a result.
     bool submit(bool forced);
+    // The first question of 交卷: true to go on to the confirmations; false
+    // when the learner went back to the exam (to a question of the list).
+    bool reviewPending(int &jumpTo);
+    // Exam day: the learner's confidence, the time per question, the pace
+    // and the time warnings.
+    void unsureToggled(bool unsure);
+    void writeTimes(bool stop = false);
+    void showPace();
+    void warnOfTime();
+    void showTimeReview();
     bool confirmLeaving();
     bool leavePage();
 
@@ -111,6 +125,15 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
     QPointer<CalculatorDialog> m_calculator;
+    QSet<QString> m_unsure;          // the page's questions marked 没把握
+    store::QuestionStopwatch m_stopwatch;
+    int m_totalSeconds = 0;          // the exam's whole time, extra time included
+    TimeWarnings m_warnings{0};
+    ui::UnsureToggle *m_unsureBox = nullptr;
+    // A review of a submitted page: the time each question took, and the
+    // whole review of the time.
+    QHash<QString, store::SpentTime> m_reviewTimes;
+    QLabel *m_questionTime = nullptr;
 
     QLabel *m_type = nullptr;            // Label1
     QLabel *m_progress = nullptr;        // Label3

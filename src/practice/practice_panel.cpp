@@ -3,7 +3,9 @@
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
+#include "store/answer_layer.h"
 #include "store/catalog.h"
+#include "store/time_review.h"
 #include "practice/page_builder.h"
 #include "practice/review.h"
 #include "practice/tch_page.h"
@@ -233,9 +235,9 @@ QWidget *PracticePanel::buildResultsBox()
 {
     QGroupBox *box = ui::groupBox(u"GroupBox3"_s, u" 练习成绩"_s, this);
     auto *grid = new QGridLayout(box);
-    grid->setContentsMargins(28, 28, 28, 20);
+    grid->setContentsMargins(28, 22, 28, 16);
     grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(12);
+    grid->setVerticalSpacing(6);
     const struct
     {
         const char16_t *caption;
@@ -252,13 +254,16 @@ QWidget *PracticePanel::buildResultsBox()
                 {u"错误题数:", u"Label39", &PracticePanel::m_resWrong},
                 {u"满分:", u"Label144", &PracticePanel::m_resFull},
                 {u"您本次得分:", u"Label151", &PracticePanel::m_resScore},
-                {u"正确率为:", u"Label154", &PracticePanel::m_resAccuracy}};
+                {u"正确率为:", u"Label154", &PracticePanel::m_resAccuracy},
+                {u"没把握:", u"LabelLucky", &PracticePanel::m_resLucky},
+                {u"用时分析:", u"LabelTimeReview", &PracticePanel::m_resTimes}};
     int row = 0;
     for (const auto &r : rows) {
         this->*r.member = ui::addValueRow(grid, row++, QString::fromUtf16(r.caption),
                                           QString::fromUtf16(r.value), box);
     }
 
+    m_resTimes->setWordWrap(true);
     // The reviews of the page just ended.
     const QList<ui::RowButton> buttons{
         {u"SpeedButton13"_s, u"查看错题"_s, [this] { on_SpeedButton13_clicked(); }},
@@ -547,6 +552,13 @@ void PracticePanel::showResults(const PracticeResult &r)
     m_resScore->setText(store::scoreText(r.figures.score) + u" 分"_s);
     m_resFull->setText(store::scoreText(r.figures.full) + u" 分"_s);
     m_resAccuracy->setText(store::accuracyText(r.figures.score, r.figures.full));
+    m_shell.guard([&] {
+        m_resLucky->setText(u"蒙对 %1 题"_s.arg(store::luckyCount(*m_ctx.db, r.pageId)));
+        // A practice has no time budget: the averages stand alone.
+        m_resTimes->setText(
+            store::timeReviewLines(store::reviewTimes(store::pageQuestionTimes(*m_ctx.db, r.pageId), 0))
+                .join(u'\n'));
+    });
     m_shell.showMainWindow();
 }
 

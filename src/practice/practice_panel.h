@@ -153,6 +153,8 @@ private:
     SpecialSet m_setKind = SpecialSet::Starred; // of the set button clicked last
     SetQuery m_setQuery; // of the set computed last, run again at each start
 
+    QLabel *m_resLucky = nullptr; // 蒙对
+    QLabel *m_resTimes = nullptr; // the time review
     PracticeResult m_result; // of the page the results box shows
     QPointer<Tch_page> m_window;
 };

@@ -107,7 +107,7 @@ QuestionView PracticeSession::display()
     return v;
 }
 
-QString PracticeSession::check(const Ticks &ticks)
+QString PracticeSession::check(const Ticks &ticks, bool unsure)
 {
     if (isEmpty())
         return {};
@@ -122,7 +122,9 @@ QString PracticeSession::check(const Ticks &ticks)
         if (answer.isEmpty())
             return;
         const bool right = answer == field(u"p_anwser"_s).toString();
-        store::recordAnswer(m_db, {page, id, ticks, answer, right, m_clock ? m_clock->now().date() : QDate()});
+        store::GivenAnswer given{page, id, ticks, answer, right, m_clock ? m_clock->now().date() : QDate()};
+        given.unsure = unsure;
+        store::recordAnswer(m_db, given);
     });
     for (int i = 0; i < 6; ++i)
         setField(QString::fromUtf16(viewTicks[i]), ticks[size_t(i)]);

@@ -71,7 +71,8 @@ public:
     // The answer check: records the ticks in the view's row; a non-empty
     // answer also goes into the answer-sheet row with its correctness (the
     // first answer kept). Gives the answer string.
-    QString check(const Ticks &ticks);
+    // unsure is the learner's 没把握, kept with the answer.
+    QString check(const Ticks &ticks, bool unsure = false);
 
     void setMarked(bool marked);
     void setStarred(bool starred);

@@ -1,11 +1,13 @@
 #include "practice/tch_page.h"
 
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "store/bank.h"
 #include "store/bank_update.h"
 #include "ui/controls.h"
+#include "ui/exam_day.h"
 #include "ui/question_list.h"
 #include "ui/question_view.h"
 #include "ui/skin.h"
@@ -53,6 +55,11 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     root->addWidget(buildQuestionArea(), 1);
     root->addWidget(buildSideBox());
     buildChooser();
+    // 没把握, with its key U while the chooser is closed, in the row of the
+    // question's buttons (the stem keeps the height it has).
+    m_unsureBox = new ui::UnsureToggle(this, [this] { return !m_list->isOpen(); }, m_view);
+    m_buttonRow->insertWidget(m_buttonRow->count() - 1, m_unsureBox);
+    connect(m_unsureBox, &ui::UnsureToggle::toggledByLearner, this, &Tch_page::unsureToggled);
     // Escape leaves the chooser, or else asks to close the window.
     m_view->addKeys(this, m_list,
                     {[this] { on_SpeedButton3_clicked(); }, [this] { on_SpeedButton2_clicked(); },
@@ -90,6 +97,9 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
         m_typeCounts[t]->setText(typeCountText(counts[t]));
     m_view->setTextSize(opening.fontSize == 0 ? 12 : opening.fontSize);
     m_session.open(opening.viewQuery, opening.viewParams);
+    m_unsure = store::unsureQuestions(*ctx.db, m_pageId);
+    // The reviews of an ended page look at it; a practice's time is kept.
+    m_timesKept = opening.mode == PracticeMode::Chapter || opening.mode == PracticeMode::SpecialSet;
     if (opening.startRow > 0 && opening.startRow < m_session.rowCount())
         m_session.moveTo(opening.startRow);
     showQuestion();
@@ -169,6 +179,7 @@ QWidget *Tch_page::buildQuestionArea()
         this->*b.member = tb;
     }
     buttons->addStretch(1);
+    m_buttonRow = buttons;
     m_view->addRow(buttons);
     m_changed = ui::namedLabel(u"Label_changed"_s, QString::fromUtf16(store::changedNoteText), m_view);
     ui::setStyleRole(m_changed, "role", u"alert"_s);
@@ -251,6 +262,7 @@ void Tch_page::buildChooser()
     connect(m_list, &ui::QuestionList::chosen, this, [this](int row) {
         if (row == m_session.current())
             return;
+        writeTimes();
         m_shell.guard([&] {
             m_session.moveTo(row);
             showQuestion();
@@ -269,6 +281,7 @@ void Tch_page::showQuestion()
     for (QToolButton *b : {m_mark, m_star, m_previous, m_next, m_choose, m_showAll})
         b->setEnabled(!empty);
     m_showAnswer->setEnabled(!empty && m_showAnswerEnabled);
+    m_unsureBox->setEnabled(!empty);
     if (empty) {
         m_number->setText(u"没有题目"_s);
         m_view->showNone(u"本次练习没有可以做的题目。请点击“退出练习”返回,重新设置题量后再开始练习。"_s);
@@ -280,6 +293,9 @@ void Tch_page::showQuestion()
     m_chapter->setText(m_shown.chapterName);
     m_sideCourse->setText(m_shown.courseName);
     m_sideChapter->setText(m_shown.chapterName);
+    m_unsureBox->showFlag(m_unsure.contains(shownId()));
+    if (m_timesKept)
+        m_stopwatch.show(shownId(), m_shell.context().services.clock->now());
     // The boxes show the row's recorded ticks when another question comes
     // up; on the same question they keep what the learner ticked so far.
     const bool sameQuestion = m_shownRow == m_session.current();
@@ -318,7 +334,7 @@ bool Tch_page::check_answer()
     // asked for the save.
     return m_shell.guard(
         [this] {
-            m_currentAnswer = m_session.check(m_view->ticks());
+            m_currentAnswer = m_session.check(m_view->ticks(), m_unsureBox->isChecked());
             showQuestion();
         },
         this);
@@ -329,6 +345,7 @@ void Tch_page::move(int step)
     // An answer that was not saved stays ticked on its question, to try again.
     if (!check_answer())
         return;
+    writeTimes();
     if (m_showAnswer->text() == hideAnswer)
         on_SpeedButton9_clicked();
     if (m_showAll->text() == hideAll)
@@ -449,6 +466,7 @@ void Tch_page::on_SpeedButton5_clicked()
         const store::Figures figures = store::pageFigures(*ctx.db, m_pageId);
         if (!ctx.services.messages->confirm(u"确定进行结束练习吗?"_s, u"提示信息"_s, this))
             return;
+        writeTimes(true);
         store::writeSummary(*ctx.db, m_pageId, figures, m_elapsedText->text(), m_pageTitle);
         emit practiceEnded({m_pageId, m_pageTitle, m_sideCourse->text(), m_sideChapter->text(),
                             m_questions->text(), m_elapsedText->text(), m_startTime->text(), figures});
@@ -487,8 +505,50 @@ void Tch_page::closeEvent(QCloseEvent *event)
     }
     m_timer1.stop();
     m_timer2.stop();
+    writeTimes(true);
     event->accept();
     ui::returnToOwner(this);
+}
+
+// --- exam day: confidence and time -------------------------------------------------
+
+QString Tch_page::shownId() const
+{
+    return m_session.isEmpty() ? QString() : m_session.field(m_session.current(), u"c_p_id"_s).toString();
+}
+
+void Tch_page::unsureToggled(bool unsure)
+{
+    const QString id = shownId();
+    if (id.isEmpty())
+        return;
+    if (unsure)
+        m_unsure.insert(id);
+    else
+        m_unsure.remove(id);
+    // An answered question's flag is written at once; else with its answer.
+    if (m_session.field(m_session.current(), u"p_do_yn"_s).toBool())
+        m_shell.guard([&] { store::writeConfidence(*m_shell.context().db, m_pageId, id, unsure); }, this);
+}
+
+void Tch_page::writeTimes(bool stop)
+{
+    if (!m_timesKept)
+        return;
+    const QDateTime now = m_shell.context().services.clock->now();
+    if (stop)
+        m_stopwatch.stop(now);
+    const QList<store::SpentTime> times = m_stopwatch.take(now);
+    if (!times.isEmpty())
+        m_shell.guard([&] { store::addQuestionTimes(*m_shell.context().db, m_pageId, times); }, this);
+}
+
+void Tch_page::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A question's time runs only while the learner can work on it.
+    if (event->type() == QEvent::ActivationChange)
+        m_stopwatch.setActive(isActiveWindow(), m_shell.context().services.clock->now());
 }
 
 } // namespace corvasse::practice

@@ -3,6 +3,7 @@
 #include "practice/practice_opening.h"
 #include "practice/practice_session.h"
 #include "practice/scoring.h"
+#include "store/answer_layer.h"
 #include "store/page_records.h"
 
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <array>
 
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QToolButton;
 
@@ -20,6 +22,7 @@ class ShellApi;
 namespace corvasse::ui {
 class QuestionList;
 class QuestionView;
+class UnsureToggle;
 }
 
 namespace corvasse::practice {
@@ -61,6 +64,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *buildQuestionArea();
@@ -69,6 +73,10 @@ private:
     void showQuestion();
     void move(int step);
     void fillChooser();
+    // Exam day: the learner's confidence and the time per question.
+    QString shownId() const;
+    void unsureToggled(bool unsure);
+    void writeTimes(bool stop = false);
 
     shell::ShellApi &m_shell;
     PracticeSession m_session;
@@ -84,6 +92,11 @@ private:
     Countdown m_countdown;
     QTimer m_timer1;
     QTimer m_timer2;
+    QSet<QString> m_unsure; // the page's questions marked 没把握
+    store::QuestionStopwatch m_stopwatch;
+    bool m_timesKept = false; // a practice (not a review) keeps its questions' times
+    ui::UnsureToggle *m_unsureBox = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr; // the question's buttons
 
     // The question area
     QGroupBox *m_mainBox = nullptr;        // GroupBox3

@@ -119,7 +119,11 @@ void clearRecords(const platform::Database &db)
     db.transaction([&] {
         db.exec(u"delete from page_total"_s);
         db.exec(u"delete from test_page"_s);
+        // What the program keeps beside the answers goes with them.
         db.exec(u"delete from review_schedule"_s);
+        db.exec(u"delete from answer_confidence"_s);
+        db.exec(u"delete from question_time"_s);
+        db.exec(u"delete from exam_plan"_s);
     });
 }
 

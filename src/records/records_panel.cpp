@@ -7,6 +7,7 @@
 #include "records/curve.h"
 #include "shell/app_context.h"
 #include "shell/file_choice.h"
+#include "store/answer_layer.h"
 #include "store/bank_io.h"
 #include "store/review_schedule.h"
 #include "shell/shell_api.h"
@@ -246,6 +247,9 @@ QGroupBox *RecordsPanel::buildHistoryBox()
     }
     grid->addWidget(m_course, 1, 0);
     grid->addWidget(m_chapter, 1, 1);
+    m_confidence = ui::namedLabel(u"LabelConfidence"_s, QString(), place);
+    m_confidence->setWordWrap(true);
+    grid->addWidget(m_confidence, 2, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     layout->addWidget(place);
@@ -295,6 +299,7 @@ void RecordsPanel::on_SpeedButton18_clicked()
 void RecordsPanel::on_SpeedButton19_clicked()
 {
     m_stack->setCurrentWidget(m_historyBox);
+    m_shell.guard([this] { m_confidence->setText(store::confidenceText(store::confidenceFigures(*m_ctx.db))); });
     if (m_model->rowCount() > 0) {
         m_grid->scrollToTop();
         m_grid->selectRow(0);

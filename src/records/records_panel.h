@@ -86,6 +86,7 @@ private:
     HistoryModel *m_model = nullptr;
     QLabel *m_course = nullptr;          // DBText1
     QLabel *m_chapter = nullptr;         // DBText2
+    QLabel *m_confidence = nullptr;      // accuracy when sure and when unsure (没把握)
 };
 
 } // namespace corvasse::records

@@ -72,6 +72,17 @@ std::optional<int> examMinutes(const QString &text)
     return minutes;
 }
 
+std::optional<double> extraTimeFactor(const QString &text)
+{
+    const QString t = text.trimmed();
+    for (const double factor : {1.0, 1.25, 1.5}) {
+        bool ok = false;
+        if (t.toDouble(&ok) == factor && ok)
+            return factor;
+    }
+    return std::nullopt;
+}
+
 Rgb Settings::frameColor() const
 {
     return parseColor(program_frame).value_or(Rgb{0, 0, 255});
@@ -162,6 +173,9 @@ Settings readSettings(const platform::ProfileFile &profile, const QString &path,
             throw ConfigError(path, QString::fromUtf16(uiLookKey), key);
         s.ui_look = *look;
     }
+    plain(u"extra_time"_s, &s.extra_time);
+    if (!extraTimeFactor(s.extra_time))
+        throw ConfigError(path, u"extra_time"_s, s.extra_time);
     return s;
 }
 

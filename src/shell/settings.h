@@ -43,6 +43,9 @@ struct Settings
     // the next start.
     int ui_size = 100;
     ui::Look ui_look = ui::Look::Standard;
+    // Extra time for a candidate granted it: the exam's minutes times this
+    // factor, "1", "1.25" or "1.5" (set on the exam panel).
+    QString extra_time = QStringLiteral("1");
 
     Rgb frameColor() const;     // of program_frame
     Rgb statusBarColor() const; // of static_bar_color
@@ -73,6 +76,10 @@ bool hasAddress(const QString &value);
 // hold them: a whole number from 1 to 600, blanks around it allowed; nothing
 // for any other text.
 std::optional<int> examMinutes(const QString &text);
+
+// The extra-time factor of extra_time: 1, 1.25 or 1.5; nothing for any other
+// text.
+std::optional<double> extraTimeFactor(const QString &text);
 
 // A value of main.ini the program cannot use; it does not start on it.
 class ConfigError : public std::runtime_error

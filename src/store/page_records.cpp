@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "store/review_schedule.h"
+#include "store/answer_layer.h"
 
 #include <QRandomGenerator>
 
@@ -34,6 +35,7 @@ void recordAnswer(const platform::Database &db, const GivenAnswer &given)
         const QDate day = given.day.isValid() ? given.day : pageDay(given.pageId);
         if (day.isValid())
             scheduleAnswer(db, given.questionId, {given.pageId, given.answer, given.right, given.unsure, day});
+        writeConfidence(db, given.pageId, given.questionId, given.unsure);
     });
 }
 

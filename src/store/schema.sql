@@ -316,3 +316,46 @@ create table if not exists study_goal (
   start_day        integer not null default 0,
   start_seen       integer not null default 0
 );
+-- The learner's confidence in an answer: a right answer marked 没把握 (unsure)
+-- counts as right by luck and is due for review like a wrong one. One row per
+-- question of a page, written with the answer.
+create table if not exists answer_confidence (
+  page_id  varchar(14) not null check (length(page_id) <= 14),
+  p_id     varchar(14) not null check (length(p_id) <= 14),
+  unsure   boolean not null default 0,
+  primary key (p_id, page_id)
+);
+create index if not exists answer_confidence_page on answer_confidence (page_id);
+
+-- The time spent on each question of a page, summed over its visits (only
+-- while it is on screen in the active window), in milliseconds.
+create table if not exists question_time (
+  page_id   varchar(14) not null check (length(page_id) <= 14),
+  p_id      varchar(14) not null check (length(p_id) <= 14),
+  spent_ms  integer not null default 0,
+  visits    integer not null default 0,
+  primary key (page_id, p_id)
+);
+
+-- What an exam page was given at its start: its whole time in seconds
+-- (extra time included), the extra-time factor, and for a random exam the
+-- number of its draw (which gives the same paper again while the bank and
+-- the history are the same; 0 for a fixed paper).
+create table if not exists exam_plan (
+  page_id        varchar(14) not null primary key check (length(page_id) <= 14),
+  total_seconds  integer not null default 0,
+  extra_time     varchar(4) not null default '1',
+  draw_number    integer not null default 0
+);
+
+-- Every answered row by question, with its correctness: the history-aware
+-- draws read a question's answers from here without touching the rows.
+create index if not exists test_page_answered on test_page (p_id, p_real_yn) where p_do_yn=1;
+create trigger if not exists answer_confidence_added after insert on answer_confidence
+  begin update records_changes set n=n+1; end;
+create trigger if not exists answer_confidence_changed after update on answer_confidence
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_time_added after insert on question_time
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_time_changed after update on question_time
+  begin update records_changes set n=n+1; end;

@@ -41,6 +41,9 @@ struct OfferScript
     explicit OfferScript(test::FakeMessageBoxes &boxes, QString button) : choice(std::move(button))
     {
         boxes.onDialog = [this](QDialog &dialog) {
+            // Only the offers: the list of 交卷 goes on to its questions.
+            if (dialog.objectName() != u"ResumeDialog"_s)
+                return 0;
             ++offers;
             if (auto *text = dialog.findChild<QLabel *>(u"resumeText"_s))
                 lastText = text->text();

@@ -6,6 +6,7 @@
 #include "practice/page_builder.h"
 #include "practice/practice_panel.h"
 #include "practice/tch_page.h"
+#include "store/answer_layer.h"
 #include "shell/tedu_main.h"
 #include "store/bank.h"
 #include "support/app_fixture.h"
@@ -230,6 +231,43 @@ private slots:
         QCOMPARE(road.text(u"Label151"_s), u"1 分"_s);
         QCOMPARE(road.text(u"Label144"_s), u"2.5 分"_s);
         QCOMPARE(road.text(u"Label154"_s), u"40%"_s);
+    }
+
+    // 没把握 (U) goes with the answer and is rewritten when toggled on an
+    // answered question; each question's time is kept while it is on
+    // screen; the results say how many were right by luck.
+    void unsureAndTimeOfEachQuestion()
+    {
+        Road road;
+        Tch_page *page = road.start(2, 0, 0);
+        auto *unsure = page->findChild<QCheckBox *>(u"unsureBox"_s);
+        QVERIFY(unsure && unsure->isVisible());
+        QCOMPARE(unsure->accessibleName(), u"没把握"_s);
+        road.app.clock.advance(30); // q1
+        pageClick(page, u"da1"_s); // right
+        QApplication::setActiveWindow(page);
+        QTest::keyClick(page, Qt::Key_U);
+        QVERIFY(unsure->isChecked());
+        pageClick(page, u"SpeedButton3"_s);
+        QVERIFY(!unsure->isChecked());
+        const QString id = road.app.ctx.state.current_page_id;
+        QCOMPARE(store::unsureQuestions(road.app.bank.db(), id), (QSet<QString>{u"q1"_s}));
+        road.app.clock.advance(12); // q3
+        pageClick(page, u"db1"_s); // wrong, sure
+        pageClick(page, u"SpeedButton2"_s);
+        QVERIFY(unsure->isChecked());
+        unsure->click(); // sure after all, written at once
+        QVERIFY(store::unsureQuestions(road.app.bank.db(), id).isEmpty());
+        unsure->click();
+        road.app.clock.advance(6); // q1 again
+        road.app.messages.answers = {true};
+        pageClick(page, u"SpeedButton5"_s);
+        const QHash<QString, store::SpentTime> times = store::questionTimes(road.app.bank.db(), id);
+        QCOMPARE(times.value(u"q1"_s).ms, 36000);
+        QCOMPARE(times.value(u"q1"_s).visits, 2);
+        QCOMPARE(times.value(u"q3"_s).ms, 12000);
+        QCOMPARE(road.text(u"LabelLucky"_s), u"蒙对 1 题"_s);
+        QVERIFY(road.text(u"LabelTimeReview"_s).contains(u"答错题目用时: 12秒 (1题)"_s));
     }
 
     void closingAsksAndDecliningWritesNoSummary()

@@ -3,12 +3,14 @@
 // the clearing of the records.
 
 #include "platform/database.h"
+#include "records/history.h"
 #include "records/history_model.h"
 #include "records/learning_curve.h"
 #include "records/records_panel.h"
 #include "records_fixture.h"
 #include "practice/tch_page.h"
 #include "shell/tedu_main.h"
+#include "store/answer_layer.h"
 #include "support/app_fixture.h"
 #include "support/main_window.h"
 #include "support/test_main.h"
@@ -221,6 +223,21 @@ private slots:
     }
 
     // The score as the scoring summed it, shown as the results box shows it.
+    // Accuracy when sure against when unsure (没把握), over every answer;
+    // a clearing takes the flags with the answers.
+    void accuracyWhenSureAndWhenUnsure()
+    {
+        Panel panel([](const test::FixtureBank &bank) {
+            threePages(bank);
+            store::writeConfidence(bank.db(), u"20100105093007"_s, u"q2"_s, true);
+            store::writeConfidence(bank.db(), u"20100105093007"_s, u"q1"_s, false);
+        });
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.text(u"LabelConfidence"_s), u"有把握时正确率 100% (2/2),没把握时正确率 0% (0/1)"_s);
+        records::clearRecords(panel.app.bank.db());
+        QCOMPARE(panel.app.bank.db().scalar(u"select count(*) from answer_confidence"_s).toInt(), 0);
+    }
+
     void gridShowsTheScoreAsTheResultsBoxDoes()
     {
         Panel panel([](const test::FixtureBank &bank) {

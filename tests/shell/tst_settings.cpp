@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(s.update_before_time, u"2026-12-12"_s);
         QCOMPARE(s.frameColor(), (Rgb{0, 0, 255}));
         QCOMPARE(s.statusBarColor(), (Rgb{0, 0, 255}));
+        QCOMPARE(s.extra_time, u"1"_s);
+    }
+
+    void extraTimeFactors_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("none") << QByteArray("[config]\nextra_time=1\n") << 1.0;
+        QTest::newRow("a quarter") << QByteArray("[config]\nextra_time=1.25\n") << 1.25;
+        QTest::newRow("a half, blanks") << QByteArray("[config]\nextra_time= 1.50 \n") << 1.5;
+    }
+    void extraTimeFactors()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(double, factor);
+        QCOMPARE(extraTimeFactor(fromText(ini.constData()).extra_time), std::optional<double>(factor));
     }
 
     void readsAndDecodes()
@@ -221,6 +237,11 @@ private slots:
             QTest::addRow("exam minutes '%s'", minutes)
                 << QByteArray("[config]\ne_time_total=") + minutes + '\n' << u"e_time_total"_s
                 << QString::fromLatin1(minutes);
+        // Extra time is one of the three factors the exam panel offers.
+        for (const char *factor : {"2", "0.5", "1.3", "", "x"})
+            QTest::addRow("extra time '%s'", factor)
+                << QByteArray("[config]\nextra_time=") + factor + '\n' << u"extra_time"_s
+                << QString::fromLatin1(factor);
         for (const char *size : {"90", "200", "125%", "", "1.5"})
             QTest::addRow("interface size '%s'", size)
                 << QByteArray("[config]\nui_size=") + size + '\n' << u"ui_size"_s << QString::fromLatin1(size);

@@ -403,6 +403,15 @@ int main(int argc, char *argv[])
     // Another start while the exam runs asks first (answered No: it goes on).
     messages.shot = u"exam-keep-question"_s;
     window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
+    calculator->close();
+    // 没把握 on the question shown; then the countdown down to its
+    // 10-minute warning, with the pace line.
+    examClick(u"unsureBox"_s);
+    for (int tick = 0; tick < 110 * 60; ++tick)
+        examWindow->on_Timer1_timeout();
+    save(examWindow, out, u"exam-warning-pace"_s);
+    // 交卷: first the list of the questions not answered or marked.
+    messages.shot = u"exam-submit-list"_s;
     examClick(u"Button1"_s);
     save(&window, out, u"Panel9-results"_s);
 
