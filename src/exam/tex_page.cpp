@@ -10,6 +10,7 @@
 #include "shell/shell_api.h"
 #include "store/bank.h"
 #include "ui/controls.h"
+#include "ui/learner_tools.h"
 #include "ui/question_list.h"
 #include "ui/question_view.h"
 #include "ui/skin.h"
@@ -94,6 +95,15 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_elapsed.minutes = opening.elapsedSeconds / 60 % 60;
     m_elapsed.seconds = opening.elapsedSeconds % 60;
     m_resumable = opening.resumable;
+    // The learner's notes and reports belong to the reviews, not to a running exam.
+    if (!m_resumable) {
+        const shell::AppContext &ctx = shell.context();
+        m_learner = new ui::LearnerTools(
+            m_view, this,
+            {ctx.db.get(), ctx.services.messages, ctx.services.clock,
+             [this](const std::function<void()> &handler) { return m_shell.guard(handler, this); },
+             ctx.settings.update_before_time});
+    }
     m_timed = opening.timed;
     m_fontSize = opening.fontSize;
     m_side->startTime->setText(opening.startTime);
@@ -209,6 +219,8 @@ void Tex_page::showQuestion()
         m_view->showQuestion({m_shown.type, m_shown.stem, m_shown.options, m_shown.optionShown,
                               m_shown.rightAnswer, m_shown.explanation, m_shown.learnerAnswer, {}});
     }
+    if (m_learner)
+        m_learner->showQuestion(m_shown.pId, m_shown.stem);
     m_progress->setText(progressText(m_session.rowCount(), m_scoreText, m_session.current() + 1));
     ui::showFlag(m_side->marked, m_shown.marked, u"已标记"_s, u"未标记"_s);
     m_side->course->setText(m_shown.courseName);

@@ -20,5 +20,9 @@ inline const QColor ink(33, 43, 54);             // body text
 inline const QColor muted(110, 120, 135);        // hints
 inline const QColor border(200, 212, 228);       // group boxes
 inline const QColor white(255, 255, 255);
+// The marks of a multiple-choice question's options once its answer shows.
+inline const QColor markRight(46, 125, 50);  // 选对
+inline const QColor markMissed(230, 81, 0);  // 漏选
+inline const QColor markWrong(198, 40, 40);  // 错选
 
 } // namespace corvasse::ui::palette

@@ -58,7 +58,10 @@ QString styleSheet()
                    {u"@cream", palette::cream},
                    {u"@ink", palette::ink},
                    {u"@muted", palette::muted},
-                   {u"@border", palette::border}};
+                   {u"@border", palette::border},
+                   {u"@markRight", palette::markRight},
+                   {u"@markMissed", palette::markMissed},
+                   {u"@markWrong", palette::markWrong}};
     // Longer names first, so that @accentDark is not read as @accent + "Dark".
     for (const auto &c : colours)
         sheet.replace(QString::fromUtf16(c.name), c.colour.name());

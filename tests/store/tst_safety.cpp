@@ -487,14 +487,27 @@ private slots:
             bank.addQuestion(u"C1"_s, u"x%1"_s.arg(i), u"1"_s, u"A"_s, 0.5, QString(200, u'题'));
         const QString path = bank.folder() + u"/damaged.htm"_s;
         bank.db().copyTo(path);
+        // The pages of the schema, wherever the copy put them (its last
+        // piece may come last), so that the file still opens.
+        QSet<qint64> schemaPages;
+        {
+            const platform::Database copy = platform::Database::openReadOnly(path);
+            const platform::RowSet pages =
+                copy.query(u"select pageno from dbstat where name in ('sqlite_schema', 'sqlite_master')"_s);
+            for (const QVariantList &row : pages.rows())
+                schemaPages.insert(row[0].toLongLong());
+            QVERIFY(!schemaPages.isEmpty());
+        }
         {
             // Scribble over the pages of the second half, where the questions
-            // are: the schema at the start is intact, so the file still opens.
+            // are, but for the schema's.
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             const qint64 size = file.size();
             QVERIFY(size > 16 * 4096);
             for (qint64 at = size / 2 / 4096 * 4096; at < size; at += 4096) {
+                if (schemaPages.contains(at / 4096 + 1))
+                    continue;
                 file.seek(at);
                 file.write(QByteArray(16, '\x5a'));
             }
