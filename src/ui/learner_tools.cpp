@@ -18,10 +18,11 @@ namespace corvasse::ui {
 LearnerTools::LearnerTools(QuestionView *view, QWidget *window, LearnerServices services)
     : QObject(window), m_view(view), m_window(window), m_services(std::move(services))
 {
-    m_noteButton = makeButton(u"Button_note"_s, u"笔记"_s, view, {72, 30});
-    m_noteButton->setToolTip(u"写下本题的笔记,显示答案时显示在解析下面"_s);
+    m_noteButton = makeButton(u"Button_note"_s, u"笔记"_s, view, {88, 30});
+    m_noteButton->setToolTip(u"写下本题的笔记,显示在解析下面"_s);
     connect(m_noteButton, &QToolButton::clicked, this, &LearnerTools::editNote);
-    view->addExtra(m_noteButton);
+    // Beside the analysis, so that the question keeps all its height.
+    view->addAnswerAction(m_noteButton);
     m_reportButton = makeButton(u"Button_report"_s, u"报告问题"_s, view, {88, 30});
     m_reportButton->setToolTip(u"本题的答案或内容有问题时,记下来交给题库发布者"_s);
     connect(m_reportButton, &QToolButton::clicked, this, &LearnerTools::reportProblem);

@@ -28,9 +28,9 @@ struct LearnerServices
     QString bankDate; // update_before_time, kept with each report
 };
 
-// The learner's own layer of a question window: 笔记 among the question's
-// extras opens the note's editor, the note shows under the analysis, and
-// 报告问题 beside the analysis reports a problem to the publisher.
+// The learner's own layer of a question window, beside the analysis: 笔记
+// opens the note's editor (the note shows under the analysis), 报告问题
+// reports a problem to the publisher.
 class LearnerTools : public QObject
 {
     Q_OBJECT

@@ -122,7 +122,7 @@ public:
     // Something every question shows below its options (the row appears
     // with its first widget).
     void addExtra(QWidget *widget);
-    // A control beside the analysis (报告问题), one below the other.
+    // A control beside the analysis (笔记, 报告问题), one below the other.
     void addAnswerAction(QWidget *widget);
     // The learner's note on the question, under the analysis; none hides it.
     void setNote(const QString &note);
