@@ -95,8 +95,9 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_elapsed.minutes = opening.elapsedSeconds / 60 % 60;
     m_elapsed.seconds = opening.elapsedSeconds % 60;
     m_resumable = opening.resumable;
-    // The learner's notes and reports belong to the reviews, not to a running exam.
-    if (!m_resumable) {
+    // The learner's notes and reports belong to the reviews that show his
+    // answers, not to a running exam (nor to a retake).
+    if (!m_resumable && !opening.answersCovered) {
         const shell::AppContext &ctx = shell.context();
         m_learner = new ui::LearnerTools(
             m_view, this,
