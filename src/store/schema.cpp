@@ -33,7 +33,8 @@ QStringList addedIndexNames()
 QStringList addedTriggerNames()
 {
     return {u"test_page_added"_s, u"test_page_changed"_s, u"page_total_added"_s, u"page_total_changed"_s,
-            u"question_marks_changed"_s};
+            u"question_marks_changed"_s, u"question_note_added"_s, u"question_note_changed"_s,
+            u"question_note_removed"_s, u"question_report_added"_s};
 }
 
 void addMissingTables(const platform::Database &db)

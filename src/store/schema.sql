@@ -261,3 +261,14 @@ create table if not exists question_report (
   excluded   boolean not null default 0
 );
 create index if not exists question_report_question on question_report (p_id);
+
+-- The notes and reports are the learner's too: changing them counts as a
+-- change of his records, so the automatic backups keep them.
+create trigger if not exists question_note_added after insert on question_note
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_note_changed after update on question_note
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_note_removed after delete on question_note
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_report_added after insert on question_report
+  begin update records_changes set n=n+1; end;

@@ -88,6 +88,27 @@ private slots:
         QCOMPARE(store::notesOf(bank.db(), {u"q1"_s}), (QHash<QString, QString>{}));
     }
 
+    // A note written, changed or removed and a report made count as changes
+    // of the learner's records, so that the automatic backup copies them.
+    void notesAndReportsCountAsChangesOfTheRecords()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"1"_s);
+        const auto changes = [&bank] { return bank.db().scalar(u"select n from records_changes"_s).toInt(); };
+        int before = changes();
+        store::setNote(bank.db(), u"q1"_s, u"笔记"_s, noon);
+        QVERIFY(changes() > before);
+        before = changes();
+        store::setNote(bank.db(), u"q1"_s, u"改过"_s, noon);
+        QVERIFY(changes() > before);
+        before = changes();
+        store::setNote(bank.db(), u"q1"_s, QString(), noon);
+        QVERIFY(changes() > before);
+        before = changes();
+        store::addReport(bank.db(), {u"q1"_s, u"其他"_s, {}, {}, false}, noon);
+        QVERIFY(changes() > before);
+    }
+
     void hostileNotesAreKeptAsTyped_data()
     {
         QTest::addColumn<QString>("text");
