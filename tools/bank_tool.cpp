@@ -16,6 +16,11 @@
 //       the learner's wrong-answer book and history as CSV
 //       (BANK is data/sys.htm of the current folder when not given; a BANK
 //       that is not a question bank is only read, and the exit status is 2)
+//   corvasse-bank publish MASTER --date YYYY-MM-DD --out AREA
+//       writes the update package of the bank MASTER (only read) into the
+//       update area AREA, then the update list AREA/up.txt naming it, each
+//       whole or not at all; when the content is the one already published,
+//       says so and writes nothing
 //   corvasse-bank has-records FILE
 //       exit status 0 when the bank holds a record of the learner (a
 //       test_page or page_total row), 1 when it holds none, 2 when it cannot
@@ -30,12 +35,15 @@
 #include "platform/database.h"
 #include "store/bank.h"
 #include "store/bank_io.h"
+#include "store/bank_package.h"
 #include "store/problem_reports.h"
 #include "store/schema.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -221,6 +229,80 @@ void writeWhole(const QString &path, const QByteArray &bytes)
         throw platform::DbError(u"cannot write %1: %2"_s.arg(path, file.errorString()));
 }
 
+// Renames from to to in one step, to replacing what was there.
+void renameOver(const QString &from, const QString &to)
+{
+    std::error_code failed;
+    std::filesystem::rename(fsPath(from), fsPath(to), failed);
+    if (failed)
+        throw platform::DbError(u"cannot write %1"_s.arg(to), QString::fromLocal8Bit(failed.message().c_str()));
+}
+
+// The package and update list of the bank master in the update area, or
+// nothing when the area already offers the same content.
+int publish(const QString &master, const QString &date, const QString &area)
+{
+    const QDate day = QDate::fromString(date, Qt::ISODate);
+    if (!day.isValid() || date.size() != 10)
+        throw platform::DbError(u"--date needs a date YYYY-MM-DD, not \"%1\""_s.arg(date));
+    if (area.isEmpty())
+        throw platform::DbError(u"--out needs the update area, a folder"_s);
+    checkIsBank(master);
+    const QDir folder(area);
+    if (!QDir().mkpath(folder.path()))
+        throw platform::DbError(u"cannot make the folder %1"_s.arg(area));
+    QString content;
+    {
+        const platform::Database db = platform::Database::openReadOnly(master);
+        content = store::contentDigest(db);
+    }
+
+    // What the area offers now.
+    const QString listPath = folder.filePath(u"up.txt"_s);
+    QFile listFile(listPath);
+    store::UpdateList published;
+    if (listFile.open(QIODevice::ReadOnly))
+        published = store::parseUpdateList(listFile.readAll());
+    if (!published.package.isEmpty() && QFileInfo::exists(folder.filePath(published.package))) {
+        try {
+            const platform::Database db = platform::Database::openReadOnly(folder.filePath(published.package));
+            if (store::readManifest(db).content == content) {
+                QTextStream(stdout) << "nothing changed since the package of " << published.date << " ("
+                                    << published.package << "): nothing written" << Qt::endl;
+                return 0;
+            }
+        } catch (const platform::Error &) {
+            // Not readable as a package: published again below.
+        }
+    }
+    const QDate before = QDate::fromString(published.date.left(10), Qt::ISODate);
+    if (before.isValid() && day <= before)
+        throw platform::DbError(u"the date %1 must be later than %2, the date of the bank published in %3"_s.arg(
+            date, published.date, area));
+
+    const QString name = store::packageFileName(date);
+    const QString partial = folder.filePath(u"."_s + name + u".partial"_s);
+    removeBank(partial);
+    QFile::remove(partial + u"-journal"_s);
+    const store::PackageManifest manifest = store::writePackage(master, partial, date);
+    store::UpdateList list;
+    list.date = date;
+    list.package = name;
+    list.size = QFileInfo(partial).size();
+    list.sha256 = store::fileSha256(partial);
+    list.bank = manifest.bank;
+    try {
+        renameOver(partial, folder.filePath(name));
+    } catch (...) {
+        QFile::remove(partial);
+        throw;
+    }
+    writeWhole(listPath, store::updateListText(list));
+    QTextStream(stdout) << "published " << name << " (" << list.size << " bytes, " << manifest.questions
+                        << " questions, bank " << manifest.bank << ") and up.txt dated " << date << Qt::endl;
+    return 0;
+}
+
 // The import and export commands; -1 when mode is none of them.
 int transfer(const QString &mode, const QString &file, const QString &bankPath, bool skipBad,
              const QString &course)
@@ -300,8 +382,8 @@ int run(const QStringList &args)
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Makes a question bank from the schema."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic, has-records, import, export, wrong-answers, history"
-                                            u" or reports"_s);
+    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic, has-records, import, export, wrong-answers, history,"
+                                            u" publish or reports"_s);
     parser.addPositionalArgument(u"out"_s, u"the bank file to write (has-records: to read)"_s);
     parser.addPositionalArgument(u"sql"_s, u"demo: the SQL files that fill the bank"_s);
     const QCommandLineOption courses(u"courses"_s, u"courses"_s, u"N"_s, u"5"_s);
@@ -317,22 +399,25 @@ int run(const QStringList &args)
     const QCommandLineOption bank(u"bank"_s, u"import, export: the bank"_s, u"BANK"_s, u"data/sys.htm"_s);
     const QCommandLineOption skipBad(u"skip-bad"_s, u"import: leave out the bad rows"_s);
     const QCommandLineOption course(u"course"_s, u"export: only this course"_s, u"NAME"_s);
+    const QCommandLineOption date(u"date"_s, u"publish: the date of the bank"_s, u"YYYY-MM-DD"_s);
     const QCommandLineOption format(u"format"_s, u"reports: csv or json"_s, u"FORMAT"_s, u"csv"_s);
-    const QCommandLineOption outFile(u"out"_s, u"reports: the file to write (none: the standard output)"_s,
-                                     u"FILE"_s);
-    parser.addOptions({courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course, format,
-                       outFile});
+    // publish: the update area; reports: the file to write (none: the standard output).
+    const QCommandLineOption area(u"out"_s, u"publish: the update area; reports: the file to write"_s, u"AREA|FILE"_s);
+    parser.addOptions(
+        {courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course, date, format, area});
     parser.process(args);
 
     const QStringList positional = parser.positionalArguments();
     if (positional.value(0) == u"reports"_s)
-        return writeReports(parser.value(bank), parser.value(format).toLower(), parser.value(outFile));
+        return writeReports(parser.value(bank), parser.value(format).toLower(), parser.value(area));
     if (positional.size() < 2)
         parser.showHelp(2);
     const QString mode = positional[0];
     const QString out = positional[1];
     if (mode == u"has-records"_s)
         return hasRecords(out);
+    if (mode == u"publish"_s)
+        return publish(out, parser.value(date), parser.value(area));
     if (const int status = transfer(mode, out, parser.value(bank), parser.isSet(skipBad), parser.value(course));
         status >= 0)
         return status;
@@ -400,7 +485,7 @@ int main(int argc, char *argv[])
     } catch (const NotABank &error) {
         err() << "corvasse-bank: " << error.message() << "\n" << error.detail() << Qt::endl;
         return 2;
-    } catch (const platform::DbError &error) {
+    } catch (const platform::Error &error) {
         err() << "corvasse-bank: " << error.message();
         if (!error.detail().isEmpty())
             err() << "\n" << error.detail();

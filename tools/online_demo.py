@@ -1,16 +1,21 @@
 #!/usr/bin/env python3
-"""The update check and the notice pop-up without a publisher.
+"""The update check, the updater and the notice pop-up without a publisher.
 
-Serves an update list and a notice on 127.0.0.1 and starts a copy of the
+Serves an update area and a notice on 127.0.0.1 and starts a copy of the
 program folder whose main.ini points there:
 
     python3 tools/online_demo.py [BUILD_FOLDER] [--keep]
 
-About a second after the main window shows, the status bar says that a newer
-question bank is published and asks whether to upgrade; OK starts the demo
-updater of the copy, which only writes down what it was given (in
-update/updater.log of the copy). Six seconds after start the notice rises at
-the lower right corner. The copy is removed at the end unless --keep is given.
+The update area holds a real package: the bank tool builds a second version
+of the demo bank (data/examples/bank_update.sql: one question changed, one
+taken out, a new chapter) and publishes it. The copy's bank gets a practice
+page of yesterday that answered both questions, so that the update has
+records to keep. About a second after the main window shows, the program
+says that a newer question bank is published and asks whether to upgrade; OK
+starts the copy's updater, which downloads and checks the package, waits for
+the program to end, backs the bank up and applies the package. Six seconds
+after start the notice rises at the lower right corner. The copy is removed
+at the end unless --keep is given.
 
 The program looks only when the computer is online (a network connection
 other than loopback is up); the demo contacts nothing but 127.0.0.1.
@@ -24,21 +29,12 @@ import http.server
 import os
 import re
 import shutil
-import stat
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import threading
-
-UPDATER = """#!/usr/bin/env python3
-# The demo's updater: writes down its arguments and exits.
-import datetime, os, sys
-folder = os.path.dirname(os.path.abspath(__file__))
-line = "%s updater started with %r\\n" % (datetime.datetime.now().isoformat(" ", "seconds"), sys.argv[1:])
-with open(os.path.join(folder, "update", "updater.log"), "a", encoding="utf-8") as log:
-    log.write(line)
-sys.stdout.write(line)
-"""
+import time
 
 NOTICE_PAGE = """<!DOCTYPE html>
 <html lang="zh-CN"><head><meta charset="utf-8"><title>新题库说明</title></head>
@@ -69,6 +65,43 @@ def set_key(ini, section, key, value):
     return "\n".join(lines + ["[%s]" % section, "%s=%s" % (key, value)]) + "\n"
 
 
+def running_from(folder):
+    """Whether a program of folder (the copy's corvasse or updater) still runs."""
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            if os.path.dirname(os.readlink("/proc/%s/exe" % pid)) == folder:
+                return True
+        except OSError:
+            continue
+    return False
+
+
+def add_history(bank):
+    """A practice page of yesterday: QC0101001 answered wrong, QC0101002 right."""
+    page = (datetime.datetime.now() - datetime.timedelta(days=1)).strftime("%Y%m%d090000")
+    db = sqlite3.connect(bank)
+    with db:
+        rows = [("QC0101001", "A", 1, 0), ("QC0101002", "C", 1, 1), ("QC0101003", "您还未做..", 0, 0)]
+        for p_id, answer, done, right in rows:
+            db.execute("insert or ignore into test_page (page_id, p_id, p_answer, p_do_yn, p_real_yn,"
+                       " p_first_answer, p_score) values (?, ?, ?, ?, ?, ?, 0.5)",
+                       (page, p_id, answer, done, right, answer))
+        db.execute("insert or ignore into page_total values (?, '1', '1', '1', '2', '2分10秒', '章节练习', 0.5)",
+                   (page,))
+    db.close()
+
+
+def publish(build, served, date):
+    """The second version of the demo bank, published into the served area."""
+    source = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    tool = os.path.join(build, "tools", "corvasse-bank")
+    master = os.path.join(os.path.dirname(served), "master.htm")
+    sql = sorted(os.path.join(source, "data", "bank", f)
+                 for f in os.listdir(os.path.join(source, "data", "bank")) if f.endswith(".sql"))
+    subprocess.check_call([tool, "demo", master] + sql + [os.path.join(source, "data", "examples", "bank_update.sql")])
+    subprocess.check_call([tool, "publish", master, "--date", date, "--out", served])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default="build", help="the build folder (default: build)")
@@ -76,8 +109,8 @@ def main():
     args = parser.parse_args()
 
     app = os.path.join(args.build, "app")
-    if not os.path.isfile(os.path.join(app, "corvasse")):
-        sys.exit("No program in %s: build it first (make build)." % app)
+    if not os.path.isfile(os.path.join(app, "corvasse")) or not os.path.isfile(os.path.join(app, "updater")):
+        sys.exit("No program or updater in %s: build it first (make build)." % app)
 
     work = tempfile.mkdtemp(prefix="corvasse-online-demo-")
     copy = os.path.join(work, "app")
@@ -91,8 +124,8 @@ def main():
 
     installed = "2025-01-01"
     published = datetime.date.today().isoformat()
-    with open(os.path.join(served, "up.txt"), "w", encoding="utf-8") as f:
-        f.write("%s 08:00:00\nsys.htm\n" % published)
+    publish(args.build, served, published)
+    add_history(os.path.join(copy, "data", "sys.htm"))
     with open(os.path.join(served, "alter.ini"), "w", encoding="utf-8") as f:
         f.write("[main]\nalter_con=新版题库已于%s发布，共收录全部课程的最新题目。点击下面的按钮查看详细内容。\n"
                 "alter_url=%snotice.htm\n" % (published, base))
@@ -108,22 +141,20 @@ def main():
     with open(ini_path, "w", encoding="utf-8", errors="surrogateescape") as f:
         f.write(ini)
 
-    updater = os.path.join(copy, "updater")
-    with open(updater, "w", encoding="utf-8") as f:
-        f.write(UPDATER)
-    os.chmod(updater, os.stat(updater).st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
-
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    print("Serving the update list and the notice at %s" % base)
+    print("Serving the update area (up.txt and its package) and the notice at %s" % base)
     print("Installed bank %s, published bank %s; program folder %s" % (installed, published, copy))
     try:
         code = subprocess.call([os.path.join(copy, "corvasse")], cwd=copy)
+        # The updater goes on after the program has ended, and its 启动程序
+        # starts the program again: the demo lasts while either runs.
+        while running_from(copy):
+            time.sleep(1)
     finally:
         server.shutdown()
-        log = os.path.join(copy, "update", "updater.log")
-        if os.path.exists(log):
-            with open(log, encoding="utf-8") as f:
-                print("The updater was started:\n" + f.read(), end="")
+        with open(ini_path, encoding="utf-8", errors="surrogateescape") as f:
+            dates = [line for line in f.read().splitlines() if line.lower().startswith("update_before_time")]
+        print("main.ini now says %s" % (dates[0] if dates else "no update_before_time"))
         if args.keep:
             print("Kept %s" % work)
         else:

@@ -3,6 +3,7 @@
 #include "content/pages.h"
 
 #include "platform/database.h"
+#include "store/bank_update.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,9 @@ Package package(const QString &value, const QString &hint)
 QList<Course> allCourses(const platform::Database &db)
 {
     QList<Course> courses;
-    const platform::RowSet rows = db.query(u"select * from ma_id order by rowid"_s);
+    // A course an update retired keeps only the history of its questions.
+    const platform::RowSet rows =
+        db.query(u"select * from ma_id where 1=1"_s + store::drawableCourse(u"m_id"_s) + u" order by rowid"_s);
     for (const QVariantList &row : rows.rows())
         courses.append({row.value(0).toString(), row.value(1).toString()});
     return courses;

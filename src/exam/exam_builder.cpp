@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
 #include "store/page_ids.h"
 #include "store/page_records.h"
 
@@ -42,7 +43,9 @@ ExamPage buildFixedExam(const platform::Database &db, const QString &paperId, co
     ExamPage page;
     db.transaction([&] {
         const platform::RowSet questions = db.query(
-            u"select p_id, p_score from ex_page_id where c_id=? order by p_type, rowid"_s, {paperId});
+            u"select p_id, p_score from ex_page_id where c_id=?"_s + store::drawableQuestion(u"p_id"_s) +
+                u" order by p_type, rowid"_s,
+            {paperId});
         page = writePage(db, now, questions.rows());
     });
     return page;
@@ -57,7 +60,8 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
         for (int t = 0; t < 3; ++t) {
             const platform::RowSet pool = db.query(
                 u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
-                " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
+                " where m_type='2' and m_id=?) and p_type=?"_s + store::drawableQuestion(u"p_id"_s) +
+                    u" order by rowid"_s,
                 {courseId, QString::number(t + 1)});
             // The first n of a random order of the whole pool: a uniform
             // sample, itself in random order.

@@ -58,7 +58,7 @@ ExamQuestion ExamSession::question(int row) const
     if (row < 0 || row >= rowCount())
         return q;
     q.number = row + 1;
-    q.pId = field(row, u"p_id"_s).toString();
+    q.id = field(row, u"p_id"_s).toString();
     q.type = field(row, u"p_type"_s).toString();
     q.typeName = store::typeName(q.type);
     q.stem = field(row, u"p_subject_name"_s).toString();

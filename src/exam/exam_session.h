@@ -13,7 +13,7 @@ namespace corvasse::exam {
 struct ExamQuestion
 {
     int number = 0; // row of the page, from 1
-    QString pId;
+    QString id;     // the question's p_id
     QString type;
     QString typeName; // "单选题", "多选题", "判断题"
     QString stem;

@@ -9,6 +9,7 @@
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
 #include "ui/controls.h"
 #include "ui/learner_tools.h"
 #include "ui/question_list.h"
@@ -161,6 +162,10 @@ QWidget *Tex_page::buildQuestionArea()
          .answers = {u"DBMemo2"_s, 80, {u"Label23"_s, u"【您的答案】"_s}, {}, {}, {u"Panel2"_s, u"您的答案在交卷后可以查看。"_s}, {14, 8, 14, 8}}},
         m_main);
     layout->addWidget(m_view, 1);
+    m_changed = ui::namedLabel(u"Label_changed"_s, QString::fromUtf16(store::changedNoteText), m_view);
+    ui::setStyleRole(m_changed, "role", u"alert"_s);
+    m_changed->hide();
+    m_view->addExtra(m_changed);
 
     auto *bar = new ExamButtonBar(m_main);
     m_choice = bar->choice;
@@ -221,7 +226,10 @@ void Tex_page::showQuestion()
                               m_shown.rightAnswer, m_shown.explanation, m_shown.learnerAnswer, {}});
     }
     if (m_learner)
-        m_learner->showQuestion(m_shown.pId, m_shown.stem);
+        m_learner->showQuestion(m_shown.id, m_shown.stem);
+    // An answer given before a bank update changed the question.
+    m_changed->setVisible(!m_session.isEmpty() &&
+                          store::answeredBeforeChange(*m_shell.context().db, m_session.pageId(), m_shown.id));
     m_progress->setText(progressText(m_session.rowCount(), m_scoreText, m_session.current() + 1));
     ui::showFlag(m_side->marked, m_shown.marked, u"已标记"_s, u"未标记"_s);
     m_side->course->setText(m_shown.courseName);

@@ -116,6 +116,7 @@ private:
     QLabel *m_type = nullptr;            // Label1
     QLabel *m_progress = nullptr;        // Label3
     QLabel *m_badge = nullptr;           // Image3
+    QLabel *m_changed = nullptr;         // the question changed since its answer
     ui::QuestionView *m_view = nullptr;  // Panel6 (DBMemo1), Label4 (cb2-cb7), Panel5
     ui::LearnerTools *m_learner = nullptr; // a review's note and problem reports
     QGroupBox *m_choice = nullptr;       // GroupBox1

@@ -8,6 +8,8 @@
 #include "shell/shell_api.h"
 #include "store/catalog.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +19,12 @@ namespace corvasse::online {
 bool startUpdater(shell::ShellApi &shell)
 {
     shell::AppContext &ctx = shell.context();
-    const QString program = updaterPath(ctx.services.files.shippedFolder());
+    QString program = updaterPath(ctx.services.files.shippedFolder());
+    // An installed copy keeps it with its modules.
+    const QString installed =
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"../lib/corvasse/updater"_s);
+    if (!QFileInfo(program).isExecutable() && QFileInfo(installed).isExecutable())
+        program = QDir::cleanPath(installed);
     const QFileInfo info(program);
     if (!info.isFile() || !info.isExecutable()) {
         ctx.services.messages->inform(

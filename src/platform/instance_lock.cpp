@@ -16,6 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::platform {
 
+QString programLockName(const QString &recordsFolder)
+{
+    return u"rain fodfjdrest exerghd4268 "_s + recordsFolder;
+}
+
 InstanceLock::InstanceLock(const QString &name, const QString &folder, const QString &fallbackFolder)
 {
     QString dir = folder;

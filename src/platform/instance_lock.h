@@ -5,6 +5,11 @@
 
 namespace corvasse::platform {
 
+// The name of the program's lock for one set of records (its records
+// folder): the program holds it while it runs, the updater while it
+// changes the bank.
+QString programLockName(const QString &recordsFolder);
+
 // Keeps a second copy of the program from starting. The lock is an advisory
 // lock on a file in the user's runtime folder, which the system releases
 // when the process ends in any way, so an instance that was killed leaves

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
 #include "store/page_ids.h"
 #include "store/page_records.h"
 
@@ -66,7 +67,8 @@ BuildResult buildChapterPage(const platform::Database &db, const BuildRequest &r
                 continue;
             // The first rows of the type in the table's own order.
             db.exec(u"insert into tmp_id select top %1 p_id,p_score  from ex_page_id "
-                    " where p_type=? and c_id=? order by rowid"_s.arg(counts[t]),
+                    " where p_type=? and c_id=?"_s.arg(counts[t]) + store::drawableQuestion(u"p_id"_s) +
+                        u" order by rowid"_s,
                     {QString::number(t + 1), request.chapterId});
         }
         const platform::RowSet ids = db.query(u"select * from tmp_id "_s);

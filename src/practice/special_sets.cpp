@@ -2,6 +2,7 @@
 
 #include "practice/page_builder.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
 #include "store/notes.h"
 #include "store/page_ids.h"
 
@@ -80,7 +81,7 @@ QString latestRows(const QString &filter, const QString &questionCondition)
 {
     return u"select k.* from test_page k, (select p_id,max(page_id) as p from test_page where "_s + filter +
            u"p_id in (select bb.p_id from ex_page_id bb,cap_id cc where bb.c_id=cc.c_id and cc.m_id=?"_s +
-           questionCondition +
+           questionCondition + store::drawableQuestion(u"bb.p_id"_s) +
            u") group by p_id) as pp where k.p_id=pp.p_id and k.page_id=pp.p order by k.p_id"_s;
 }
 

@@ -4,6 +4,7 @@
 #include "shell/app_context.h"
 #include "shell/shell_api.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
 #include "ui/controls.h"
 #include "ui/learner_tools.h"
 #include "ui/question_list.h"
@@ -175,6 +176,10 @@ QWidget *Tch_page::buildQuestionArea()
     }
     buttons->addStretch(1);
     m_view->addRow(buttons);
+    m_changed = ui::namedLabel(u"Label_changed"_s, QString::fromUtf16(store::changedNoteText), m_view);
+    ui::setStyleRole(m_changed, "role", u"alert"_s);
+    m_changed->hide();
+    m_view->addExtra(m_changed);
     return area;
 }
 
@@ -291,6 +296,9 @@ void Tch_page::showQuestion()
                           m_shown.rightAnswer, m_shown.explanation, m_shown.lastAnswer, m_shown.firstAnswer});
     if (!sameQuestion)
         m_view->setTicks(m_shown.ticks);
+    // An answer of this row given before a bank update changed the question.
+    m_changed->setVisible(store::answeredBeforeChange(
+        *m_shell.context().db, m_session.pageId(), m_session.field(m_session.current(), u"c_p_id"_s).toString()));
 
     ui::showFlag(m_marked, m_shown.marked, u"已标记"_s, u"未标记"_s);
     m_mark->setText(m_shown.marked ? u"已标记"_s : u"标记本题"_s);

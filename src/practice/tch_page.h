@@ -101,6 +101,7 @@ private:
     QToolButton *m_previous = nullptr;     // SpeedButton2
     QToolButton *m_next = nullptr;         // SpeedButton3
     QToolButton *m_choose = nullptr;       // SpeedButton10
+    QLabel *m_changed = nullptr;           // the question changed since its answer
 
     // The side box
     QLabel *m_sideCourse = nullptr;   // DBText12

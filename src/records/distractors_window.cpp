@@ -41,6 +41,8 @@ DistractorsWindow::DistractorsWindow(const QList<RepeatedDistractor> &distractor
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setWordWrap(true);
     table->verticalHeader()->hide();
+    // Rows as high as their wrapped texts at the columns' widths of the moment.
+    connect(table->horizontalHeader(), &QHeaderView::sectionResized, table, &QTableView::resizeRowsToContents);
     // The question takes what the others leave; long names wrap.
     for (int column : {2, 5})
         table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);

@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
 
     // One running copy per user and set of records; beside the bank when the
     // runtime folder cannot hold the lock.
-    platform::InstanceLock instance(u"rain fodfjdrest exerghd4268 "_s + files.recordsFolder(), QString(),
+    platform::InstanceLock instance(platform::programLockName(files.recordsFolder()), QString(),
                                     QFileInfo(files.bankPath()).path());
     if (!instance.tryLock()) {
         messages.inform(u"提示：本程序已在运行中..."_s, QString(), platform::MessageBoxes::Icon::None);

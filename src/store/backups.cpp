@@ -150,8 +150,12 @@ QString recordsFingerprint(const platform::Database &db)
     return parts.join(u'|');
 }
 
-BackupOutcome backupIfChanged(const platform::Database &db, const Locations &files,
-                              const QDateTime &now)
+namespace {
+
+// Writes a backup and rotates the folder; an automatic backup keeps the
+// records' fingerprint, a backup asked for leaves the bank untouched.
+BackupOutcome writeBackup(const platform::Database &db, const Locations &files, const QDateTime &now,
+                          bool onlyWhenChanged)
 {
     BackupOutcome outcome;
     const QDir folder(files.backupFolder());
@@ -161,7 +165,7 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
         const bool anyBackup = std::any_of(names.cbegin(), names.cend(),
                                            [](const QString &name) { return backupTime(name).has_value(); });
         const QVariant last = db.scalar(u"select records from backup_state"_s);
-        if (anyBackup && last.toString() == fingerprint)
+        if (onlyWhenChanged && anyBackup && last.toString() == fingerprint)
             return outcome;
         if (!QFileInfo(folder.path()).isDir()) {
             if (!QDir().mkpath(folder.path()))
@@ -182,10 +186,12 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
             order.removeOne(name);
         }
         writeBackupOrder(folder, order);
-        db.transaction([&] {
-            db.exec(u"delete from backup_state"_s);
-            db.exec(u"insert into backup_state (records) values (?)"_s, {fingerprint});
-        });
+        if (onlyWhenChanged) {
+            db.transaction([&] {
+                db.exec(u"delete from backup_state"_s);
+                db.exec(u"insert into backup_state (records) values (?)"_s, {fingerprint});
+            });
+        }
         outcome.kind = BackupOutcome::Kind::Written;
         outcome.path = path;
     } catch (const platform::Error &error) {
@@ -194,6 +200,19 @@ BackupOutcome backupIfChanged(const platform::Database &db, const Locations &fil
         outcome.detail = error.message() + u'\n' + error.detail();
     }
     return outcome;
+}
+
+} // namespace
+
+BackupOutcome backupIfChanged(const platform::Database &db, const Locations &files,
+                              const QDateTime &now)
+{
+    return writeBackup(db, files, now, true);
+}
+
+BackupOutcome backupNow(const platform::Database &db, const Locations &files, const QDateTime &now)
+{
+    return writeBackup(db, files, now, false);
 }
 
 int hashPlainPasswordsOfBackups(const Locations &files)

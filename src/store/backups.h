@@ -66,6 +66,11 @@ struct BackupOutcome
 BackupOutcome backupIfChanged(const platform::Database &db, const Locations &files,
                               const QDateTime &now);
 
+// Writes a backup whether or not the records changed (before the bank is
+// changed otherwise, as by an update), then rotates the folder likewise. It
+// writes nothing into the bank: the automatic backups' fingerprint stays.
+BackupOutcome backupNow(const platform::Database &db, const Locations &files, const QDateTime &now);
+
 inline constexpr char16_t backupFailedText[] = u"学习记录自动备份失败,详情见日志。";
 
 // Backups (and banks kept before a restore) made while the bank still held a

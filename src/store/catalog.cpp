@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/text_cells.h"
+#include "store/bank_update.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,7 +11,7 @@ namespace corvasse::store {
 QList<Course> loadCourses(const platform::Database &db)
 {
     QList<Course> courses;
-    const platform::RowSet rows = db.query(u"select * from ma_id "_s);
+    const platform::RowSet rows = db.query(u"select * from ma_id where 1=1"_s + drawableCourse(u"m_id"_s));
     for (const QVariantList &row : rows.rows())
         courses.append({row.value(0).toString(), row.value(1).toString()});
     return courses;
@@ -21,7 +22,8 @@ QList<Chapter> loadChapters(const platform::Database &db, const QString &courseI
 {
     QList<Chapter> chapters;
     const platform::RowSet rows =
-        db.query(u"select * from cap_id where m_id=? and m_type=? order by rowid"_s, {courseId, kind});
+        db.query(u"select * from cap_id where m_id=? and m_type=?"_s + drawableChapter(u"c_id"_s) + u" order by rowid"_s,
+                 {courseId, kind});
     for (const QVariantList &row : rows.rows())
         chapters.append({row.value(0).toString(), row.value(1).toString()});
     return chapters;
@@ -41,7 +43,8 @@ ChapterCounts countChapter(const platform::Database &db, const QString &chapterI
     if (!chapter.isEmpty())
         counts.name = chapter.text(1);
     auto count = [&](const QString &typeClause) {
-        return db.scalar(u"select count(p_id) from ex_page_id where c_id=?"_s + typeClause, {chapterId})
+        return db.scalar(u"select count(p_id) from ex_page_id where c_id=?"_s + typeClause + drawableQuestion(u"p_id"_s),
+                         {chapterId})
             .toInt();
     };
     counts.total = count(QString());

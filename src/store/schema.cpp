@@ -17,12 +17,14 @@ QStringList tableNames()
     return {u"ma_id"_s,      u"cap_id"_s, u"ex_page_id"_s, u"test_page"_s, u"page_total"_s,
             u"tmp"_s,        u"tmp_id"_s, u"user_logon"_s, u"ks_dg"_s,     u"ks_ad"_s,
             u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s, u"exam_clock"_s, u"backup_state"_s,
-            u"records_changes"_s, u"question_note"_s, u"question_report"_s};
+            u"records_changes"_s, u"question_changes"_s, u"bank_retired"_s, u"bank_updates"_s,
+            u"question_note"_s, u"question_report"_s};
 }
 
 QStringList addedTableNames()
 {
-    return {u"exam_clock"_s, u"backup_state"_s, u"records_changes"_s, u"question_note"_s, u"question_report"_s};
+    return {u"exam_clock"_s, u"backup_state"_s, u"records_changes"_s, u"question_changes"_s,
+            u"bank_retired"_s, u"bank_updates"_s, u"question_note"_s, u"question_report"_s};
 }
 
 QStringList addedIndexNames()

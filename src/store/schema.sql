@@ -240,6 +240,39 @@ create trigger if not exists page_total_changed after update on page_total
 create trigger if not exists question_marks_changed after update of p_mask, p_ok_mask on ex_page_id
   begin update records_changes set n=n+1; end;
 
+-- Bank updates. A question an update changed (its stem, options, answer,
+-- analysis, score or type), once per update: changed_at is the moment the
+-- update was applied, written as a page id is, so that an answer given on a
+-- page made before it (page_id < changed_at) is known to answer the older
+-- question.
+create table if not exists question_changes (
+  p_id        varchar(14) not null,
+  changed_at  varchar(14) not null,
+  bank_date   varchar(19),
+  primary key (p_id, changed_at)
+);
+
+-- What an update took out of the bank while answer rows still name it: the
+-- rows stay, so that the history and the reviews still show them, but no new
+-- page draws them. kind 'q' a question (p_id), 'c' a chapter or paper (c_id),
+-- 'm' a course (m_id).
+create table if not exists bank_retired (
+  kind        varchar(1) not null,
+  id          varchar(14) not null,
+  retired_at  varchar(14) not null,
+  primary key (kind, id)
+);
+
+-- Every bank update applied: when, the package's date, its bank (course ids
+-- joined by "_") and the SHA-256 of its content. The newest date is the
+-- bank's own, even when main.ini could not be brought up to date.
+create table if not exists bank_updates (
+  applied_at  varchar(14) not null,
+  bank_date   varchar(19) not null,
+  bank        text,
+  content     varchar(64)
+);
+
 -- The learner's own note on a question, kept by the question's id (which
 -- bank updates keep), so that a new text of the question keeps its note.
 create table if not exists question_note (

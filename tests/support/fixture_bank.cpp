@@ -64,6 +64,24 @@ void FixtureBank::addAnswer(const QString &pageId, const QString &pId, const QSt
               {pageId, pId, answer, done, right, starred, answer, score});
 }
 
+QString tableDump(const platform::Database &db, const QStringList &tables)
+{
+    QStringList names = tables;
+    if (names.isEmpty())
+        names = columnValues(db, u"select name from sqlite_master where type='table' order by name"_s);
+    QString dump;
+    for (const QString &table : std::as_const(names)) {
+        dump += u"[" + table + u"]\n";
+        for (const QVariantList &row : db.query(u"select * from "_s + table + u" order by rowid"_s).rows()) {
+            QStringList cells;
+            for (const QVariant &value : row)
+                cells.append(value.isNull() ? u"<null>"_s : value.toString());
+            dump += cells.join(u'|') + u'\n';
+        }
+    }
+    return dump;
+}
+
 QStringList columnValues(const platform::Database &db, const QString &statement,
                          const platform::Params &params)
 {

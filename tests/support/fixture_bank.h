@@ -61,6 +61,11 @@ private:
     std::unique_ptr<platform::Database> m_db;
 };
 
+// Every row of the tables named (every table of db when none is named), in
+// table order, as text: two dumps are equal when the tables hold the same
+// rows in the same order.
+QString tableDump(const platform::Database &db, const QStringList &tables = {});
+
 // The first column of each row a statement gives, as texts.
 QStringList columnValues(const platform::Database &db, const QString &statement,
                          const platform::Params &params = {});

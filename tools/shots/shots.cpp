@@ -7,8 +7,9 @@
 // the sets from the records), the busy boxes and the two login windows into
 // OUT_FOLDER as PNG files; last the update check (against
 // an update list in a file: folder) with its question, and the notice pop-up
-// rising at the lower right corner of the screen. The learning-progress shots
-// want a bank with history, such as the demo bank with sample_history.sql.
+// rising at the lower right corner of the screen; then the updater's window in
+// each of its steps. The learning-progress shots want a bank with history,
+// such as the demo bank with sample_history.sql.
 
 #include "platform/asking_window.h"
 #include "platform/clock.h"
@@ -20,6 +21,8 @@
 #include "platform/online_test.h"
 #include "online/online_services.h"
 #include "online/tad_page.h"
+#include "online/updater_window.h"
+#include "platform/instance_lock.h"
 #include "shell/app_context.h"
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
@@ -497,5 +500,41 @@ int main(int argc, char *argv[])
         popup->on_Timer2_timeout();
     grabScreen(u"popup-risen"_s);
     save(popup, out, u"Tad_page"_s);
+    popup->close();
+
+    // The updater's window in each step, as its road reports them.
+    online::BankUpdater road({u"http://127.0.0.1/area/"_s, u"2025-01-01"_s, store::Locations::portable(folder),
+                              platform::programLockName(folder), [] { return QDateTime::currentDateTime(); }});
+    online::UpdaterWindow updater(road, QDir(folder).filePath(u"corvasse"_s));
+    updater.show();
+    emit road.stepStarted(online::UpdateStep::Listing);
+    save(&updater, out, u"updater-1-listing"_s);
+    emit road.stepStarted(online::UpdateStep::Downloading);
+    emit road.downloadProgressed(1'300'000, 3'400'000, 612'000);
+    save(&updater, out, u"updater-2-downloading"_s);
+    emit road.stepStarted(online::UpdateStep::Checking);
+    save(&updater, out, u"updater-3-checking"_s);
+    emit road.stepStarted(online::UpdateStep::Waiting);
+    save(&updater, out, u"updater-4-waiting"_s);
+    emit road.stepStarted(online::UpdateStep::BackingUp);
+    save(&updater, out, u"updater-5-backing-up"_s);
+    emit road.stepStarted(online::UpdateStep::Applying);
+    emit road.applyProgressed(65);
+    save(&updater, out, u"updater-6-applying"_s);
+    emit road.stepStarted(online::UpdateStep::Done);
+    emit road.finished(online::BankUpdater::Outcome::Updated, u"题库已升级至 2026-02-01"_s);
+    save(&updater, out, u"updater-7-done"_s);
+    online::BankUpdater failing({}, nullptr);
+    online::UpdaterWindow failed(failing, QString());
+    failed.show();
+    emit failing.stepStarted(online::UpdateStep::Downloading);
+    emit failing.stepStarted(online::UpdateStep::Checking);
+    emit failing.finished(online::BankUpdater::Outcome::Failed, u"升级包校验失败 (SHA-256 不符),题库未改动。"_s);
+    save(&failed, out, u"updater-failed"_s);
+    online::BankUpdater current({}, nullptr);
+    online::UpdaterWindow upToDate(current, QString());
+    upToDate.show();
+    emit current.finished(online::BankUpdater::Outcome::UpToDate, u"当前已是最新题库"_s);
+    save(&upToDate, out, u"updater-up-to-date"_s);
     return 0;
 }
