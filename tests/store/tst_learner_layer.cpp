@@ -4,16 +4,21 @@
 
 #include "platform/database.h"
 #include "store/bank_io.h"
+#include "store/bank_package.h"
+#include "store/bank_update.h"
 #include "store/notes.h"
 #include "store/option_marks.h"
 #include "store/problem_reports.h"
+#include "support/files.h"
 #include "support/fixture_bank.h"
 #include "support/hostile_text.h"
 #include "support/test_main.h"
+#include "support/update_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -166,6 +171,30 @@ private slots:
         QCOMPARE(store::courseNotes(bank.db(), u"M1"_s).size(), 1);
         QCOMPARE(store::courseNotes(bank.db(), u"M1"_s).first().stem, u"第三版题干"_s);
         QCOMPARE(store::reportCount(bank.db(), u"q2"_s), 1);
+    }
+
+    // A bank update replaces the publisher's tables: a note and a report on
+    // a question it changes, and on one it retires, stay as they were.
+    void notesAndReportsOutliveABankUpdate()
+    {
+        QTemporaryDir dir;
+        test::FixtureBank master;
+        test::update::fillVersionTwo(master);
+        const QString package = dir.path() + u"/"_s + store::packageFileName(u"2026-02-01"_s);
+        store::writePackage(master.path(), package, u"2026-02-01"_s);
+        test::FixtureBank bank;
+        test::update::fillVersionOne(bank);
+        test::update::addHistory(bank);
+        store::setNote(bank.db(), u"q1"_s, u"第一版就有的笔记"_s, noon);
+        store::setNote(bank.db(), u"e2"_s, u"退役题的笔记"_s, noon);
+        store::addReport(bank.db(), {u"q1"_s, u"答案有误"_s, u"第一版答案"_s, u"2026-01-01"_s, true}, noon);
+        const QString notes = test::tableDump(bank.db(), {u"question_note"_s, u"question_report"_s});
+
+        store::applyPackage(bank.db(), package, noon.addDays(1));
+        QCOMPARE(bank.db().scalar(u"select p_subject_name from ex_page_id where p_id='q1'"_s).toString(),
+                 test::update::changedStem);
+        QCOMPARE(test::tableDump(bank.db(), {u"question_note"_s, u"question_report"_s}), notes);
+        QCOMPARE(store::noteOf(bank.db(), u"q1"_s), u"第一版就有的笔记"_s);
     }
 
     void notesOfACourseInQuestionOrder()
