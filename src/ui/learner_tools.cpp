@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "store/bank_update.h"
 #include "store/notes.h"
 #include "store/problem_reports.h"
 #include "ui/controls.h"
@@ -72,9 +73,14 @@ void LearnerTools::reportProblem()
     ReportDialog dialog(m_stem, store::reportReasons(), m_window);
     if (m_services.messages->exec(dialog) != QDialog::Accepted)
         return;
-    const store::ProblemReport report{m_pId, dialog.reason(), dialog.comment(), m_services.bankDate,
-                                      dialog.excluded()};
-    const bool kept = m_services.guard([&] { store::addReport(*m_services.db, report, m_services.clock->now()); });
+    const bool kept = m_services.guard([&] {
+        // The bank's date: main.ini's, or that of an update it holds when
+        // main.ini could not be brought up to date (dates as yyyy-MM-dd).
+        const QString applied = store::bankUpdateDate(*m_services.db);
+        const QString date = qMax(m_services.bankDate, applied);
+        store::addReport(*m_services.db, {m_pId, dialog.reason(), dialog.comment(), date, dialog.excluded()},
+                         m_services.clock->now());
+    });
     if (kept)
         m_services.messages->inform(u"问题已记下。可在帮助中心的“导出问题报告”中导出,交给题库发布者。"_s,
                                     u"提示信息"_s, m_window);

@@ -159,13 +159,20 @@ private slots:
                      .rows(),
                  (QList<QVariantList>{{u"q2"_s, u"答案有误"_s, u"应为 BC"_s, u"2026-02-01"_s, 1}}));
         QVERIFY(road.app.messages.shown.last().text.contains(u"问题已记下"_s));
+        // A bank update applied since main.ini was written dates the next report.
+        road.app.bank.db().exec(u"insert into bank_updates (applied_at, bank_date) values"
+                                " ('20260301100000', '2026-03-01')"_s);
+        report->click();
+        QCOMPARE(road.app.bank.db().scalar(u"select bank_date from question_report order by report_id desc"_s)
+                     .toString(),
+                 u"2026-03-01"_s);
         // Dropped: nothing is kept.
         road.app.messages.onDialog = [](QDialog &dialog) {
             dialog.findChild<QToolButton *>(u"reportCancel"_s)->click();
             return dialog.result();
         };
         report->click();
-        QCOMPARE(road.app.bank.db().scalar(u"select count(*) from question_report"_s).toInt(), 1);
+        QCOMPARE(road.app.bank.db().scalar(u"select count(*) from question_report"_s).toInt(), 2);
     }
 
     // The marks follow the boxes while the answer shows, and read out with
