@@ -37,6 +37,7 @@
 #include "store/bank_io.h"
 #include "store/bank_package.h"
 #include "store/review_schedule.h"
+#include "store/problem_reports.h"
 #include "store/schema.h"
 
 #include <QCommandLineParser>
@@ -348,12 +349,45 @@ int transfer(const QString &mode, const QString &file, const QString &bankPath, 
     return 0;
 }
 
+// The learner's problem reports for the publisher, to a file or to the
+// standard output.
+int writeReports(const QString &bankPath, const QString &format, const QString &out)
+{
+    if (format != u"csv"_s && format != u"json"_s) {
+        err() << "corvasse-bank: --format is csv or json" << Qt::endl;
+        return 2;
+    }
+    checkIsBank(bankPath);
+    const platform::Database db = platform::Database::openReadOnly(bankPath);
+    // A bank from before the reports has none.
+    const bool kept = db.scalar(u"select count(*) from sqlite_master where type='table' and name='question_report'"_s)
+                          .toInt() > 0;
+    const store::FileFormat kind = format == u"json"_s ? store::FileFormat::Json : store::FileFormat::Csv;
+    QByteArray bytes;
+    if (kept) {
+        bytes = store::exportReports(db, kind);
+    } else {
+        const platform::Database empty = platform::Database::createInMemory();
+        empty.execScript(store::schemaSql());
+        bytes = store::exportReports(empty, kind);
+    }
+    if (out.isEmpty()) {
+        QFile stdOut;
+        if (!stdOut.open(stdout, QIODevice::WriteOnly) || stdOut.write(bytes) != bytes.size())
+            throw platform::DbError(u"cannot write the standard output"_s);
+    } else {
+        writeWhole(out, bytes);
+    }
+    return 0;
+}
+
 int run(const QStringList &args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Makes a question bank from the schema."_s);
     parser.addHelpOption();
-    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic, has-records, import, export, wrong-answers, history or publish"_s);
+    parser.addPositionalArgument(u"mode"_s, u"demo, synthetic, has-records, import, export, wrong-answers, history,"
+                                            u" publish or reports"_s);
     parser.addPositionalArgument(u"out"_s, u"the bank file to write (has-records: to read)"_s);
     parser.addPositionalArgument(u"sql"_s, u"demo: the SQL files that fill the bank"_s);
     const QCommandLineOption courses(u"courses"_s, u"courses"_s, u"N"_s, u"5"_s);
@@ -370,11 +404,16 @@ int run(const QStringList &args)
     const QCommandLineOption skipBad(u"skip-bad"_s, u"import: leave out the bad rows"_s);
     const QCommandLineOption course(u"course"_s, u"export: only this course"_s, u"NAME"_s);
     const QCommandLineOption date(u"date"_s, u"publish: the date of the bank"_s, u"YYYY-MM-DD"_s);
-    const QCommandLineOption area(u"out"_s, u"publish: the update area"_s, u"AREA"_s);
-    parser.addOptions({courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course, date, area});
+    const QCommandLineOption format(u"format"_s, u"reports: csv or json"_s, u"FORMAT"_s, u"csv"_s);
+    // publish: the update area; reports: the file to write (none: the standard output).
+    const QCommandLineOption area(u"out"_s, u"publish: the update area; reports: the file to write"_s, u"AREA|FILE"_s);
+    parser.addOptions(
+        {courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course, date, format, area});
     parser.process(args);
 
     const QStringList positional = parser.positionalArguments();
+    if (positional.value(0) == u"reports"_s)
+        return writeReports(parser.value(bank), parser.value(format).toLower(), parser.value(area));
     if (positional.size() < 2)
         parser.showHelp(2);
     const QString mode = positional[0];

@@ -6,6 +6,7 @@
 #include "shell/file_choice.h"
 #include "shell/shell_api.h"
 #include "store/bank_io.h"
+#include "store/problem_reports.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>
@@ -143,6 +144,27 @@ void exportQuestionFile(shell::ShellApi &shell, QWidget *parent)
     shell.guard([&] {
         shell::writeWholeFile(path, store::exportQuestions(*ctx.db, store::formatOf(path)));
         ctx.services.messages->inform(u"题库已导出到 %1"_s.arg(path), caption);
+    });
+}
+
+void exportProblemReports(shell::ShellApi &shell, QWidget *parent)
+{
+    shell::AppContext &ctx = shell.context();
+    int reports = 0;
+    if (!shell.guard([&] { reports = ctx.db->scalar(u"select count(*) from question_report"_s).toInt(); }))
+        return;
+    if (reports == 0) {
+        ctx.services.messages->inform(u"还没有报告过题目的问题。"_s, caption);
+        return;
+    }
+    const QString path = shell::chooseFile(shell, parent, u"导出问题报告"_s,
+                                           {u"问题报告 (*.csv *.json)"_s}, u"问题报告.csv"_s);
+    if (path.isEmpty())
+        return;
+    shell.guard([&] {
+        shell::writeWholeFile(path, store::exportReports(*ctx.db, store::formatOf(path)));
+        ctx.services.messages->inform(u"%1 条问题报告已导出到 %2,请把文件交给题库发布者。"_s.arg(reports).arg(path),
+                                      caption);
     });
 }
 

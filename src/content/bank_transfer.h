@@ -16,4 +16,8 @@ void importQuestionFile(shell::ShellApi &shell, QWidget *parent);
 // Writing the bank's questions to a CSV or JSON file the learner names.
 void exportQuestionFile(shell::ShellApi &shell, QWidget *parent);
 
+// Writing the learner's problem reports to a CSV or JSON file for the
+// publisher (nothing to write: the learner is told so).
+void exportProblemReports(shell::ShellApi &shell, QWidget *parent);
+
 } // namespace corvasse::content

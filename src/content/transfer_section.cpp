@@ -21,7 +21,9 @@ public:
         return {{u"SpeedButton_import"_s, u"导入题库"_s, {},
                  [this](QWidget *asking) { importQuestionFile(m_shell, asking); }},
                 {u"SpeedButton_export"_s, u"导出题库"_s, {},
-                 [this](QWidget *asking) { exportQuestionFile(m_shell, asking); }}};
+                 [this](QWidget *asking) { exportQuestionFile(m_shell, asking); }},
+                {u"SpeedButton_reports"_s, u"导出问题报告"_s, u"把报告过的题目问题导出为 CSV 或 JSON 文件,交给题库发布者"_s,
+                 [this](QWidget *asking) { exportProblemReports(m_shell, asking); }}};
     }
 
 private:

@@ -15,6 +15,7 @@
 #include "store/time_review.h"
 #include "ui/controls.h"
 #include "ui/exam_day.h"
+#include "ui/learner_tools.h"
 #include "ui/question_list.h"
 #include "ui/question_view.h"
 #include "ui/skin.h"
@@ -109,6 +110,16 @@ Tex_page::Tex_page(shell::ShellApi &shell, const ExamOpening &opening, QWidget *
     m_elapsed.minutes = opening.elapsedSeconds / 60 % 60;
     m_elapsed.seconds = opening.elapsedSeconds % 60;
     m_resumable = opening.resumable;
+    // The learner's notes and reports belong to the reviews that show his
+    // answers, not to a running exam (nor to a retake).
+    if (!m_resumable && !opening.answersCovered) {
+        const shell::AppContext &ctx = shell.context();
+        m_learner = new ui::LearnerTools(
+            m_view, this,
+            {ctx.db.get(), ctx.services.messages, ctx.services.clock,
+             [this](const std::function<void()> &handler) { return m_shell.guard(handler, this); },
+             ctx.settings.update_before_time});
+    }
     m_timed = opening.timed;
     m_fontSize = opening.fontSize;
     m_side->startTime->setText(opening.startTime);
@@ -244,6 +255,8 @@ void Tex_page::showQuestion()
         m_view->showQuestion({m_shown.type, m_shown.stem, m_shown.options, m_shown.optionShown,
                               m_shown.rightAnswer, m_shown.explanation, m_shown.learnerAnswer, {}});
     }
+    if (m_learner)
+        m_learner->showQuestion(m_shown.id, m_shown.stem);
     // An answer given before a bank update changed the question.
     m_changed->setVisible(!m_session.isEmpty() &&
                           store::answeredBeforeChange(*m_shell.context().db, m_session.pageId(), m_shown.id));

@@ -19,6 +19,7 @@ class QRadioButton;
 class QToolButton;
 
 namespace corvasse::ui {
+class LearnerTools;
 class QuestionList;
 class QuestionView;
 class Skin;
@@ -140,6 +141,7 @@ private:
     QLabel *m_badge = nullptr;           // Image3
     QLabel *m_changed = nullptr;         // the question changed since its answer
     ui::QuestionView *m_view = nullptr;  // Panel6 (DBMemo1), Label4 (cb2-cb7), Panel5
+    ui::LearnerTools *m_learner = nullptr; // a review's note and problem reports
     QGroupBox *m_choice = nullptr;       // GroupBox1
     QRadioButton *m_hideAnswer = nullptr; // RadioButton1
     QRadioButton *m_showAnswer = nullptr; // RadioButton2

@@ -6,6 +6,7 @@
 #include "store/answer_layer.h"
 #include "store/catalog.h"
 #include "store/time_review.h"
+#include "practice/notes_window.h"
 #include "practice/page_builder.h"
 #include "practice/review.h"
 #include "practice/tch_page.h"
@@ -31,6 +32,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -116,6 +119,15 @@ QWidget *PracticePanel::buildChapterBox()
         sets->addWidget(button);
     }
     layout->addLayout(sets);
+    // The learner's notes, to read them and practise their questions.
+    auto *notesRow = new QHBoxLayout;
+    QToolButton *notes = ui::makeButton(u"SpeedButton_notes"_s, u"我的笔记"_s, box);
+    notes->setProperty("class", u"review"_s);
+    notes->setToolTip(u"按课程查看自己写过的笔记,并可打开笔记所在的题目练习"_s);
+    connect(notes, &QToolButton::clicked, this, &PracticePanel::on_SpeedButton_notes_clicked);
+    notesRow->addWidget(notes);
+    notesRow->addStretch(1);
+    layout->addLayout(notesRow);
     return box;
 }
 
@@ -732,12 +744,17 @@ QWidget *PracticePanel::buildSearchBox(QWidget *parent)
     const QList<ui::RowButton> buttons{
         {u"SpeedButton31"_s, u"确定"_s, [this] { on_SpeedButton31_clicked(); }},
         {u"SpeedButton40"_s, u"取消"_s, [this] { on_SpeedButton40_clicked(); }}};
-    layout->addLayout(ui::buttonRow(box, buttons), 1, 0);
+    // Off unless ticked, so that a search reads the questions' texts only.
+    m_searchNotes = new QCheckBox(u"也搜索笔记"_s, box);
+    m_searchNotes->setObjectName(u"CheckBox_notes"_s);
+    m_searchNotes->setToolTip(u"同时查找笔记中含有搜索内容的题目"_s);
+    layout->addWidget(m_searchNotes, 1, 0);
+    layout->addLayout(ui::buttonRow(box, buttons), 2, 0);
     m_searchPicture = ui::namedLabel(u"Image15"_s, QString(), box);
     m_searchPicture->setFixedSize(240, 96);
-    layout->addWidget(m_searchPicture, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(m_searchPicture, 0, 1, 3, 1, Qt::AlignRight | Qt::AlignTop);
     layout->setColumnStretch(0, 1);
-    layout->setRowStretch(2, 1);
+    layout->setRowStretch(3, 1);
     return box;
 }
 
@@ -843,7 +860,7 @@ void PracticePanel::on_SpeedButton31_clicked()
     m_shell.guard([&] {
         m_setHeading->setText(searchHeading(text));
         const SetRequest request{SpecialSet::Search, selectedCourse(), DateWindow::All, text,
-                                 m_ctx.services.clock->now()};
+                                 m_ctx.services.clock->now(), m_searchNotes->isChecked()};
         if (!computeAndShow(request, setTexts(SpecialSet::Search).zeroText)) {
             m_ctx.services.messages->inform(noResultText(text), QString::fromUtf16(setMessageCaption));
             m_searchText->selectAll();
@@ -883,28 +900,68 @@ void PracticePanel::on_SpeedButton24_clicked()
             m_ctx.services.messages->inform(startCorrectedText(m_setStart->cleanText()),
                                             QString::fromUtf16(setMessageCaption));
         }
-        const QDateTime now = m_ctx.services.clock->now();
-        const SpecialPage page = buildSpecialPage(*m_ctx.db, m_setQuery, m_setKind, count, now);
-        m_ctx.state.current_page_id = page.pageId;
-        m_ctx.state.shuffle_order.clear();
+        openSpecialPage(m_setQuery, m_setKind, count, m_setSeconds->value(), m_setSpeed->isChecked(),
+                        m_setFont->value(), start.number - 1);
+    });
+}
 
-        const int seconds = m_setSeconds->value();
-        PracticeOpening opening;
-        opening.mode = PracticeMode::SpecialSet;
-        opening.pageId = page.pageId;
-        opening.pageTitle = m_ctx.state.page_title;
-        // The window keeps its own caption; the set names the page's record.
-        opening.caption = u"章节练习"_s;
-        opening.countdownText = QString::number(seconds);
-        opening.questions = QString::number(page.questions);
-        opening.startTime = now.toString(u"HH:mm:ss"_s);
-        opening.switchSeconds = seconds;
-        opening.countdownOn = m_setSpeed->isChecked();
-        opening.fontSize = m_setFont->value();
-        opening.viewQuery = pageViewQuery();
-        opening.viewParams = {page.pageId};
-        opening.startRow = start.number - 1;
-        openWindow(opening);
+void PracticePanel::openSpecialPage(const SetQuery &query, SpecialSet kind, int count, int seconds,
+                                    bool countdownOn, int fontSize, int startRow, const QString &startId)
+{
+    const QDateTime now = m_ctx.services.clock->now();
+    const SpecialPage page = buildSpecialPage(*m_ctx.db, query, kind, count, now);
+    m_ctx.state.current_page_id = page.pageId;
+    m_ctx.state.shuffle_order.clear();
+
+    PracticeOpening opening;
+    opening.mode = PracticeMode::SpecialSet;
+    opening.pageId = page.pageId;
+    opening.pageTitle = m_ctx.state.page_title;
+    // The window keeps its own caption; the set names the page's record.
+    opening.caption = u"章节练习"_s;
+    opening.countdownText = QString::number(seconds);
+    opening.questions = QString::number(page.questions);
+    opening.startTime = now.toString(u"HH:mm:ss"_s);
+    opening.switchSeconds = seconds;
+    opening.countdownOn = countdownOn;
+    opening.fontSize = fontSize;
+    opening.viewQuery = pageViewQuery();
+    opening.viewParams = {page.pageId};
+    opening.startRow = startRow;
+    if (!startId.isEmpty()) {
+        // The window's rows come in its view's order (by type).
+        const platform::RowSet rows = m_ctx.db->query(opening.viewQuery, opening.viewParams);
+        const int id = rows.fieldIndex(u"c_p_id"_s);
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            if (rows.rows()[row][id].toString() == startId)
+                opening.startRow = row;
+        }
+    }
+    openWindow(opening);
+}
+
+void PracticePanel::on_SpeedButton_notes_clicked()
+{
+    QList<NotesWindow::Course> courses;
+    for (int i = 0; i < m_courses->count(); ++i)
+        courses.append({m_ctx.state.course_ids.value(i), m_courses->itemText(i)});
+    QString courseId;
+    QString chosen;
+    const bool shown = m_shell.guard([&] {
+        NotesWindow window(*m_ctx.db, courses, m_courses->currentIndex(), m_shell.mainWindow());
+        if (m_ctx.services.messages->exec(window) == QDialog::Accepted) {
+            courseId = window.courseId();
+            chosen = window.chosenId();
+        }
+    });
+    if (!shown || chosen.isEmpty() || !makeRoom())
+        return;
+    // The questions of the course's notes, as a search set, on the chosen one.
+    m_shell.guard([&] {
+        m_shell.showBusyBox(u"Panel7"_s);
+        m_ctx.state.page_title = setTexts(SpecialSet::Search).pageTitle;
+        openSpecialPage(notedQuestionsQuery(courseId), SpecialSet::Search, std::numeric_limits<int>::max(), 0,
+                        false, 12, 0, chosen);
     });
 }
 

@@ -69,6 +69,7 @@ public slots:
     void on_SpeedButton40_clicked(); // 取消 of the search
     void on_SpeedButton21_clicked(); // 精华试题
     void on_SpeedButton24_clicked(); // 开始练习 of a set
+    void on_SpeedButton_notes_clicked(); // 我的笔记
 
 private:
     QWidget *buildChapterBox();
@@ -88,6 +89,10 @@ private:
     bool makeRoom();
     void openWindow(const PracticeOpening &opening);
     void openReview(PracticeMode mode);
+    // Opens the page of a set built from the rows of query, at startRow, or
+    // at the question startId when one is given.
+    void openSpecialPage(const SetQuery &query, SpecialSet kind, int count, int seconds, bool countdownOn,
+                         int fontSize, int startRow, const QString &startId = {});
 
     shell::ShellApi &m_shell;
     shell::AppContext &m_ctx;
@@ -150,6 +155,7 @@ private:
     QGroupBox *m_searchBox = nullptr;    // gb19
     QLabel *m_searchPicture = nullptr;   // Image15
     QLineEdit *m_searchText = nullptr;   // Edit12
+    QCheckBox *m_searchNotes = nullptr;  // 也搜索笔记
     SpecialSet m_setKind = SpecialSet::Starred; // of the set button clicked last
     SetQuery m_setQuery; // of the set computed last, run again at each start
 

@@ -3,6 +3,7 @@
 #include "practice/page_builder.h"
 #include "store/bank.h"
 #include "store/bank_update.h"
+#include "store/notes.h"
 #include "store/page_ids.h"
 
 using namespace Qt::StringLiterals;
@@ -106,8 +107,15 @@ SetQuery setQuery(const SetRequest &request)
         break;
     }
     case SpecialSet::Search:
-        query.statement = latestRows(QString(), u" and bb.p_subject_name like ? escape '\\'"_s);
-        query.params = {request.courseId, containsPattern(request.searchText)};
+        if (request.searchNotes) {
+            query.statement = latestRows(QString(), u" and (bb.p_subject_name like ? escape '\\' or "_s +
+                                                        store::noteMatchCondition(u"bb.p_id"_s) + u')');
+            query.params = {request.courseId, containsPattern(request.searchText),
+                            containsPattern(request.searchText)};
+        } else {
+            query.statement = latestRows(QString(), u" and bb.p_subject_name like ? escape '\\'"_s);
+            query.params = {request.courseId, containsPattern(request.searchText)};
+        }
         break;
     case SpecialSet::Starred:
         query.statement = latestRows(u"p_ok_mask=true and "_s, QString());
@@ -115,6 +123,14 @@ SetQuery setQuery(const SetRequest &request)
         break;
     }
     return query;
+}
+
+SetQuery notedQuestionsQuery(const QString &courseId)
+{
+    return {u"select c.p_id, c.p_score, '' as p_first_answer, 0 as p_mask, 0 as p_ok_mask"
+            " from question_note n join ex_page_id c on c.p_id=n.p_id join cap_id b on b.c_id=c.c_id"
+            " where b.m_id=? order by b.rowid, c.rowid"_s,
+            {courseId}};
 }
 
 SetCounts computeSet(const platform::Database &db, const SetQuery &query)

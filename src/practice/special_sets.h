@@ -51,6 +51,7 @@ struct SetRequest
     DateWindow window = DateWindow::Today;
     QString searchText;
     QDateTime now;
+    bool searchNotes = false; // 也搜索笔记: the learner's notes are searched too
 };
 
 // A set's statement (the latest-attempt rows, every column of test_page, in
@@ -62,6 +63,12 @@ struct SetQuery
     platform::Params params;
 };
 SetQuery setQuery(const SetRequest &request);
+
+// The questions of a course (m_id) that hold a note of the learner's, as a
+// search set's statement, in the order of their chapters and of the
+// questions in them (the order of store::courseNotes). It needs no answer of
+// the question: a question noted once and its records cleared since is there.
+SetQuery notedQuestionsQuery(const QString &courseId);
 
 // The LIKE pattern that finds text anywhere in a question's text, with "%",
 // "_" and the escape character "\" standing for themselves.

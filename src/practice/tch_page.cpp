@@ -8,6 +8,7 @@
 #include "store/bank_update.h"
 #include "ui/controls.h"
 #include "ui/exam_day.h"
+#include "ui/learner_tools.h"
 #include "ui/question_list.h"
 #include "ui/question_view.h"
 #include "ui/skin.h"
@@ -60,6 +61,11 @@ Tch_page::Tch_page(shell::ShellApi &shell, const PracticeOpening &opening, QWidg
     m_unsureBox = new ui::UnsureToggle(this, [this] { return !m_list->isOpen(); }, m_view);
     m_buttonRow->insertWidget(m_buttonRow->count() - 1, m_unsureBox);
     connect(m_unsureBox, &ui::UnsureToggle::toggledByLearner, this, &Tch_page::unsureToggled);
+    m_learner = new ui::LearnerTools(
+        m_view, this,
+        {ctx.db.get(), ctx.services.messages, ctx.services.clock,
+         [this](const std::function<void()> &handler) { return m_shell.guard(handler, this); },
+         ctx.settings.update_before_time});
     // Escape leaves the chooser, or else asks to close the window.
     m_view->addKeys(this, m_list,
                     {[this] { on_SpeedButton3_clicked(); }, [this] { on_SpeedButton2_clicked(); },
@@ -282,6 +288,8 @@ void Tch_page::showQuestion()
         b->setEnabled(!empty);
     m_showAnswer->setEnabled(!empty && m_showAnswerEnabled);
     m_unsureBox->setEnabled(!empty);
+    m_learner->showQuestion(empty ? QString() : m_session.field(m_session.current(), u"c_p_id"_s).toString(),
+                            m_shown.question);
     if (empty) {
         m_number->setText(u"没有题目"_s);
         m_view->showNone(u"本次练习没有可以做的题目。请点击“退出练习”返回,重新设置题量后再开始练习。"_s);

@@ -20,6 +20,7 @@ namespace corvasse::shell {
 class ShellApi;
 }
 namespace corvasse::ui {
+class LearnerTools;
 class QuestionList;
 class QuestionView;
 class UnsureToggle;
@@ -106,6 +107,7 @@ private:
     QLabel *m_number = nullptr;            // Label39
     QLabel *m_typeName = nullptr;          // DBText8
     ui::QuestionView *m_view = nullptr;    // GroupBox8 (DBtext15, da1-df1), Panel5
+    ui::LearnerTools *m_learner = nullptr; // the learner's note and problem reports
     QToolButton *m_showAnswer = nullptr;   // SpeedButton9
     QToolButton *m_mark = nullptr;         // SpeedButton1
     QToolButton *m_star = nullptr;         // SpeedButton4

@@ -2,6 +2,7 @@
 
 #include "platform/database.h"
 #include "platform/message_box.h"
+#include "records/distractors_window.h"
 #include "records/history.h"
 #include "records/history_model.h"
 #include "records/curve.h"
@@ -151,6 +152,8 @@ QWidget *RecordsPanel::buildSideBox()
          &RecordsPanel::m_wrongBookButton, &RecordsPanel::exportWrongAnswers},
         {u"SpeedButton_exportHistory", u"导出历史记录", u"把所有成绩存为表格文件",
          &RecordsPanel::m_exportHistoryButton, &RecordsPanel::exportHistory},
+        {u"SpeedButton_distractors", u"易错选项", u"不止一次错选过的选项和它们的题目",
+         &RecordsPanel::m_distractorsButton, &RecordsPanel::showDistractors},
     };
     int top = 20;
     for (const auto &b : buttons) {
@@ -380,6 +383,14 @@ void RecordsPanel::loadVisibleRows()
     if (last < 0)
         last = rows - 1;
     m_model->loadRows(first, last);
+}
+
+void RecordsPanel::showDistractors()
+{
+    m_shell.guard([this] {
+        DistractorsWindow window(repeatedDistractors(*m_ctx.db), m_shell.mainWindow());
+        m_ctx.services.messages->exec(window);
+    });
 }
 
 } // namespace corvasse::records

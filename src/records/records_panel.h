@@ -53,6 +53,7 @@ public slots:
     void on_CheckBox3_toggled(bool checked);
     void exportWrongAnswers(); // 导出错题本
     void exportHistory();      // 导出历史记录
+    void showDistractors();    // 易错选项
 
 private:
     QWidget *buildSideBox();
@@ -76,6 +77,7 @@ private:
     QToolButton *m_clearButton = nullptr;   // SpeedButton39
     QToolButton *m_wrongBookButton = nullptr;
     QToolButton *m_exportHistoryButton = nullptr;
+    QToolButton *m_distractorsButton = nullptr;
     QStackedLayout *m_stack = nullptr;
     QGroupBox *m_curveBox = nullptr;     // GroupBox8
     QGroupBox *m_historyBox = nullptr;   // GroupBox9

@@ -521,28 +521,6 @@ int lastNumber(const platform::Database &db, const QString &table, const QString
     return last;
 }
 
-QByteArray csvLine(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &f : fields) {
-        const QString cell = withFormulaMark(f);
-        if (cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
-            quoted.append(u'"' + QString(cell).replace(u"\""_s, u"\"\""_s) + u'"');
-        else
-            quoted.append(cell);
-    }
-    return quoted.join(u',').toUtf8() + "\r\n";
-}
-
-QByteArray csvFile(const QStringList &header, const QList<QStringList> &rows)
-{
-    QByteArray out("\xEF\xBB\xBF"); // so spreadsheets read it as UTF-8
-    out += csvLine(header);
-    for (const QStringList &row : rows)
-        out += csvLine(row);
-    return out;
-}
-
 // Gets each row of a file in order, checked: a good one with reason empty,
 // a bad one with its line and the reason only.
 using RowHandler = std::function<void(QuestionRecord &record, const QString &reason)>;
@@ -1258,6 +1236,28 @@ private:
 
 
 } // namespace
+
+static QByteArray csvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (const QString &f : fields) {
+        const QString cell = withFormulaMark(f);
+        if (cell.contains(u',') || cell.contains(u'"') || cell.contains(u'\n') || cell.contains(u'\r'))
+            quoted.append(u'"' + QString(cell).replace(u"\""_s, u"\"\""_s) + u'"');
+        else
+            quoted.append(cell);
+    }
+    return quoted.join(u',').toUtf8() + "\r\n";
+}
+
+QByteArray csvFile(const QStringList &header, const QList<QStringList> &rows)
+{
+    QByteArray out("\xEF\xBB\xBF"); // so spreadsheets read it as UTF-8
+    out += csvLine(header);
+    for (const QStringList &row : rows)
+        out += csvLine(row);
+    return out;
+}
 
 ParsedFile parseQuestionFile(QIODevice &file, const QString &fileName, qint64 limit)
 {

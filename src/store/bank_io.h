@@ -125,4 +125,9 @@ QByteArray exportWrongAnswers(const platform::Database &db);
 // The history: every finished page with its date, kind, counts and accuracy (CSV).
 QByteArray exportHistory(const platform::Database &db);
 
+// A CSV file for spreadsheets, as every export writes one: UTF-8 with a byte
+// order mark, CRLF lines, RFC 4180 quoting, and a cell that a spreadsheet
+// would run as a formula (=, +, -, @, tab, CR first) written with a leading '.
+QByteArray csvFile(const QStringList &header, const QList<QStringList> &rows);
+
 } // namespace corvasse::store

@@ -20,7 +20,7 @@ QStringList tableNames()
             u"ks_jy"_s,      u"ks_net"_s, u"soft_text"_s, u"exam_clock"_s, u"backup_state"_s,
             u"records_changes"_s, u"question_changes"_s, u"bank_retired"_s, u"bank_updates"_s,
             u"review_schedule"_s, u"study_goal"_s, u"answer_confidence"_s, u"question_time"_s,
-            u"exam_plan"_s};
+            u"exam_plan"_s, u"question_note"_s, u"question_report"_s};
 }
 
 QStringList addedTableNames()
@@ -28,20 +28,22 @@ QStringList addedTableNames()
     return {u"exam_clock"_s,        u"backup_state"_s,      u"records_changes"_s,
             u"question_changes"_s,  u"bank_retired"_s,      u"bank_updates"_s,
             u"review_schedule"_s,   u"study_goal"_s,        u"answer_confidence"_s,
-            u"question_time"_s,     u"exam_plan"_s};
+            u"question_time"_s,     u"exam_plan"_s,         u"question_note"_s,
+            u"question_report"_s};
 }
 
 QStringList addedIndexNames()
 {
     return {u"test_page_wrong"_s, u"test_page_starred"_s, u"review_schedule_due"_s,
-            u"answer_confidence_page"_s, u"test_page_answered"_s};
+            u"answer_confidence_page"_s, u"test_page_answered"_s, u"question_report_question"_s};
 }
 
 QStringList addedTriggerNames()
 {
     return {u"test_page_added"_s, u"test_page_changed"_s, u"page_total_added"_s, u"page_total_changed"_s,
             u"question_marks_changed"_s, u"answer_confidence_added"_s, u"answer_confidence_changed"_s,
-            u"question_time_added"_s, u"question_time_changed"_s};
+            u"question_time_added"_s, u"question_time_changed"_s, u"question_note_added"_s,
+            u"question_note_changed"_s, u"question_note_removed"_s, u"question_report_added"_s};
 }
 
 void addMissingTables(const platform::Database &db)

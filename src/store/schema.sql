@@ -359,3 +359,36 @@ create trigger if not exists question_time_added after insert on question_time
   begin update records_changes set n=n+1; end;
 create trigger if not exists question_time_changed after update on question_time
   begin update records_changes set n=n+1; end;
+
+-- The learner's own note on a question, kept by the question's id (which
+-- bank updates keep), so that a new text of the question keeps its note.
+create table if not exists question_note (
+  p_id     varchar(14) not null primary key check (length(p_id) <= 14),
+  note     text not null,
+  changed  varchar(20)
+);
+
+-- A problem the learner found in a question, for the publisher: the reason,
+-- a comment, the date of the bank it was found in. excluded: the learner
+-- leaves the question out of his own statistics and plans.
+create table if not exists question_report (
+  report_id  integer primary key,
+  p_id       varchar(14) not null check (length(p_id) <= 14),
+  reason     varchar(20) not null,
+  comment    text,
+  bank_date  varchar(20),
+  made       varchar(20),
+  excluded   boolean not null default 0
+);
+create index if not exists question_report_question on question_report (p_id);
+
+-- The notes and reports are the learner's too: changing them counts as a
+-- change of his records, so the automatic backups keep them.
+create trigger if not exists question_note_added after insert on question_note
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_note_changed after update on question_note
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_note_removed after delete on question_note
+  begin update records_changes set n=n+1; end;
+create trigger if not exists question_report_added after insert on question_report
+  begin update records_changes set n=n+1; end;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -55,12 +56,17 @@ OptionList::OptionList(const QStringList &boxNames, int firstLabel, QWidget *par
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setBuddy(box);
+        QLabel *mark = namedLabel(u"optionMark%1"_s.arg(QChar(char16_t(u'A' + i))), QString(), row);
+        mark->setProperty("role", u"optionMark"_s);
+        mark->hide();
         rowLayout->addWidget(box, 0, Qt::AlignTop);
         rowLayout->addWidget(text, 1);
+        rowLayout->addWidget(mark, 0, Qt::AlignTop);
         rows->addWidget(row);
         m_boxes[i] = box;
         m_texts[i] = text;
         m_rows[i] = row;
+        m_marks[i] = mark;
         connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
             if (on)
                 emit ticked(int(i));
@@ -113,7 +119,13 @@ void OptionList::setTextPointSize(int size)
 
 void OptionList::fitHeights()
 {
-    const int width = qMax(100, viewport()->width() - m_boxes[0]->sizeHint().width() - 20);
+    // A shown mark takes its width (and the row's spacing) from the text.
+    int markWidth = 0;
+    for (QLabel *mark : m_marks) {
+        if (!mark->isHidden())
+            markWidth = qMax(markWidth, mark->sizeHint().width() + 6);
+    }
+    const int width = qMax(100, viewport()->width() - m_boxes[0]->sizeHint().width() - 20 - markWidth);
     for (QLabel *text : m_texts) {
         const QFontMetrics metrics(text->font());
         text->setFixedHeight(wrappedLines(text->text(), text->font(), width) * qMax(22, metrics.lineSpacing()));
@@ -133,6 +145,26 @@ void OptionList::addLetterKeys(QWidget *window, const std::function<bool()> &act
             }
         });
     }
+}
+
+void OptionList::setMarks(const std::array<store::OptionMark, 6> &marks)
+{
+    static const char *const kinds[] = {"", "right", "missed", "wrong"};
+    for (size_t i = 0; i < 6; ++i) {
+        QLabel *mark = m_marks[i];
+        const QString text = store::optionMarkText(marks[i]);
+        const QString kind = QString::fromLatin1(kinds[int(marks[i])]);
+        if (mark->property("mark").toString() != kind) {
+            mark->setProperty("mark", kind);
+            mark->style()->unpolish(mark);
+            mark->style()->polish(mark);
+        }
+        mark->setText(text);
+        mark->setAccessibleName(text.isEmpty() ? QString() : u"%1选项: %2"_s.arg(QChar(char16_t(u'A' + i)), text));
+        mark->setVisible(!text.isEmpty());
+        m_boxes[i]->setAccessibleDescription(text);
+    }
+    fitHeights();
 }
 
 void OptionList::resizeEvent(QResizeEvent *event)

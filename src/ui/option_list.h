@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/option_marks.h"
+
 #include <QScrollArea>
 #include <QStringList>
 
@@ -38,6 +40,10 @@ public:
     void fitHeights();
     // The keys A-F on window click the shown options while active() says so.
     void addLetterKeys(QWidget *window, const std::function<bool()> &active);
+    // The mark beside each option (选对, 漏选, 错选) in words and colour,
+    // also told to a screen reader with its box; None clears it.
+    void setMarks(const std::array<store::OptionMark, 6> &marks);
+    QLabel *mark(int index) const { return m_marks[size_t(index)]; }
 
 signals:
     // A box has become ticked.
@@ -52,6 +58,7 @@ private:
     std::array<QCheckBox *, 6> m_boxes{};
     std::array<QLabel *, 6> m_texts{};
     std::array<QWidget *, 6> m_rows{};
+    std::array<QLabel *, 6> m_marks{};
 };
 
 } // namespace corvasse::ui

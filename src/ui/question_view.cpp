@@ -1,6 +1,7 @@
 #include "ui/question_view.h"
 
 #include "store/bank.h"
+#include "store/option_marks.h"
 #include "ui/controls.h"
 #include "ui/option_list.h"
 #include "ui/question_list.h"
@@ -60,6 +61,8 @@ QuestionView::QuestionView(const QuestionNames &names, QWidget *parent)
     // The rule of the question's type, however the box was ticked.
     connect(m_options, &OptionList::ticked, this,
             [this](int index) { setTicks(store::applyOptionRule(m_type, ticks(), index)); });
+    for (int i = 0; i < 6; ++i)
+        connect(m_options->box(i), &QCheckBox::toggled, this, [this] { showMarks(); });
     // The stem takes the height it needs, up to what the options leave.
     connect(m_options, &OptionList::fitted, this,
             [this, least = names.stem.least] { shareHeight(m_stem, m_options, least); });
@@ -90,6 +93,29 @@ QWidget *QuestionView::buildAnswerPanel(const QuestionNames &names)
     m_explanation = textBox(names.answers.explanation, m_answerPanel);
     m_explanation->setMaximumHeight(names.answers.explanationHeight);
     grid->addWidget(m_explanation, 1, 1);
+    m_answerActions = new QVBoxLayout;
+    m_answerActions->setSpacing(6);
+    m_answerActions->addStretch(1);
+    grid->addLayout(m_answerActions, 0, 2, 3, 1);
+
+    m_noteRow = new QWidget(m_answerPanel);
+    m_noteRow->setObjectName(u"noteRow"_s);
+    auto *noteLayout = new QHBoxLayout(m_noteRow);
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    QLabel *noteCaption = namedLabel(u"Label_note"_s, u"【我的笔记】"_s, m_noteRow);
+    noteLayout->addWidget(noteCaption, 0, Qt::AlignTop);
+    m_note = namedLabel(u"noteText"_s, QString(), m_noteRow);
+    m_note->setProperty("role", u"note"_s);
+    m_note->setWordWrap(true);
+    m_note->setTextFormat(Qt::PlainText);
+    // Reached and read from the keyboard like any text of the window.
+    m_note->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_note->setFocusPolicy(Qt::StrongFocus);
+    m_note->setAccessibleName(u"我的笔记"_s);
+    noteCaption->setBuddy(m_note);
+    noteLayout->addWidget(m_note, 1);
+    m_noteRow->hide();
+    grid->addWidget(m_noteRow, 2, 0, 1, 2);
 
     m_answers = new QWidget(m_answerPanel);
     m_answers->setObjectName(u"answers"_s);
@@ -105,12 +131,12 @@ QWidget *QuestionView::buildAnswerPanel(const QuestionNames &names)
         row->addWidget(m_earlierAnswer);
     }
     row->addStretch(1);
-    grid->addWidget(m_answers, 2, 0, 1, 2);
+    grid->addWidget(m_answers, 3, 0, 1, 2);
 
     QLabel *cover = namedLabel(names.answers.cover.name, names.answers.cover.text, m_answerPanel);
     cover->setProperty("role", u"muted"_s);
     m_cover = cover;
-    grid->addWidget(m_cover, 3, 0, 1, 2);
+    grid->addWidget(m_cover, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     m_answerPanel->hide();
     return m_answerPanel;
@@ -127,6 +153,8 @@ void QuestionView::showQuestion(const QuestionShown &question)
     m_answer->setText(question.answer);
     if (m_earlierAnswer)
         m_earlierAnswer->setText(question.earlierAnswer);
+    m_rightLetters = question.type == store::type::multiple ? question.rightAnswer : QString();
+    showMarks();
 }
 
 void QuestionView::showNone(const QString &text)
@@ -136,6 +164,8 @@ void QuestionView::showNone(const QString &text)
     m_options->hideAll();
     if (m_optionCaption)
         m_optionCaption->hide();
+    m_rightLetters.clear();
+    showMarks();
 }
 
 std::array<bool, 6> QuestionView::ticks() const
@@ -146,6 +176,7 @@ std::array<bool, 6> QuestionView::ticks() const
 void QuestionView::setTicks(const std::array<bool, 6> &ticks)
 {
     m_options->setTicks(ticks);
+    showMarks();
 }
 
 void QuestionView::setTextSize(int size)
@@ -187,6 +218,7 @@ bool QuestionView::answerPanelShown() const
 void QuestionView::setAnswerPanelShown(bool shown)
 {
     m_answerPanel->setVisible(shown);
+    showMarks();
 }
 
 void QuestionView::setAnswersCovered(bool covered)
@@ -203,6 +235,23 @@ void QuestionView::addHeading(QLayout *row)
 void QuestionView::addRow(QLayout *row)
 {
     m_layout->insertLayout(m_layout->indexOf(m_answerPanel), row);
+}
+
+void QuestionView::addAnswerAction(QWidget *widget)
+{
+    m_answerActions->insertWidget(m_answerActions->count() - 1, widget);
+}
+
+void QuestionView::setNote(const QString &note)
+{
+    m_note->setText(note);
+    m_noteRow->setVisible(!note.trimmed().isEmpty());
+}
+
+void QuestionView::showMarks()
+{
+    const bool shown = !m_none && !m_rightLetters.isEmpty() && !m_answerPanel->isHidden();
+    m_options->setMarks(shown ? store::optionMarks(m_rightLetters, ticks()) : std::array<store::OptionMark, 6>{});
 }
 
 void QuestionView::addExtra(QWidget *widget)

@@ -122,9 +122,16 @@ public:
     // Something every question shows below its options (the row appears
     // with its first widget).
     void addExtra(QWidget *widget);
+    // A control beside the analysis (笔记, 报告问题), one below the other.
+    void addAnswerAction(QWidget *widget);
+    // The learner's note on the question, under the analysis; none hides it.
+    void setNote(const QString &note);
 
 private:
     QWidget *buildAnswerPanel(const QuestionNames &names);
+    // The options of a multiple-choice question say, while its answer is
+    // shown, which were picked right, missed or picked wrong.
+    void showMarks();
 
     QVBoxLayout *m_layout;
     QVBoxLayout *m_stemLayout = nullptr;
@@ -136,6 +143,10 @@ private:
     QWidget *m_answerPanel = nullptr;
     QLabel *m_rightAnswer = nullptr;
     QTextBrowser *m_explanation = nullptr;
+    QVBoxLayout *m_answerActions = nullptr;
+    QWidget *m_noteRow = nullptr;
+    QLabel *m_note = nullptr;
+    QString m_rightLetters; // of a multiple-choice question, for its marks
     QWidget *m_answers = nullptr;
     QLabel *m_answer = nullptr;
     QLabel *m_earlierAnswer = nullptr;

@@ -370,6 +370,40 @@ private slots:
         QVERIFY(QString::fromUtf8(out.readAll()).contains(u"好题"_s));
     }
 
+    // 导出问题报告: nothing to write says so; the reports go to the file
+    // named, CSV for spreadsheets.
+    void problemReportsOutOfTheHelpCentre()
+    {
+        test::AppFixture app;
+        app.openBank();
+        Opened help(content::makeHelpSection(app.shell));
+        help.section->open();
+        int dialogs = 0;
+        QTemporaryDir files;
+        const QString target = files.filePath(u"问题报告.csv"_s);
+        app.messages.onDialog = [&](QDialog &dialog) {
+            ++dialogs;
+            auto *chooser = qobject_cast<QFileDialog *>(&dialog);
+            chooser->selectFile(target);
+            dialog.accept();
+            return dialog.result();
+        };
+        help.find<QToolButton>(u"SpeedButton_reports"_s)->click();
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(app.messages.shown.last().text, u"还没有报告过题目的问题。"_s);
+
+        app.ctx.db->exec(u"insert into question_report (p_id, reason, comment, bank_date, made) values"
+                         " ('q1', '错别字', '@SUM(A1)', '2026-01-01', '2026-03-14 12:00:00')"_s);
+        help.find<QToolButton>(u"SpeedButton_reports"_s)->click();
+        QCOMPARE(dialogs, 1);
+        QFile out(target);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray written = out.readAll();
+        QVERIFY(written.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(QString::fromUtf8(written).contains(u"q1,,,,,,错别字,'@SUM(A1),2026-01-01"_s));
+        QVERIFY(app.messages.shown.last().text.startsWith(u"1 条问题报告已导出"_s));
+    }
+
     void coursesNeedTheNetwork()
     {
         test::AppFixture app;

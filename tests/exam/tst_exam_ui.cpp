@@ -11,6 +11,7 @@
 #include "platform/database.h"
 #include "practice/tch_page.h"
 #include "shell/tedu_main.h"
+#include "store/notes.h"
 #include "support/app_fixture.h"
 #include "support/bank_lock.h"
 #include "support/hostile_text.h"
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -767,6 +769,51 @@ private slots:
         QVERIFY(!road.panel()->examWindow());
         QCOMPARE(road.rows(u"select count(*) from page_total"_s), 0);
         QCOMPARE(road.rows(u"select count(*) from test_page"_s), 4);
+    }
+
+    // 笔记 and 报告问题 belong to the reviews: a running exam has neither; a
+    // review shows the note under the analysis and the multiple-choice
+    // question's option marks.
+    void notesBelongToTheReviewsNotToTheRunningExam()
+    {
+        Road road;
+        Tex_page *page = road.start();
+        QVERIFY(!page->findChild<QToolButton *>(u"Button_note"_s));
+        QVERIFY(!page->findChild<QToolButton *>(u"Button_report"_s));
+        press(page, u"Button6"_s);
+        press(page, u"Button6"_s); // q2, multiple choice (BD)
+        press(page, u"cb2"_s);
+        press(page, u"cb3"_s); // A and B
+        road.app.messages.answers = {true, true};
+        press(page, u"Button1"_s);
+        store::setNote(road.app.bank.db(), u"q2"_s, u"考试时漏了 D"_s, QDateTime::currentDateTime());
+
+        road.click(u"SpeedButton34"_s); // wrong answers: q1, q4, q2, q3
+        Tex_page *review = road.panel()->examWindow();
+        QVERIFY(review);
+        QVERIFY(review->findChild<QToolButton *>(u"Button_note"_s));
+        press(review, u"Button6"_s);
+        press(review, u"Button6"_s);
+        press(review, u"RadioButton2"_s); // 显示答案
+        QVERIFY(review->findChild<QWidget *>(u"noteRow"_s)->isVisible());
+        QCOMPARE(label(review, u"noteText"_s), u"考试时漏了 D"_s);
+        QCOMPARE(label(review, u"optionMarkA"_s), u"错选"_s);
+        QCOMPARE(label(review, u"optionMarkB"_s), u"选对"_s);
+        QCOMPARE(label(review, u"optionMarkD"_s), u"漏选"_s);
+        QVERIFY(!review->findChild<QLabel *>(u"optionMarkC"_s)->isVisible());
+        // A note written in the review.
+        QString before;
+        road.app.messages.onDialog = [&before](QDialog &dialog) {
+            before = dialog.findChild<QPlainTextEdit *>(u"noteEdit"_s)->toPlainText();
+            dialog.findChild<QPlainTextEdit *>(u"noteEdit"_s)->setPlainText(u"BD 都要选"_s);
+            dialog.findChild<QToolButton *>(u"noteSave"_s)->click();
+            return dialog.result();
+        };
+        press(review, u"Button_note"_s);
+        QCOMPARE(before, u"考试时漏了 D"_s);
+        QCOMPARE(label(review, u"noteText"_s), u"BD 都要选"_s);
+        QCOMPARE(store::noteOf(road.app.bank.db(), u"q2"_s), u"BD 都要选"_s);
+        review->close();
     }
 };
 

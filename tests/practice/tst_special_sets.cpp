@@ -4,6 +4,7 @@
 #include "platform/database.h"
 #include "practice/special_sets.h"
 #include "store/bank.h"
+#include "store/notes.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
 
@@ -195,6 +196,63 @@ private slots:
 
         QCOMPARE(bank.compute(SpecialSet::Search, DateWindow::All, text).total, found.size());
         QCOMPARE(bank.setIds(), found);
+    }
+
+    // Notes are searched only when asked (也搜索笔记), with the same literal
+    // pattern; the questions' texts are found either way.
+    void searchByNotesOnlyWhenAsked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("notes");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("text only") << u"组成"_s << false << QStringList{u"n1"_s};
+        QTest::newRow("text and notes") << u"组成"_s << true << QStringList{u"n1"_s, u"n2"_s};
+        QTest::newRow("a note's word, notes off") << u"易错"_s << false << QStringList();
+        QTest::newRow("a note's word, notes on") << u"易错"_s << true << QStringList{u"n2"_s, u"n3"_s};
+        QTest::newRow("percent in a note is literal") << u"50%"_s << true << QStringList{u"n3"_s};
+        QTest::newRow("a note of another course") << u"别的课"_s << true << QStringList();
+    }
+    void searchByNotesOnlyWhenAsked()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, notes);
+        QFETCH(QStringList, found);
+        SetsBank bank;
+        bank.question(u"n1"_s, store::type::single, u"计算机的组成"_s);
+        bank.question(u"n2"_s, store::type::single, u"存储器"_s);
+        bank.question(u"n3"_s, store::type::single, u"运算器"_s);
+        bank.question(u"n4"_s, store::type::single, u"控制器"_s); // noted, never answered
+        for (const QString &id : {u"n1"_s, u"n2"_s, u"n3"_s})
+            bank.right(u"20260310080000"_s, id);
+        store::setNote(bank.db(), u"n2"_s, u"易错: 组成部分"_s, now);
+        store::setNote(bank.db(), u"n3"_s, u"易错, 只有 50% 的人答对"_s, now);
+        store::setNote(bank.db(), u"n4"_s, u"易错"_s, now);
+        store::setNote(bank.db(), u"z1"_s, u"别的课 易错 组成"_s, now);
+        bank.query = practice::setQuery({SpecialSet::Search, u"M1"_s, DateWindow::All, text, now, notes});
+        QCOMPARE(practice::computeSet(bank.db(), bank.query).total, found.size());
+        QCOMPARE(bank.setIds(), found);
+    }
+
+    // The questions of a course's notes open in the order of the list of
+    // notes, answered or not.
+    void notedQuestionsInTheOrderOfTheNotes()
+    {
+        SetsBank bank;
+        for (const QString &id : {u"m3"_s, u"m1"_s, u"m2"_s})
+            bank.question(id);
+        store::setNote(bank.db(), u"m2"_s, u"二"_s, now);
+        store::setNote(bank.db(), u"m3"_s, u"三"_s, now);
+        store::setNote(bank.db(), u"z1"_s, u"别的课"_s, now);
+        bank.query = practice::notedQuestionsQuery(u"M1"_s);
+        const practice::SpecialPage page = bank.build(SpecialSet::Search, 99);
+        QCOMPARE(page.questions, 2);
+        QCOMPARE(test::columnValues(bank.db(), u"select p_id from test_page where page_id=? order by rowid"_s,
+                                    {page.pageId}),
+                 (QStringList{u"m3"_s, u"m2"_s}));
+        QStringList listed;
+        for (const store::NoteEntry &note : store::courseNotes(bank.db(), u"M1"_s))
+            listed.append(note.pId);
+        QCOMPARE(listed, (QStringList{u"m3"_s, u"m2"_s}));
     }
 
     void blankSearchIsRefused_data()

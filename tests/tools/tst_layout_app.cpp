@@ -245,6 +245,41 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({u"other.db"_s, u"questions.csv"_s}));
     }
 
+    // The learner's problem reports for the publisher: CSV (as the help
+    // centre writes it) to a file, JSON to the standard output; a bank from
+    // before the reports gives a header only; another format is refused.
+    void bankToolExportsTheReports()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"sys.htm"_s);
+        {
+            const Database db = makeBank(path);
+            db.exec(u"insert into question_report (p_id, reason, comment, bank_date, made) values"
+                    " ('q7', '答案有误', '=1+1', '2026-01-01', '2026-03-14 12:00:00')"_s);
+        }
+        const QString csv = dir.filePath(u"reports.csv"_s);
+        QCOMPARE(runProgram(bankTool, {u"reports"_s, u"--bank"_s, path, u"--out"_s, csv}), 0);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.startsWith("\xEF\xBB\xBF\xE9\xA2\x98")); // BOM, then 题目编号
+        QVERIFY(written.contains("q7,,,,,,答案有误,'=1+1,2026-01-01,2026-03-14 12:00:00\r\n"));
+
+        QString output;
+        QCOMPARE(runProgram(bankTool, {u"reports"_s, u"--bank"_s, path, u"--format"_s, u"json"_s}, &output), 0);
+        QVERIFY(output.contains(u"\"reason\": \"答案有误\""_s));
+        QVERIFY(output.contains(u"\"comment\": \"=1+1\""_s));
+
+        {
+            const Database db = Database::open(path);
+            db.exec(u"drop table question_report"_s);
+        }
+        QCOMPARE(runProgram(bankTool, {u"reports"_s, u"--bank"_s, path, u"--format"_s, u"json"_s}, &output), 0);
+        QVERIFY(output.contains(u"\"reports\": ["_s));
+        QVERIFY(!output.contains(u"q7"_s));
+        QCOMPARE(runProgram(bankTool, {u"reports"_s, u"--bank"_s, path, u"--format"_s, u"xml"_s}), 2);
+    }
+
     // A file without questions, or with an unclosed quote, imports nothing
     // and ends the tool with a failure that says why.
     void bankToolRefusesFilesWithoutQuestions_data()

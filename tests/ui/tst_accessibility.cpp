@@ -7,6 +7,7 @@
 #include "practice/practice_panel.h"
 #include "practice/tch_page.h"
 #include "shell/tedu_main.h"
+#include "store/notes.h"
 #include "support/app_fixture.h"
 #include "support/main_window.h"
 #include "support/test_main.h"
@@ -213,6 +214,39 @@ private slots:
         exam->findChild<QToolButton *>(u"Button3"_s)->click();
         check(exam->findChild<QDialog *>(u"Calculator"_s), u"Calculator"_s);
         exam->close();
+    }
+
+    // The learner's layer: 笔记 and 报告问题 beside the analysis, the note
+    // under it (reached by Tab and read as 我的笔记), the dialogs they open,
+    // and the list of notes.
+    void learnersLayerNamesItsControls()
+    {
+        Program program;
+        store::setNote(program.app.bank.db(), u"C1q1"_s, u"一条笔记"_s, QDateTime::currentDateTime());
+        program.find<QToolButton>(u"SpeedButton3"_s)->click();
+        program.find<QToolButton>(u"sC1"_s)->click();
+        program.find<QPushButton>(u"sd1"_s)->click();
+        practice::Tch_page *practice = program.window->findChild<practice::PracticePanel *>()->practiceWindow();
+        practice->findChild<QToolButton *>(u"SpeedButton9"_s)->click();
+        check(practice, u"Tch_page with the answer"_s);
+        auto *note = practice->findChild<QLabel *>(u"noteText"_s);
+        QVERIFY(note->isVisibleTo(practice));
+        QVERIFY(note->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(note)->text(QAccessible::Name), u"我的笔记"_s);
+        QCOMPARE(note->text(), u"一条笔记"_s);
+        QStringList dialogs;
+        program.app.messages.onDialog = [&dialogs](QDialog &dialog) {
+            dialog.show();
+            check(&dialog, dialog.objectName());
+            dialogs.append(dialog.objectName());
+            return 0;
+        };
+        practice->findChild<QToolButton *>(u"Button_note"_s)->click();
+        practice->findChild<QToolButton *>(u"Button_report"_s)->click();
+        program.app.messages.answers = {true, false};
+        practice->close();
+        program.find<QToolButton>(u"SpeedButton_notes"_s)->click();
+        QCOMPARE(dialogs, (QStringList{u"NoteDialog"_s, u"ReportDialog"_s, u"NotesWindow"_s}));
     }
 
     void loginWindowsNameTheirControls()

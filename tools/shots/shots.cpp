@@ -45,6 +45,7 @@
 #include <QDateEdit>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -244,6 +245,8 @@ int main(int argc, char *argv[])
     window.findChild<QToolButton *>(u"SpeedButton19"_s)->click();
     window.findChild<QTableView *>(u"DBGrid1"_s)->selectRow(3);
     save(&window, out, u"Panel8-grid"_s);
+    messages.shot = u"distractors-window"_s;
+    window.findChild<QToolButton *>(u"SpeedButton_distractors"_s)->click();
     // The study plan: the mastery grid, the wrong-answer book, the exam tab
     // before and after an exam date 45 days ahead is set.
     window.findChild<QToolButton *>(u"SpeedButton10"_s)->click();
@@ -334,8 +337,26 @@ int main(int argc, char *argv[])
         page->findChild<QToolButton *>(u"SpeedButton11"_s)->click();
         save(page, out, QString::fromUtf16(q.shot));
     }
+    // The learner's layer on the multiple-choice question: the note's editor
+    // with a note, the note under the analysis, the report box.
+    messages.onDialog = [&out](QDialog &dialog) {
+        dialog.findChild<QPlainTextEdit *>(u"noteEdit"_s)
+            ->setPlainText(u"多选题要把每个选项都看一遍:这题漏选过一次,也错选过一次。"_s);
+        dialog.show();
+        settle();
+        dialog.grab().save(QDir(out).filePath(u"note-dialog.png"_s));
+        dialog.hide();
+        return int(QDialog::Accepted);
+    };
+    page->findChild<QToolButton *>(u"Button_note"_s)->click();
+    messages.onDialog = nullptr;
+    save(page, out, u"practice-note"_s);
+    messages.shot = u"report-dialog"_s;
+    page->findChild<QToolButton *>(u"Button_report"_s)->click();
     page->findChild<QToolButton *>(u"SpeedButton5"_s)->click();
     save(&window, out, u"Panel6-results"_s);
+    messages.shot = u"notes-window"_s;
+    window.findChild<QToolButton *>(u"SpeedButton_notes"_s)->click();
 
     // The sets from the learner's records: the period options, the wrong
     // answers of all periods, the search box with a text, and the starred set.

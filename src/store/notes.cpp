@@ -1,0 +1,64 @@
+#include "store/notes.h"
+
+#include "platform/database.h"
+#include "store/bank.h"
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::store {
+
+QString noteOf(const platform::Database &db, const QString &pId)
+{
+    return db.scalar(u"select note from question_note where p_id=?"_s, {pId}).toString();
+}
+
+QHash<QString, QString> notesOf(const platform::Database &db, const QStringList &pIds)
+{
+    QHash<QString, QString> notes;
+    // A bound value per id, in pieces well below SQLite's limit on them.
+    constexpr qsizetype piece = 500;
+    for (qsizetype from = 0; from < pIds.size(); from += piece) {
+        const QStringList ids = pIds.mid(from, piece);
+        platform::Params params;
+        for (const QString &id : ids)
+            params.append(id);
+        QStringList marks(ids.size(), u"?"_s);
+        const platform::RowSet rows = db.query(
+            u"select p_id, note from question_note where p_id in (%1)"_s.arg(marks.join(u',')), params);
+        for (const QVariantList &row : rows.rows())
+            notes.insert(row[0].toString(), row[1].toString());
+    }
+    return notes;
+}
+
+void setNote(const platform::Database &db, const QString &pId, const QString &text, const QDateTime &now)
+{
+    if (text.trimmed().isEmpty()) {
+        db.exec(u"delete from question_note where p_id=?"_s, {pId});
+        return;
+    }
+    db.exec(u"insert into question_note (p_id, note, changed) values (?, ?, ?)"
+            " on conflict (p_id) do update set note=excluded.note, changed=excluded.changed"_s,
+            {pId, text, now.toString(u"yyyy-MM-dd HH:mm:ss"_s)});
+}
+
+QList<NoteEntry> courseNotes(const platform::Database &db, const QString &courseId)
+{
+    const platform::RowSet rows = db.query(
+        u"select n.p_id, b.c_name, c.p_type, c.p_subject_name, n.note, n.changed"
+        " from question_note n join ex_page_id c on c.p_id=n.p_id join cap_id b on b.c_id=c.c_id"
+        " where b.m_id=? order by b.rowid, c.rowid"_s,
+        {courseId});
+    QList<NoteEntry> notes;
+    for (const QVariantList &row : rows.rows())
+        notes.append({row[0].toString(), row[1].toString(), typeName(row[2].toString()), row[3].toString(),
+                      row[4].toString(), row[5].toString().left(16)});
+    return notes;
+}
+
+QString noteMatchCondition(const QString &column)
+{
+    return column + u" in (select p_id from question_note where note like ? escape '\\')"_s;
+}
+
+} // namespace corvasse::store
