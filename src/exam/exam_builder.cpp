@@ -192,7 +192,8 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, 
             if (mode == DrawMode::Uniform) {
                 const platform::RowSet rows = db.query(
                     u"select p_id, p_score, c_id from ex_page_id where c_id in(select c_id from cap_id"
-                    " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
+                    " where m_type='2' and m_id=?) and p_type=?"_s + store::drawableQuestion(u"p_id"_s) +
+                        u" order by rowid"_s,
                     {courseId, QString::number(t + 1)});
                 for (const QVariantList &row : rows.rows())
                     pool.append({row[0], row[1], row[2].toString()});
@@ -209,7 +210,8 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, 
                 const platform::RowSet rows = db.query(
                     u"select c.p_id, c.p_score, c.c_id, "_s + history +
                         u" from ex_page_id c where c.c_id in(select c_id from cap_id"
-                        " where m_type='2' and m_id=?) and c.p_type=? order by c.rowid"_s,
+                        " where m_type='2' and m_id=?) and c.p_type=?"_s + store::drawableQuestion(u"c.p_id"_s) +
+                        u" order by c.rowid"_s,
                     {courseId, QString::number(t + 1)});
                 for (const QVariantList &row : rows.rows()) {
                     const qint64 v = qint64(row[3].toDouble());

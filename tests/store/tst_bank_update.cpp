@@ -164,6 +164,15 @@ private slots:
         QCOMPARE(bank.db().scalar(u"select count(*) from test_page where page_id=? and p_id='e2'"_s,
                                   {drawn.pageId}).toInt(), 0);
         QCOMPARE(drawn.questions, 2);
+        // The numbered draws of the exam panel, in each of their modes.
+        for (const exam::DrawMode mode : {exam::DrawMode::Uniform, exam::DrawMode::UnseenFirst, exam::DrawMode::Weak}) {
+            const int number = exam::newDrawNumber(mode, random);
+            const exam::ExamPage numbered =
+                exam::buildRandomExam(bank.db(), u"M1"_s, later.addSecs(2 + int(mode)), number);
+            QCOMPARE(test::columnValues(bank.db(), u"select p_id from test_page where page_id=? order by p_id"_s,
+                                        {numbered.pageId}),
+                     (QStringList{u"e1"_s, u"e3"_s}));
+        }
         QCOMPARE(store::countChapter(bank.db(), u"P1"_s, store::kind::paper).total, 2);
 
         // The wrong-answer set no longer draws it (e2 was answered wrong).
