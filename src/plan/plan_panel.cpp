@@ -545,16 +545,7 @@ void PlanPanel::openReview(practice::PracticeMode mode)
             m_ctx.services.messages->inform(review.refusal, u"提示信息"_s);
             return;
         }
-        practice::PracticeOpening opening;
-        opening.mode = mode;
-        opening.pageId = shown.pageId;
-        opening.pageTitle = shown.pageTitle;
-        opening.countdownText = m_ctx.settings.auto_time;
-        opening.questions = QString::number(review.questions);
-        opening.startTime = m_ctx.services.clock->now().toString(u"HH:mm:ss"_s);
-        opening.viewQuery = review.viewQuery;
-        opening.viewParams = review.viewParams;
-        openWindow(opening);
+        openWindow(practice::reviewOpening(mode, shown, review, m_ctx.settings.auto_time, m_ctx.services.clock->now()));
     });
 }
 

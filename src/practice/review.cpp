@@ -32,6 +32,21 @@ Filter filterOf(PracticeMode mode)
 
 } // namespace
 
+PracticeOpening reviewOpening(PracticeMode mode, const PracticeResult &shown, const PracticeReview &review,
+                              const QString &countdownText, const QDateTime &now)
+{
+    PracticeOpening opening;
+    opening.mode = mode;
+    opening.pageId = shown.pageId;
+    opening.pageTitle = shown.pageTitle;
+    opening.countdownText = countdownText;
+    opening.questions = QString::number(review.questions);
+    opening.startTime = now.toString(u"HH:mm:ss"_s);
+    opening.viewQuery = review.viewQuery;
+    opening.viewParams = review.viewParams;
+    return opening;
+}
+
 void resetPracticePage(const platform::Database &db, const QString &pageId)
 {
     db.transaction([&] {

@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "practice/practice_opening.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace corvasse::practice {
@@ -20,6 +21,11 @@ struct PracticeReview
 // the check of its answer-sheet rows and the view the window reads. 重新练习
 // (PracticeAgain) first resets the page in one transaction.
 PracticeReview prepareReview(const platform::Database &db, PracticeMode mode, const QString &pageId);
+
+// How the practice window opens a prepared review of the page a results box
+// shows: its mode, page and title, the countdown setting, the start time.
+PracticeOpening reviewOpening(PracticeMode mode, const PracticeResult &shown, const PracticeReview &review,
+                              const QString &countdownText, const QDateTime &now);
 
 // The reset of 重新练习, one transaction: every answer-sheet row of the page
 // back to unanswered (marks, stars, the first answer and the points kept),
