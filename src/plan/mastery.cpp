@@ -3,6 +3,7 @@
 #include "platform/database.h"
 #include "practice/page_builder.h"
 #include "store/bank.h"
+#include "store/notes.h"
 #include "store/page_ids.h"
 
 #include <cmath>
@@ -207,6 +208,12 @@ QList<WrongBookEntry> wrongBook(const platform::Database &db, const QString &cou
         }
         book.append(e);
     }
+    QStringList ids;
+    for (const WrongBookEntry &e : book)
+        ids.append(e.questionId);
+    const QHash<QString, QString> notes = store::notesOf(db, ids);
+    for (WrongBookEntry &e : book)
+        e.note = notes.value(e.questionId);
     return book;
 }
 

@@ -80,6 +80,7 @@ struct WrongBookEntry
     int misses = 0;
     qint64 lastWrongDay = 0;
     QStringList missDays; // "yyyy-MM-dd" of the pages it was missed on, newest first
+    QString note;         // the learner's own note on it, if any
 };
 enum class WrongBookOrder { MostMissed, MostRecent };
 QList<WrongBookEntry> wrongBook(const platform::Database &db, const QString &courseId, WrongBookOrder order);

@@ -169,14 +169,15 @@ QWidget *PlanPanel::buildBookTab()
     row->addWidget(m_bookNote, 1);
     row->addWidget(m_bookGo);
     layout->addLayout(row);
-    m_book = makeTable(u"wrongBookGrid"_s, {u"题目"_s, u"章节"_s, u"题型"_s, u"出错次数"_s, u"出错日期"_s}, tab);
+    m_book = makeTable(u"wrongBookGrid"_s, {u"题目"_s, u"章节"_s, u"题型"_s, u"出错次数"_s, u"出错日期"_s, u"我的笔记"_s}, tab);
     m_book->setAccessibleName(u"错题本"_s);
     m_book->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_book->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_book->setColumnWidth(1, 150);
     m_book->setColumnWidth(2, 70);
     m_book->setColumnWidth(3, 80);
-    m_book->setColumnWidth(4, 200);
+    m_book->setColumnWidth(4, 160);
+    m_book->setColumnWidth(5, 160);
     layout->addWidget(m_book, 1);
     return tab;
 }
@@ -326,8 +327,8 @@ void PlanPanel::showBook()
         const WrongBookEntry &e = book[r];
         m_bookIds.append(e.questionId);
         const QString values[] = {e.text.simplified(), e.chapterName, store::typeName(e.type),
-                                  u"%1 次"_s.arg(e.misses), e.missDays.join(u", "_s)};
-        for (int c = 0; c < 5; ++c) {
+                                  u"%1 次"_s.arg(e.misses), e.missDays.join(u", "_s), e.note.simplified()};
+        for (int c = 0; c < 6; ++c) {
             auto *item = new QTableWidgetItem(values[c]);
             item->setToolTip(values[c]);
             m_book->setItem(r, c, item);

@@ -7,6 +7,7 @@
 #include "plan/study_plan.h"
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/notes.h"
 #include "store/page_records.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
@@ -131,8 +132,11 @@ private slots:
         QCOMPARE(dueCount(bank.db(), u"M1"_s, day + 1), 4);
         QCOMPARE(dueCount(bank.db(), u"M2"_s, day + 1), 0);
 
+        store::setNote(bank.db(), u"q2"_s, u"看清题干里的“不”字"_s, QDateTime(today, QTime(8, 0)));
         const QList<WrongBookEntry> most = wrongBook(bank.db(), u"M1"_s, WrongBookOrder::MostMissed);
         QCOMPARE(most.size(), 2);
+        QCOMPARE(most[0].note, u"看清题干里的“不”字"_s);
+        QVERIFY(most[1].note.isEmpty());
         QCOMPARE(most[0].questionId, u"q2"_s);
         QCOMPARE(most[0].misses, 2);
         QCOMPARE(most[0].missDays, (QStringList{u"2026-03-12"_s, u"2026-03-10"_s}));
