@@ -572,13 +572,7 @@ bool PlanPanel::holdsWork() const
 
 bool PlanPanel::release(shell::Section::Release how)
 {
-    if (!holdsWork())
-        return true;
-    if (how == shell::Section::Release::Save) {
-        m_window->closeQuietly();
-        return true;
-    }
-    return m_window->close();
+    return !holdsWork() || m_window->giveWay(how == shell::Section::Release::Save);
 }
 
 } // namespace corvasse::plan

@@ -468,13 +468,7 @@ bool PracticePanel::holdsWork() const
 
 bool PracticePanel::release(shell::Section::Release how)
 {
-    if (!holdsWork())
-        return true;
-    if (how == shell::Section::Release::Save) {
-        m_window->closeQuietly();
-        return true;
-    }
-    return m_window->close(); // it asks its own question
+    return !holdsWork() || m_window->giveWay(how == shell::Section::Release::Save);
 }
 
 bool PracticePanel::makeRoom()

@@ -490,6 +490,15 @@ void Tch_page::on_SpeedButton5_clicked()
     }
 }
 
+bool Tch_page::giveWay(bool save)
+{
+    if (save) {
+        closeQuietly();
+        return true;
+    }
+    return close();
+}
+
 void Tch_page::closeQuietly()
 {
     check_answer();

@@ -42,6 +42,9 @@ public:
     // The program ends: the answer on screen is saved and the window closes
     // without its question; the page gets no result, as when it is left.
     void closeQuietly();
+    // The window gives way to other work: quietly when saving (as the program
+    // ends), else after its own question. True when it closed.
+    bool giveWay(bool save);
 
 signals:
     void practiceEnded(const corvasse::practice::PracticeResult &result);
