@@ -303,7 +303,8 @@ PaperResult paintDocument(const PaperDocument &doc, QPagedPaintDevice &device, c
     return result;
 }
 
-PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperProgress &progress)
+PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperProgress &progress,
+                     const QPageLayout &layout)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -314,7 +315,7 @@ PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperP
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(paperLayout());
+        writer.setPageLayout(layout);
         writer.setResolution(300);
         writer.setTitle(doc.title);
         writer.setCreator(u"Corvasse"_s);

@@ -241,6 +241,16 @@ private slots:
         const PaperResult onFile = writePdf(doc, path(u"preview.pdf"_s));
         QVERIFY(onFile.ok);
         QCOMPARE(view->pageCount(), onFile.pages);
+        // Printed to a PDF file from the preview: the same pages, the text
+        // layer as readable as the program's own files.
+        const QString printed = path(u"printed.pdf"_s);
+        dialog->printer()->setOutputFileName(printed);
+        view->print();
+        const QStringList pages = test::pdfPages(printed);
+        QCOMPARE(pages.size(), onFile.pages);
+        QCOMPARE(test::firstOutOfOrder(squeezed(pages.last()), {u"120.第120题"_s, u"笔记120"_s,
+                                                                u"第%1页/共%1页"_s.arg(onFile.pages - 1)}),
+                 -1);
         dialog->close();
         test::flushDeletes();
         QVERIFY(!owner.findChild<QPrintPreviewDialog *>());
