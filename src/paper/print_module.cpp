@@ -41,7 +41,9 @@ public:
                                                  engine->type() == QPaintEngine::Pdf;
                              paint(*target, toFile ? target->outputFileName() : QString());
                          });
-        dialog->resize(900, 700);
+        // As large as the window it prints from, the page's details readable.
+        const QWidget *owner = parent ? parent->window() : nullptr;
+        dialog->resize(owner ? owner->size().expandedTo(QSize(800, 600)) : QSize(1000, 720));
         dialog->open();
         return dialog;
     }
