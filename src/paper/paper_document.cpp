@@ -48,8 +48,7 @@ void drawTitlePage(QPainter &painter, const PaperDocument &doc, const QRectF &pa
     const QFont titleFont(paperFont(true, 26, true), &device);
     painter.setFont(titleFont);
     QRectF titleRect(page.left(), page.top() + page.height() * 0.28, page.width(), page.height() * 0.2);
-    QRectF used;
-    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, doc.title, &used);
+    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, doc.title);
 
     const QFont lineFont(paperFont(false, 14), &device);
     painter.setFont(lineFont);
