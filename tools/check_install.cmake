@@ -32,6 +32,7 @@ set(expected
     lib/corvasse/corvasse-media.so
     lib/corvasse/corvasse-charts.so
     lib/corvasse/corvasse-net.so
+    lib/corvasse/corvasse-print.so
     lib/corvasse/updater
     share/corvasse/main.ini
     share/corvasse/data/sys.htm

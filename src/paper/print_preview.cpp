@@ -1,0 +1,38 @@
+#include "paper/print_preview.h"
+
+#include "paper/preview_maker.h"
+#include "platform/module.h"
+
+#include <QDialog>
+#include <QPagedPaintDevice>
+#include <QProgressDialog>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace corvasse::paper {
+
+void showPrintPreview(QWidget *parent, const PaperDocument &doc)
+{
+    auto *maker = platform::loadModule<PreviewMaker>(u"corvasse-print"_s, u"打印组件无法载入,不能打印。"_s);
+    QWidget *owner = parent ? parent->window() : nullptr;
+    maker->openPreview(parent, doc.title, paperLayout(), [doc, owner](QPagedPaintDevice &device) {
+        // Shown only when the pages take a while: a short document prints
+        // without a flash of it.
+        QProgressDialog box(u"正在排版…"_s, u"取消"_s, 0, 0, owner);
+        box.setObjectName(u"paperProgress"_s);
+        box.setWindowTitle(doc.title);
+        box.setWindowModality(Qt::WindowModal);
+        box.setMinimumDuration(400);
+        box.setAutoClose(false);
+        box.setAutoReset(false);
+        paintDocument(doc, device, [&box](int done, int all) {
+            box.setMaximum(all);
+            box.setLabelText(u"正在排版 第 %1 页 / 共 %2 页"_s.arg(done).arg(all));
+            box.setValue(done);
+            return !box.wasCanceled();
+        });
+    });
+}
+
+} // namespace corvasse::paper

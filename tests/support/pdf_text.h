@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+namespace corvasse::test {
+
+// The standard output of a PDF tool (pdftotext, pdffonts, pdfimages, pdfinfo);
+// a tool that fails fails the running test.
+inline QString pdfTool(const QString &tool, const QStringList &args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        QTest::qFail(qPrintable(tool + QStringLiteral(" failed: ") + process.errorString() + QStringLiteral(" ") +
+                                QString::fromUtf8(process.readAllStandardError())),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page of a PDF as pdftotext reads it, in reading order.
+inline QStringList pdfPages(const QString &path)
+{
+    QStringList pages = pdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                               QStringLiteral("-")})
+                            .split(u'\f');
+    // pdftotext ends every page with a form feed, the last one too.
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Where the texts stand in text, each after the one before; -1 for the
+// first that does not (then the order is wrong or a text is missing).
+inline int firstOutOfOrder(const QString &text, const QStringList &texts)
+{
+    qsizetype from = 0;
+    for (int i = 0; i < texts.size(); ++i) {
+        const qsizetype at = text.indexOf(texts[i], from);
+        if (at < 0)
+            return i;
+        from = at + texts[i].size();
+    }
+    return -1;
+}
+
+} // namespace corvasse::test
