@@ -21,6 +21,10 @@
 //       update area AREA, then the update list AREA/up.txt naming it, each
 //       whole or not at all; when the content is the one already published,
 //       says so and writes nothing
+//   corvasse-bank pdf KIND [ARG...] --bank BANK --out FILE.pdf [--course NAME] [--chapter NAME]
+//       a document on paper as PDF (tools/pdf_command.h lists the kinds):
+//       wrong-answers, the wrong-answer book of a chapter, a course or the
+//       whole bank
 //   corvasse-bank has-records FILE
 //       exit status 0 when the bank holds a record of the learner (a
 //       test_page or page_total row), 1 when it holds none, 2 when it cannot
@@ -39,6 +43,7 @@
 #include "store/review_schedule.h"
 #include "store/problem_reports.h"
 #include "store/schema.h"
+#include "pdf_command.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,12 +51,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QGuiApplication>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
@@ -387,7 +395,7 @@ int run(const QStringList &args)
     parser.setApplicationDescription(u"Makes a question bank from the schema."_s);
     parser.addHelpOption();
     parser.addPositionalArgument(u"mode"_s, u"demo, synthetic, has-records, import, export, wrong-answers, history,"
-                                            u" publish or reports"_s);
+                                            u" publish, reports or pdf"_s);
     parser.addPositionalArgument(u"out"_s, u"the bank file to write (has-records: to read)"_s);
     parser.addPositionalArgument(u"sql"_s, u"demo: the SQL files that fill the bank"_s);
     const QCommandLineOption courses(u"courses"_s, u"courses"_s, u"N"_s, u"5"_s);
@@ -402,13 +410,15 @@ int run(const QStringList &args)
     const QCommandLineOption seed(u"seed"_s, u"random seed"_s, u"N"_s, u"1"_s);
     const QCommandLineOption bank(u"bank"_s, u"import, export: the bank"_s, u"BANK"_s, u"data/sys.htm"_s);
     const QCommandLineOption skipBad(u"skip-bad"_s, u"import: leave out the bad rows"_s);
-    const QCommandLineOption course(u"course"_s, u"export: only this course"_s, u"NAME"_s);
+    const QCommandLineOption course(u"course"_s, u"export, pdf: only this course"_s, u"NAME"_s);
+    const QCommandLineOption chapter(u"chapter"_s, u"pdf: only this chapter or paper"_s, u"NAME"_s);
     const QCommandLineOption date(u"date"_s, u"publish: the date of the bank"_s, u"YYYY-MM-DD"_s);
     const QCommandLineOption format(u"format"_s, u"reports: csv or json"_s, u"FORMAT"_s, u"csv"_s);
     // publish: the update area; reports: the file to write (none: the standard output).
-    const QCommandLineOption area(u"out"_s, u"publish: the update area; reports: the file to write"_s, u"AREA|FILE"_s);
-    parser.addOptions(
-        {courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course, date, format, area});
+    const QCommandLineOption area(u"out"_s, u"publish: the update area; reports, pdf: the file to write"_s,
+                                  u"AREA|FILE"_s);
+    parser.addOptions({courses, chapters, papers, questions, pages, pageSize, seed, bank, skipBad, course, chapter,
+                       date, format, area});
     parser.process(args);
 
     const QStringList positional = parser.positionalArguments();
@@ -418,6 +428,16 @@ int run(const QStringList &args)
         parser.showHelp(2);
     const QString mode = positional[0];
     const QString out = positional[1];
+    if (mode == u"pdf"_s) {
+        checkIsBank(parser.value(bank));
+        return tools::pdfCommand({.kind = out,
+                                  .args = positional.mid(2),
+                                  .bankPath = parser.value(bank),
+                                  .out = parser.value(area),
+                                  .course = parser.value(course),
+                                  .chapter = parser.value(chapter),
+                                  .today = QDate::currentDate()});
+    }
     if (mode == u"has-records"_s)
         return hasRecords(out);
     if (mode == u"publish"_s)
@@ -485,7 +505,13 @@ int run(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Documents on paper lay out text, which takes the toolkit's GUI
+    // application (without a screen unless one is asked for); every other
+    // command does with the core.
+    const bool paper = argc > 1 && std::strcmp(argv[1], "pdf") == 0;
+    if (paper && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app(paper ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
     try {
         return run(QCoreApplication::arguments());
     } catch (const NotABank &error) {

@@ -19,13 +19,18 @@ namespace corvasse::paper {
 
 namespace {
 
-// Fonts by family list: the CJK faces first, so that Chinese and Latin text
-// come from one face and the PDF embeds a subset of it.
+// Fonts by family list: Latin letters and digits from the Latin face, the
+// rest from the CJK face. The CJK face shapes digits next to Latin letters
+// into glyphs of its own that no character maps to, which the PDF's text
+// layer then cannot name ("A. 11001" would read "A."); the Latin face has
+// none of those.
+const QStringList serifFamilies = {u"DejaVu Serif"_s, u"Noto Serif CJK SC"_s};
+const QStringList sansFamilies = {u"DejaVu Sans"_s, u"Noto Sans CJK SC"_s};
+
 QFont paperFont(bool sans, qreal points, bool bold = false)
 {
     QFont font;
-    font.setFamilies(sans ? QStringList{u"Noto Sans CJK SC"_s, u"DejaVu Sans"_s}
-                          : QStringList{u"Noto Serif CJK SC"_s, u"DejaVu Serif"_s});
+    font.setFamilies(sans ? sansFamilies : serifFamilies);
     font.setStyleHint(sans ? QFont::SansSerif : QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -98,7 +103,9 @@ const QHash<char16_t, char16_t> &readableCharacters()
             common.append(QChar(c));
         for (const bool sans : {false, true}) {
             for (const bool bold : {false, true}) {
-                const QRawFont raw = QRawFont::fromFont(paperFont(sans, 10.5, bold));
+                QFont cjk(sans ? sansFamilies.last() : serifFamilies.last());
+                cjk.setBold(bold);
+                const QRawFont raw = QRawFont::fromFont(cjk);
                 if (!raw.isValid())
                     continue;
                 QList<quint32> glyphs(common.size());
@@ -194,11 +201,11 @@ QPageLayout paperLayout()
 
 QString styleSheet()
 {
-    return u"h1 { font-family: 'Noto Sans CJK SC'; font-size: 16pt; font-weight: bold; margin-top: 6pt; margin-bottom: 8pt; }"
-           "h2 { font-family: 'Noto Sans CJK SC'; font-size: 13pt; font-weight: bold; margin-top: 10pt; margin-bottom: 6pt; }"
-           "h3 { font-family: 'Noto Sans CJK SC'; font-size: 11pt; font-weight: bold; margin-top: 8pt; margin-bottom: 4pt; }"
+    return u"h1 { font-family: 'DejaVu Sans', 'Noto Sans CJK SC'; font-size: 16pt; font-weight: bold; margin-top: 6pt; margin-bottom: 8pt; }"
+           "h2 { font-family: 'DejaVu Sans', 'Noto Sans CJK SC'; font-size: 13pt; font-weight: bold; margin-top: 10pt; margin-bottom: 6pt; }"
+           "h3 { font-family: 'DejaVu Sans', 'Noto Sans CJK SC'; font-size: 11pt; font-weight: bold; margin-top: 8pt; margin-bottom: 4pt; }"
            "p { margin-top: 0pt; margin-bottom: 3pt; }"
-           ".question { font-family: 'Noto Sans CJK SC'; font-weight: bold; margin-top: 10pt; }"
+           ".question { font-family: 'DejaVu Sans', 'Noto Sans CJK SC'; font-weight: bold; margin-top: 10pt; }"
            ".options { margin-left: 12pt; }"
            ".mine { color: #a01010; }"
            ".right { color: #106010; font-weight: bold; }"
@@ -207,7 +214,7 @@ QString styleSheet()
            ".meta { font-size: 8.5pt; color: #555555; }"
            "table.grid { border-collapse: collapse; border: 1px solid #444444; }"
            "table.grid td, table.grid th { border: 1px solid #444444; padding: 3px; }"
-           "th { font-family: 'Noto Sans CJK SC'; font-weight: bold; background-color: #e8e8e8; }"_s;
+           "th { font-family: 'DejaVu Sans', 'Noto Sans CJK SC'; font-weight: bold; background-color: #e8e8e8; }"_s;
 }
 
 QString htmlText(const QString &plain)

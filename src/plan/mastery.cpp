@@ -177,16 +177,37 @@ int dueCount(const platform::Database &db, const QString &courseId, qint64 today
         .toInt();
 }
 
-QList<WrongBookEntry> wrongBook(const platform::Database &db, const QString &courseId, WrongBookOrder order)
+QList<WrongBookEntry> wrongBook(const platform::Database &db, const WrongBookScope &scope, WrongBookOrder order)
 {
-    const QString sort = order == WrongBookOrder::MostMissed ? u"s.misses desc, s.last_wrong_day desc"_s
-                                                             : u"s.last_wrong_day desc, s.misses desc"_s;
+    QString sort;
+    switch (order) {
+    case WrongBookOrder::MostMissed:
+        sort = u"s.misses desc, s.last_wrong_day desc"_s;
+        break;
+    case WrongBookOrder::MostRecent:
+        sort = u"s.last_wrong_day desc, s.misses desc"_s;
+        break;
+    case WrongBookOrder::ByChapter:
+        sort = u"a.rowid, b.rowid"_s;
+        break;
+    }
+    QString where = u"s.misses>0 and s.right_days<2"_s;
+    platform::Params params;
+    if (!scope.chapterId.isEmpty()) {
+        where += u" and b.c_id=?"_s;
+        params.append(scope.chapterId);
+    }
+    if (!scope.courseId.isEmpty()) {
+        where += u" and b.m_id=?"_s;
+        params.append(scope.courseId);
+    }
     const platform::RowSet rows = db.query(
-        u"select s.p_id, c.p_subject_name, b.c_name, c.p_type, s.misses, s.last_wrong_day"
+        u"select s.p_id, c.p_subject_name, b.c_name, c.p_type, s.misses, s.last_wrong_day,"
+        " a.m_id, a.m_name, b.c_id, c.p_a, c.p_b, c.p_c, c.p_d, c.p_e, c.p_f, c.p_anwser, c.p_anwser_memo"
         " from review_schedule s join ex_page_id c on c.p_id=s.p_id join cap_id b on b.c_id=c.c_id"
-        " where s.misses>0 and s.right_days<2 and b.m_id=? order by "_s +
-            sort + u", c.rowid"_s,
-        {courseId});
+        " join ma_id a on a.m_id=b.m_id where "_s +
+            where + u" order by "_s + sort + u", c.rowid"_s,
+        params);
     QList<WrongBookEntry> book;
     for (const QVariantList &row : rows.rows()) {
         WrongBookEntry e;
@@ -196,12 +217,28 @@ QList<WrongBookEntry> wrongBook(const platform::Database &db, const QString &cou
         e.type = row[3].toString();
         e.misses = row[4].toInt();
         e.lastWrongDay = row[5].toLongLong();
-        // When it was missed: its wrong answer rows, by their pages' days.
+        e.courseId = row[6].toString();
+        e.courseName = row[7].toString();
+        e.chapterId = row[8].toString();
+        std::array<QString, 6> texts;
+        for (int i = 0; i < 6; ++i)
+            texts[size_t(i)] = row[9 + i].toString();
+        const std::array<bool, 6> shown = store::shownOptions(e.type, texts);
+        for (int i = 0; i < 6; ++i) {
+            if (shown[size_t(i)])
+                e.options.append(QChar(u'A' + i) + u". "_s + texts[size_t(i)]);
+        }
+        e.rightAnswer = store::displayAnswer(e.type, row[15].toString());
+        e.analysis = row[16].toString();
+        // When it was missed, by the days of its wrong answer rows' pages;
+        // the newest of them holds the answer it was last missed with.
         for (const QVariantList &page :
-             db.query(u"select page_id from test_page where p_id=? and p_do_yn=1 and p_real_yn=0"
+             db.query(u"select page_id, p_answer from test_page where p_id=? and p_do_yn=1 and p_real_yn=0"
                       " order by page_id desc"_s,
                       {e.questionId})
                  .rows()) {
+            if (e.missDays.isEmpty())
+                e.lastAnswer = store::displayAnswer(e.type, page[1].toString());
             const QString day = store::pageDateText(page[0].toString()).left(10);
             if (!e.missDays.contains(day))
                 e.missDays.append(day);

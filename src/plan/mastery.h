@@ -81,9 +81,32 @@ struct WrongBookEntry
     qint64 lastWrongDay = 0;
     QStringList missDays; // "yyyy-MM-dd" of the pages it was missed on, newest first
     QString note;         // the learner's own note on it, if any
+    // For the printed book: where it stands, what it offers, what the
+    // learner answered the last time he missed it (as shown: 对/错 for a
+    // true/false question), the right answer and the analysis.
+    QString courseId;
+    QString courseName;
+    QString chapterId;
+    QStringList options; // "A. text", the options the question shows
+    QString lastAnswer;
+    QString rightAnswer;
+    QString analysis;
 };
-enum class WrongBookOrder { MostMissed, MostRecent };
-QList<WrongBookEntry> wrongBook(const platform::Database &db, const QString &courseId, WrongBookOrder order);
+// MostMissed and MostRecent as the study plan lists it; ByChapter as the
+// printed book goes: course, chapter and question in the bank's order.
+enum class WrongBookOrder { MostMissed, MostRecent, ByChapter };
+// Which part of the book: a course, one chapter (or paper) of it, or with
+// both empty the whole book over every course.
+struct WrongBookScope
+{
+    QString courseId;
+    QString chapterId;
+};
+QList<WrongBookEntry> wrongBook(const platform::Database &db, const WrongBookScope &scope, WrongBookOrder order);
+inline QList<WrongBookEntry> wrongBook(const platform::Database &db, const QString &courseId, WrongBookOrder order)
+{
+    return wrongBook(db, WrongBookScope{courseId, {}}, order);
+}
 
 // The kinds of the pages built here, as page_total's p_type names them.
 inline constexpr char16_t targetedKind[] = u"薄弱练习";

@@ -72,7 +72,10 @@ private slots:
         PaperDocument doc;
         doc.title = u"错题本 计算机基础"_s;
         doc.titleLines = {u"课程:计算机基础"_s, u"打印日期:2026-03-01"_s};
-        doc.bodyHtml = u"<h1>第一章 概述</h1>"_s + questionsHtml(3) + u"<p>"_s + paper::htmlText(u"a<b & 中文"_s) + u"</p>"_s;
+        // Digits among Latin letters, in the body and in a heading, come
+        // out as digits too.
+        doc.bodyHtml = u"<h1>第一章 概述</h1>"_s + questionsHtml(3) + u"<p>"_s + paper::htmlText(u"a<b & 中文"_s) +
+                       u"</p><p class=\"options\">A. 11001</p><h2>CPU 2.5 GHz</h2>"_s;
         const QString file = path(u"book.pdf"_s);
         const PaperResult result = writePdf(doc, file);
         QVERIFY2(result.ok, qPrintable(result.error));
@@ -86,7 +89,8 @@ private slots:
         const QString body = squeezed(pages[1]);
         QCOMPARE(test::firstOutOfOrder(body, {u"第一章概述"_s, u"1.第1题:计算机的中央处理器由运算器和控制器组成。"_s,
                                               u"正确答案:A"_s, u"笔记1:记住这一条。"_s, u"2.第2题"_s, u"笔记2"_s,
-                                              u"3.第3题"_s, u"笔记3"_s, u"a<b&中文"_s, u"第1页/共1页"_s}),
+                                              u"3.第3题"_s, u"笔记3"_s, u"a<b&中文"_s, u"A.11001"_s, u"CPU2.5GHz"_s,
+                                              u"第1页/共1页"_s}),
                  -1);
         // The PDF names its title.
         QVERIFY(test::pdfTool(u"pdfinfo"_s, {file}).contains(u"错题本 计算机基础"_s));

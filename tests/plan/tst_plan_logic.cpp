@@ -146,6 +146,62 @@ private slots:
         QCOMPARE(recent[0].lastWrongDay, QDate(2026, 3, 13).toJulianDay());
     }
 
+    // The printed book: a chapter, a course or every course, chapter by
+    // chapter in the bank's order, each question with what it offers, the
+    // answer it was last missed with, the right answer and the analysis.
+    void wrongBookByScope_data()
+    {
+        QTest::addColumn<QString>("courseId");
+        QTest::addColumn<QString>("chapterId");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("whole book") << QString() << QString() << QStringList{u"q1"_s, u"q3"_s, u"r2"_s, u"s1"_s};
+        QTest::newRow("course") << u"M1"_s << QString() << QStringList{u"q1"_s, u"q3"_s, u"r2"_s};
+        QTest::newRow("chapter") << u"M1"_s << u"C2"_s << QStringList{u"r2"_s};
+        QTest::newRow("chapter without its course") << QString() << u"D1"_s << QStringList{u"s1"_s};
+        QTest::newRow("chapter of another course") << u"M1"_s << u"D1"_s << QStringList();
+    }
+    void wrongBookByScope()
+    {
+        QFETCH(QString, courseId);
+        QFETCH(QString, chapterId);
+        QFETCH(QStringList, questions);
+        test::FixtureBank bank;
+        bank.fillChapter(u"113"_s);
+        bank.fillChapter(u"12"_s, {u"C2"_s, u"第二章"_s, u"1"_s}, u"r"_s);
+        bank.addCourse(u"M2"_s, u"英语"_s);
+        bank.addChapter(u"D1"_s, u"语法"_s, u"M2"_s);
+        bank.addQuestion(u"D1"_s, u"s1"_s, store::type::single, u"A"_s, 0.5);
+        // Missed in another order than the bank's; q1 twice, last with "D".
+        answerPage(bank, u"20260310100000"_s, {u"s1"_s, u"r2"_s, u"q3"_s, u"q1"_s}, u"WWWW"_s, QDate(2026, 3, 10));
+        bank.addAnswer(u"20260312100000"_s, u"q1"_s, store::unansweredText, false, false, 0.5);
+        store::recordAnswer(bank.db(), {u"20260312100000"_s, u"q1"_s, {}, u"D"_s, false, QDate(2026, 3, 12)});
+        answerPage(bank, u"20260312110000"_s, {u"q2"_s, u"r1"_s}, u"RR"_s, QDate(2026, 3, 12));
+
+        const QList<WrongBookEntry> book = wrongBook(bank.db(), WrongBookScope{courseId, chapterId}, WrongBookOrder::ByChapter);
+        QStringList ids;
+        for (const WrongBookEntry &e : book)
+            ids.append(e.questionId);
+        QCOMPARE(ids, questions);
+        for (const WrongBookEntry &e : book) {
+            if (e.questionId == u"q1"_s) {
+                QCOMPARE(e.courseName, u"计算机基础"_s);
+                QCOMPARE(e.chapterId, u"C1"_s);
+                QCOMPARE(e.options, (QStringList{u"A. 选项A"_s, u"B. 选项B"_s, u"C. 选项C"_s, u"D. 选项D"_s}));
+                QCOMPARE(e.lastAnswer, u"D"_s);
+                QCOMPARE(e.rightAnswer, u"A"_s);
+                QCOMPARE(e.analysis, u"解析 q1"_s);
+                QCOMPARE(e.misses, 2);
+                QCOMPARE(e.missDays, (QStringList{u"2026-03-12"_s, u"2026-03-10"_s}));
+            }
+            if (e.questionId == u"q3"_s) { // true/false: A and B only, answers as words
+                QCOMPARE(e.options, (QStringList{u"A. 对"_s, u"B. 错"_s}));
+                QCOMPARE(e.rightAnswer, u"错"_s);
+            }
+            if (e.questionId == u"s1"_s)
+                QCOMPARE(e.courseName, u"英语"_s);
+        }
+    }
+
     void aListPageHoldsTheQuestionsInTheOrderGiven()
     {
         test::FixtureBank bank;
