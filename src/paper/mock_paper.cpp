@@ -165,10 +165,16 @@ QString sheetPart(const MockPaper &paper, bool breakBefore)
                                                          u"  ·  "_s + headLine(paper));
     html += u"<p>姓名: ____________ &nbsp;&nbsp; 日期: ____________ &nbsp;&nbsp; 得分: ________</p>"_s;
     html += u"<p class=\"meta\">在所选答案的方框内涂黑或打勾;多选题须选出全部正确答案。</p>"_s;
-    const int perRow = 4;
     const QList<Section> parts = sections(paper.questions);
     for (qsizetype s = 0; s < parts.size(); ++s) {
         const Section &section = parts[s];
+        // Four questions a row; three where one has five or six options.
+        int perRow = 4;
+        for (qsizetype i = section.first; i < section.first + section.count; ++i) {
+            if (paper.questions[i].shown[4])
+                perRow = 3;
+        }
+        const QString width = perRow == 4 ? u"25%"_s : u"33%"_s;
         html += u"<h3>%1</h3>"_s.arg(htmlText(sectionHead(section, s, paper.questions)));
         html += u"<table class=\"grid\" width=\"100%\">"_s;
         for (qsizetype i = 0; i < section.count; i += perRow) {
@@ -176,9 +182,10 @@ QString sheetPart(const MockPaper &paper, bool breakBefore)
             for (qsizetype j = i; j < i + perRow; ++j) {
                 if (j < section.count) {
                     const qsizetype n = section.first + j;
-                    html += u"<td width=\"25%\"><b>%1.</b> %2</td>"_s.arg(n + 1).arg(sheetBoxes(paper.questions[n]));
+                    html += u"<td width=\"%1\"><b>%2.</b> %3</td>"_s.arg(width).arg(n + 1).arg(
+                        sheetBoxes(paper.questions[n]));
                 } else {
-                    html += u"<td width=\"25%\"></td>"_s;
+                    html += u"<td width=\"%1\"></td>"_s.arg(width);
                 }
             }
             html += u"</tr>"_s;

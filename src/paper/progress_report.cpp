@@ -45,7 +45,8 @@ QString levelColour(int level)
 QString masteryCell(const plan::MasteryCell &cell, const QDate &today)
 {
     const int level = plan::cellLevel(cell);
-    QString text = htmlText(plan::cellText(cell, today));
+    // Narrow cells: the days on a line of their own.
+    QString text = htmlText(plan::cellText(cell, today, u"\n"_s));
     if (level > 0)
         text += u"<br>"_s + htmlText(plan::levelName(level));
     return u"<td bgcolor=\"%1\">%2</td>"_s.arg(levelColour(level), text);
@@ -102,7 +103,10 @@ PaperDocument progressReportDocument(const ProgressReport &r, const QImage &curv
     }
     html += u"<p>"_s + htmlText(store::confidenceText(r.confidence)) + u"</p>"_s;
     for (const CourseProgress &c : r.courses) {
-        html += u"<h2>%1</h2>"_s.arg(htmlText(c.name));
+        // Each course after the first on a page of its own, its grid with it.
+        const bool first = &c == &r.courses.first();
+        html += u"<h2%1>%2</h2>"_s.arg(first ? QString() : u" style=\"page-break-before:always\""_s,
+                                       htmlText(c.name));
         html += u"<h3>考试准备</h3><p>%1</p>"_s.arg(htmlText(plan::projectionText(c.projection)));
         html += u"<h3>掌握情况</h3>"_s;
         if (c.grid.isEmpty())
