@@ -510,7 +510,10 @@ int main(int argc, char *argv[])
     // Documents on paper lay out text and draw the learning curve, which
     // take the toolkit's widget application (without a screen unless one is
     // asked for); every other command does with the core.
-    const bool paper = argc > 1 && std::strcmp(argv[1], "pdf") == 0;
+    // (The command may follow options: any "pdf" argument asks for it.)
+    bool paper = false;
+    for (int i = 1; i < argc; ++i)
+        paper = paper || std::strcmp(argv[i], "pdf") == 0;
     if (paper && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app(paper ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));

@@ -48,8 +48,7 @@ void drawTitlePage(QPainter &painter, const PaperDocument &doc, const QRectF &pa
     const QFont titleFont(paperFont(true, 26, true), &device);
     painter.setFont(titleFont);
     QRectF titleRect(page.left(), page.top() + page.height() * 0.28, page.width(), page.height() * 0.2);
-    QRectF used;
-    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, doc.title, &used);
+    painter.drawText(titleRect, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, doc.title);
 
     const QFont lineFont(paperFont(false, 14), &device);
     painter.setFont(lineFont);
@@ -303,7 +302,8 @@ PaperResult paintDocument(const PaperDocument &doc, QPagedPaintDevice &device, c
     return result;
 }
 
-PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperProgress &progress)
+PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperProgress &progress,
+                     const QPageLayout &layout)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -314,7 +314,7 @@ PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperP
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setPageLayout(paperLayout());
+        writer.setPageLayout(layout);
         writer.setResolution(300);
         writer.setTitle(doc.title);
         writer.setCreator(u"Corvasse"_s);

@@ -11,6 +11,10 @@
 
 class QPagedPaintDevice;
 
+namespace corvasse::paper {
+QPageLayout paperLayout();
+}
+
 // Documents on paper: the wrong-answer book, reports and mock papers, laid
 // out once for a PDF file and for a printer alike.
 namespace corvasse::paper {
@@ -49,8 +53,10 @@ struct PaperResult
 // A4, the program's margins, the CJK font embedded, "第 N 页 / 共 M 页" at the
 // foot of each page but the title page (N and M count the body's pages).
 // Written under a temporary name, renamed into place: path is the old file
-// or the whole new one, never a part.
-PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperProgress &progress = {});
+// or the whole new one, never a part. layout: another page than paperLayout()
+// (the one a printer dialog chose).
+PaperResult writePdf(const PaperDocument &doc, const QString &path, const PaperProgress &progress = {},
+                     const QPageLayout &layout = paperLayout());
 // The same layout onto any paged device (a printer from the preview), in
 // the device's own page size and margins.
 PaperResult paintDocument(const PaperDocument &doc, QPagedPaintDevice &device, const PaperProgress &progress = {});

@@ -21,9 +21,12 @@ public:
     // A print preview window-modal over parent, deleted when closed, its
     // printer set to layout and named title. paint puts the document onto
     // the printer it is given: for the preview, again after a change of the
-    // page set-up, and for printing or saving as PDF.
+    // page set-up, and for printing. When the learner prints to a PDF file,
+    // pdfFile names it: paint then writes the file itself (the printer's
+    // own PDF would leave the text layer as the toolkit makes it) and leaves
+    // the printer untouched.
     virtual QDialog *openPreview(QWidget *parent, const QString &title, const QPageLayout &layout,
-                                 const std::function<void(QPagedPaintDevice &)> &paint) = 0;
+                                 const std::function<void(QPagedPaintDevice &printer, const QString &pdfFile)> &paint) = 0;
 };
 
 } // namespace corvasse::paper

@@ -4,6 +4,7 @@
 #include "paper/preview_maker.h"
 
 #include <QObject>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -19,7 +20,7 @@ class PrintModule final : public QObject, public PreviewMaker
 
 public:
     QDialog *openPreview(QWidget *parent, const QString &title, const QPageLayout &layout,
-                         const std::function<void(QPagedPaintDevice &)> &paint) override
+                         const std::function<void(QPagedPaintDevice &, const QString &)> &paint) override
     {
         auto *dialog = new QPrintPreviewDialog(parent);
         dialog->setObjectName(u"printPreview"_s);
@@ -31,8 +32,18 @@ public:
         printer->setDocName(title);
         printer->setCreator(u"Corvasse"_s);
         QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog,
-                         [paint](QPrinter *target) { paint(*target); });
-        dialog->resize(900, 700);
+                         [paint](QPrinter *target) {
+                             // The preview paints through an engine of its own; a
+                             // printer with the PDF engine at work prints to a file.
+                             const QPaintEngine *engine = target->paintEngine();
+                             const bool toFile = target->outputFormat() == QPrinter::PdfFormat &&
+                                                 !target->outputFileName().isEmpty() && engine &&
+                                                 engine->type() == QPaintEngine::Pdf;
+                             paint(*target, toFile ? target->outputFileName() : QString());
+                         });
+        // As large as the window it prints from, the page's details readable.
+        const QWidget *owner = parent ? parent->window() : nullptr;
+        dialog->resize(owner ? owner->size().expandedTo(QSize(800, 600)) : QSize(1000, 720));
         dialog->open();
         return dialog;
     }

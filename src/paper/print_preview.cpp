@@ -1,6 +1,7 @@
 #include "paper/print_preview.h"
 
 #include "paper/preview_maker.h"
+#include "platform/log.h"
 #include "platform/module.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ void showPrintPreview(QWidget *parent, const PaperDocument &doc)
 {
     auto *maker = platform::loadModule<PreviewMaker>(u"corvasse-print"_s, u"打印组件无法载入,不能打印。"_s);
     QWidget *owner = parent ? parent->window() : nullptr;
-    maker->openPreview(parent, doc.title, paperLayout(), [doc, owner](QPagedPaintDevice &device) {
+    maker->openPreview(parent, doc.title, paperLayout(), [doc, owner](QPagedPaintDevice &device, const QString &pdfFile) {
         // Shown only when the pages take a while: a short document prints
         // without a flash of it.
         QProgressDialog box(u"正在排版…"_s, u"取消"_s, 0, 0, owner);
@@ -26,12 +27,19 @@ void showPrintPreview(QWidget *parent, const PaperDocument &doc)
         box.setMinimumDuration(400);
         box.setAutoClose(false);
         box.setAutoReset(false);
-        paintDocument(doc, device, [&box](int done, int all) {
+        const PaperProgress progress = [&box](int done, int all) {
             box.setMaximum(all);
             box.setLabelText(u"正在排版 第 %1 页 / 共 %2 页"_s.arg(done).arg(all));
             box.setValue(done);
             return !box.wasCanceled();
-        });
+        };
+        if (pdfFile.isEmpty()) {
+            paintDocument(doc, device, progress);
+            return;
+        }
+        const PaperResult written = writePdf(doc, pdfFile, progress, device.pageLayout());
+        if (!written.ok && written.error != QString::fromUtf16(cancelledText))
+            platform::logError(u"PDF not written: "_s + pdfFile + u": "_s + written.error);
     });
 }
 

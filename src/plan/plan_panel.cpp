@@ -1,5 +1,7 @@
 #include "plan/plan_panel.h"
 
+#include "paper/print_preview.h"
+#include "paper/wrong_book_paper.h"
 #include "plan/mastery.h"
 #include "plan/readiness.h"
 #include "plan/study_plan.h"
@@ -25,6 +27,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -169,6 +172,21 @@ QWidget *PlanPanel::buildBookTab()
     row->addWidget(m_bookNote, 1);
     row->addWidget(m_bookGo);
     layout->addLayout(row);
+    // The book on paper: the course, one of its chapters or every course.
+    auto *printRow = new QHBoxLayout;
+    QLabel *scopeLabel = ui::namedLabel(u"wrongPrintScopeLabel"_s, u"打印范围:"_s, tab);
+    m_printScope = new QComboBox(tab);
+    m_printScope->setObjectName(u"wrongPrintScope"_s);
+    m_printScope->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    scopeLabel->setBuddy(m_printScope);
+    m_print = ui::makeButton(u"wrongPrint"_s, QString::fromUtf16(paper::printCaption), tab);
+    m_print->setToolTip(u"打印错题本或存为 PDF:每题附我的答案、正确答案、解析和笔记"_s);
+    connect(m_print, &QToolButton::clicked, this, &PlanPanel::on_wrongPrint_clicked);
+    printRow->addWidget(scopeLabel);
+    printRow->addWidget(m_printScope);
+    printRow->addWidget(m_print);
+    printRow->addStretch(1);
+    layout->addLayout(printRow);
     m_book = makeTable(u"wrongBookGrid"_s, {u"题目"_s, u"章节"_s, u"题型"_s, u"出错次数"_s, u"出错日期"_s, u"我的笔记"_s}, tab);
     m_book->setAccessibleName(u"错题本"_s);
     m_book->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -335,6 +353,24 @@ void PlanPanel::showBook()
         }
     }
     m_bookGo->setEnabled(!book.isEmpty());
+    // The chapters of the course that hold a question of the book, in the
+    // course's order.
+    const QVariant chosen = m_printScope->currentData();
+    m_printScope->clear();
+    if (!courseId().isEmpty())
+        m_printScope->addItem(u"本课程"_s, QStringList{courseId(), QString()});
+    QSet<QString> inBook;
+    for (const WrongBookEntry &e : book)
+        inBook.insert(e.chapterId);
+    if (!inBook.isEmpty()) {
+        for (const QVariantList &chapter :
+             m_ctx.db->query(u"select c_id, c_name from cap_id where m_id=? order by rowid"_s, {courseId()}).rows()) {
+            if (inBook.contains(chapter[0].toString()))
+                m_printScope->addItem(chapter[1].toString(), QStringList{courseId(), chapter[0].toString()});
+        }
+    }
+    m_printScope->addItem(u"全部课程"_s, QStringList{QString(), QString()});
+    m_printScope->setCurrentIndex(qMax(0, m_printScope->findData(chosen)));
     if (book.isEmpty())
         m_bookNote->setText(hasRecords() ? u"错题本是空的:做错的题答对两天以后就从这里移出。"_s
                                          : u"还没有做题记录。做错的题会记在这里,直到在两个不同的日子都答对。"_s);
@@ -451,6 +487,17 @@ void PlanPanel::on_wrongOrder_activated(int)
 void PlanPanel::on_wrongPractice_clicked()
 {
     startWrongBook();
+}
+
+void PlanPanel::on_wrongPrint_clicked()
+{
+    m_shell.guard([this] {
+        const QStringList chosen = m_printScope->currentData().toStringList();
+        const WrongBookScope scope{chosen.value(0), chosen.value(1)};
+        const QList<WrongBookEntry> book = wrongBook(*m_ctx.db, scope, WrongBookOrder::ByChapter);
+        paper::showPrintPreview(this, paper::wrongBookPaper(book, paper::wrongBookScopeName(*m_ctx.db, scope),
+                                                            m_ctx.services.clock->now().date()));
+    });
 }
 
 void PlanPanel::on_savePass_clicked()

@@ -63,6 +63,7 @@ public slots:
     void on_planDue_clicked();
     void on_wrongOrder_activated(int index);
     void on_wrongPractice_clicked();
+    void on_wrongPrint_clicked();
     void on_savePass_clicked();
     void on_savePlan_clicked();
     void on_reviewWrong_clicked();
@@ -102,6 +103,8 @@ private:
     QTableWidget *m_book = nullptr;     // wrongBookGrid
     QLabel *m_bookNote = nullptr;       // wrongBookNote
     QToolButton *m_bookGo = nullptr;    // wrongPractice
+    QComboBox *m_printScope = nullptr;  // wrongPrintScope: 本课程, a chapter of it, 全部课程
+    QToolButton *m_print = nullptr;     // wrongPrint: 打印
     QStringList m_bookIds;
 
     QLabel *m_readiness = nullptr;    // readinessText

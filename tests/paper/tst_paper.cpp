@@ -92,8 +92,10 @@ private slots:
                                               u"3.第3题"_s, u"笔记3"_s, u"a<b&中文"_s, u"A.11001"_s, u"CPU2.5GHz"_s,
                                               u"第1页/共1页"_s}),
                  -1);
-        // The PDF names its title.
-        QVERIFY(test::pdfTool(u"pdfinfo"_s, {file}).contains(u"错题本 计算机基础"_s));
+        // The PDF names its title; its pages are A4.
+        const QString info = test::pdfTool(u"pdfinfo"_s, {file});
+        QVERIFY2(info.contains(u"错题本 计算机基础"_s), qPrintable(info));
+        QVERIFY2(info.contains(u"(A4)"_s), qPrintable(info));
     }
 
     // The CJK face goes into the file, so the PDF reads the same without it.
@@ -149,6 +151,23 @@ private slots:
             expected << u"%1.第%1题"_s.arg(i) << u"笔记%1:"_s.arg(i);
         QCOMPARE(test::firstOutOfOrder(all, expected), -1);
         QCOMPARE(all.count(u"笔记"_s), 400);
+
+        // Every word within the margins (left and right 20 mm, top 18 mm,
+        // bottom 15 mm of 210 x 297 mm, in points), none cut at the edges.
+        const QString boxes = test::pdfTool(u"pdftotext"_s, {u"-bbox"_s, file, u"-"_s});
+        static const QRegularExpression word(
+            u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"_s);
+        const double mm = 72 / 25.4;
+        int words = 0;
+        for (auto m = word.globalMatch(boxes); m.hasNext(); ++words) {
+            const QRegularExpressionMatch box = m.next();
+            const QRectF r(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
+                           QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
+            QVERIFY2(r.left() >= 20 * mm - 0.5 && r.right() <= 190 * mm + 0.5 && r.top() >= 18 * mm - 0.5 &&
+                         r.bottom() <= 282 * mm + 0.5,
+                     qPrintable(box.captured(0)));
+        }
+        QVERIFY(words > 400);
     }
 
     void withoutTitlePage()
@@ -241,6 +260,16 @@ private slots:
         const PaperResult onFile = writePdf(doc, path(u"preview.pdf"_s));
         QVERIFY(onFile.ok);
         QCOMPARE(view->pageCount(), onFile.pages);
+        // Printed to a PDF file from the preview: the same pages, the text
+        // layer as readable as the program's own files.
+        const QString printed = path(u"printed.pdf"_s);
+        dialog->printer()->setOutputFileName(printed);
+        view->print();
+        const QStringList pages = test::pdfPages(printed);
+        QCOMPARE(pages.size(), onFile.pages);
+        QCOMPARE(test::firstOutOfOrder(squeezed(pages.last()), {u"120.第120题"_s, u"笔记120"_s,
+                                                                u"第%1页/共%1页"_s.arg(onFile.pages - 1)}),
+                 -1);
         dialog->close();
         test::flushDeletes();
         QVERIFY(!owner.findChild<QPrintPreviewDialog *>());

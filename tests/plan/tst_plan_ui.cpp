@@ -13,9 +13,15 @@
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
 #include "support/main_window.h"
+#include "support/pdf_text.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -163,6 +169,47 @@ private slots:
                      .scalar(u"select p_type from page_total where page_id=?"_s, {road.app.ctx.state.current_page_id})
                      .toString(),
                  u"错题本"_s);
+    }
+
+    // 打印 of the book tab: the chosen part of the book in the print
+    // preview, printed to a PDF file from there.
+    void wrongAnswerBookPrints()
+    {
+        Road road;
+        road.click(u"SpeedButton10"_s);
+        road.grid()->setCurrentCell(0, 3);
+        QTest::keyClick(road.grid(), Qt::Key_Enter);
+        road.answerAndEnd({u"B"_s, u"A"_s, u"A"_s, u"A"_s}); // q1 wrong, q2, q3 right, q4 wrong
+
+        auto *scope = road.find<QComboBox>(u"wrongPrintScope"_s);
+        QStringList items;
+        for (int i = 0; i < scope->count(); ++i)
+            items.append(scope->itemText(i));
+        QCOMPARE(items, (QStringList{u"本课程"_s, u"第一章"_s, u"全部课程"_s}));
+        scope->setCurrentIndex(1);
+        road.click(u"wrongPrint"_s);
+        auto *preview = road.panel()->findChild<QPrintPreviewDialog *>(u"printPreview"_s);
+        QVERIFY(preview);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->windowTitle(), u"打印预览 - 错题本"_s);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"book.pdf"_s);
+        preview->printer()->setOutputFileName(file);
+        preview->findChild<QPrintPreviewWidget *>()->print();
+        QStringList pages = test::pdfPages(file);
+        QCOMPARE(pages.size(), 2);
+        for (QString &page : pages)
+            page.remove(QRegularExpression(u"\\s+"_s));
+        QCOMPARE(test::firstOutOfOrder(pages[0], {u"错题本"_s, u"计算机基础·第一章"_s, u"共2题"_s,
+                                                  u"打印日期:"_s + road.app.clock.now().date().toString(Qt::ISODate)}),
+                 -1);
+        QCOMPARE(test::firstOutOfOrder(pages[1], {u"第一章"_s, u"1.【单选题】题目q1"_s, u"我的答案:B"_s, u"正确答案:A"_s,
+                                                  u"解析:解析q1"_s, u"出错1次"_s, u"2.【判断题】题目q4"_s,
+                                                  u"我的答案:对"_s, u"正确答案:错"_s, u"第1页/共1页"_s}),
+                 -1);
+        preview->close();
+        test::flushDeletes();
     }
 
     void examTabKeepsThePassLineAndThePlan()

@@ -105,7 +105,8 @@ private slots:
         fillBook(bank);
         const QString out = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".pdf"_s);
         const auto [status, output] =
-            bankTool(QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, bank.path(), u"--out"_s, out} + options);
+            // Options before the command, as the parser takes them too.
+            bankTool(QStringList{u"--bank"_s, bank.path()} + options + QStringList{u"pdf"_s, u"wrong-answers"_s, u"--out"_s, out});
         QVERIFY2(status == 0, qPrintable(output));
         const QStringList pages = test::pdfPages(out);
         QVERIFY(pages.size() >= 2);

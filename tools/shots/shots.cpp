@@ -10,8 +10,8 @@
 // rising at the lower right corner of the screen; then the updater's window in
 // each of its steps. The learning-progress shots want a bank with history,
 // such as the demo bank with sample_history.sql; so do the study plan's (its
-// grid, wrong-answer book, exam tab and plan), and the welcome card on the
-// first shot.
+// grid, wrong-answer book and its print preview, exam tab and plan), and the
+// welcome card on the first shot.
 
 #include "platform/asking_window.h"
 #include "platform/clock.h"
@@ -254,6 +254,13 @@ int main(int argc, char *argv[])
     auto *planTabs = window.findChild<QTabWidget *>(u"planTabs"_s);
     planTabs->setCurrentIndex(1);
     save(&window, out, u"PlanPanel-book"_s);
+    // The book's print preview (打印), as the learner first sees it.
+    window.findChild<QToolButton *>(u"wrongPrint"_s)->click();
+    if (auto *preview = window.findChild<QDialog *>(u"printPreview"_s)) {
+        QApplication::processEvents();
+        save(preview, out, u"PlanPanel-book-print"_s);
+        preview->close();
+    }
     planTabs->setCurrentIndex(2);
     save(&window, out, u"PlanPanel-exam"_s);
     window.findChild<QDateEdit *>(u"examDate"_s)->setDate(QDate::currentDate().addDays(45));
