@@ -219,6 +219,7 @@ QWidget *ExamPanel::buildSetupBox()
     m_printPaper = ui::makeButton(u"ButtonPrintPaper"_s, QString::fromUtf16(paper::printCaption), box);
     m_printPaper->setToolTip(u"打印当前试卷: 试题、答题卡和单独的答案与解析"_s);
     m_printPaper->setEnabled(false);
+    m_printPaper->setMinimumHeight(m_start->sizeHint().height());
     connect(m_printPaper, &QToolButton::clicked, this, &ExamPanel::printPaper);
     auto *startRow = new QHBoxLayout;
     startRow->addWidget(m_start);
@@ -272,19 +273,15 @@ QWidget *ExamPanel::buildResultsBox()
         {u"SpeedButton35"_s, u"查看对题"_s, [this] { on_SpeedButton35_clicked(); }},
         {u"SpeedButton34"_s, u"查看错题"_s, [this] { on_SpeedButton34_clicked(); }},
         {u"SpeedButton38"_s, u"未做题目"_s, [this] { on_SpeedButton38_clicked(); }},
-        {u"SpeedButton36"_s, u"重新考试"_s, [this] { on_SpeedButton36_clicked(); }}};
+        {u"SpeedButton36"_s, u"重新考试"_s, [this] { on_SpeedButton36_clicked(); }},
+        // The report of this exam on paper.
+        {u"ButtonPrintExamReport"_s, QString::fromUtf16(paper::printCaption), [this] { printReport(); }}};
     grid->addLayout(ui::buttonRow(box, buttons), row++, 0, 1, 2);
+    if (auto *print = box->findChild<QToolButton *>(u"ButtonPrintExamReport"_s))
+        print->setToolTip(u"打印本次考试的成绩报告: 成绩、各题型得分、用时分析、错题与解析"_s);
     QToolButton *back = ui::makeButton(u"ButtonBackToExamSettings"_s, u"返回考试设置"_s, box);
     connect(back, &QToolButton::clicked, this, [this] { m_right->setCurrentWidget(m_setupBox); });
-    // The report of this exam on paper.
-    QToolButton *print = ui::makeButton(u"ButtonPrintExamReport"_s, QString::fromUtf16(paper::printCaption), box);
-    print->setToolTip(u"打印本次考试的成绩报告: 成绩、各题型得分、用时分析、错题与解析"_s);
-    connect(print, &QToolButton::clicked, this, &ExamPanel::printReport);
-    auto *backRow = new QHBoxLayout;
-    backRow->addWidget(back);
-    backRow->addWidget(print);
-    backRow->addStretch(1);
-    grid->addLayout(backRow, row++, 0, 1, 2);
+    grid->addWidget(back, row++, 0, 1, 2, Qt::AlignLeft);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return box;
