@@ -1,5 +1,6 @@
 #include "paper/exam_report.h"
 
+#include "exam/exam_scoring.h"
 #include "exam/exam_timing.h"
 #include "platform/database.h"
 #include "store/answer_layer.h"
@@ -169,7 +170,7 @@ QString figuresTable(const ExamReport &r)
         {u"错误题数"_s, u"%1 题"_s.arg(r.figures.wrong)},
         {u"满分"_s, store::scoreText(r.figures.full) + u" 分"_s},
         {u"得分"_s, u"<b>%1 分</b>"_s.arg(store::scoreText(r.figures.score))},
-        {u"正确率"_s, percentText(r.figures.score, r.figures.full)},
+        {u"正确率"_s, exam::examAccuracyText(r.figures.score, r.figures.full)},
         {u"没把握"_s, u"蒙对 %1 题"_s.arg(r.lucky)},
     };
     QString html = u"<table class=\"grid\" width=\"100%\">"_s;

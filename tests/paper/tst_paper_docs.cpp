@@ -264,13 +264,14 @@ private slots:
     {
         test::FixtureBank bank;
         bank.fillChapter(u"1123"_s, test::paper(u"P1"_s), u"f"_s);
-        bank.db().exec(u"update ex_page_id set p_subject_name='下列哪一项是操作系统' where p_id='f1'"_s);
+        // Markup characters in a question print as they stand.
+        bank.db().exec(u"update ex_page_id set p_subject_name='下列哪一项是<b>操作系统</b> & 软件' where p_id='f1'"_s);
         const paper::MockPaper mock = paper::fixedMockPaper(bank.db(), u"P1"_s, 90);
         const QStringList pages = pdfPagesOf(paper::mockPaperDocument(mock, paper::AllParts));
         QCOMPARE(pages.size(), 3); // a short paper: one page a part
         // The question paper: its head, then the questions by type, no answers.
         QCOMPARE(test::firstOutOfOrder(pages[0], {u"计算机基础 · 试卷 P1"_s, u"共 4 题,满分 2.5 分"_s,
-                                                  u"考试时间 90 分钟"_s, u"一、单选题"_s, u"1. 下列哪一项是操作系统"_s,
+                                                  u"考试时间 90 分钟"_s, u"一、单选题"_s, u"1. 下列哪一项是<b>操作系统</b> & 软件"_s,
                                                   u"A. 选项A"_s, u"D. 选项D"_s, u"2. 题目 f2"_s, u"二、多选题"_s,
                                                   u"3. 题目 f3"_s, u"三、判断题"_s, u"4. 题目 f4"_s, u"A. 对"_s,
                                                   u"B. 错"_s}),
@@ -280,7 +281,7 @@ private slots:
         QCOMPARE(test::firstOutOfOrder(pages[1], {u"答题卡"_s, u"1. [A] [B] [C] [D]"_s, u"3. [A] [B] [C] [D]"_s,
                                                   u"4. [对] [错]"_s}),
                  -1);
-        QVERIFY(!pages[1].contains(u"下列哪一项是操作系统"_s));
+        QVERIFY(!pages[1].contains(u"下列哪一项是"_s));
         // The key: the answers at a glance, then each with its analysis.
         for (const QString &answer : {u"1. A"_s, u"2. A"_s, u"3. BD"_s, u"4. 错"_s})
             QVERIFY2(pages[2].contains(answer), qPrintable(answer));
