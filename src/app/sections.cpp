@@ -11,7 +11,6 @@
 #include "exam/exam_section.h"
 #include "online/online_section.h"
 #include "plan/plan_section.h"
-#include "plan/plan_section.h"
 #include "practice/practice_section.h"
 #include "records/records_section.h"
 #include "safety/safety_section.h"

@@ -3,8 +3,10 @@
 #include "platform/database.h"
 #include "practice/page_builder.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
 #include "store/notes.h"
 #include "store/page_ids.h"
+#include "store/problem_reports.h"
 
 #include <cmath>
 
@@ -41,6 +43,11 @@ int typeIndex(const QString &type)
 }
 } // namespace
 
+QString plannedQuestion(const QString &column)
+{
+    return store::drawableQuestion(column) + u" and "_s + store::countedCondition(column);
+}
+
 QList<MasteryRow> masteryGrid(const platform::Database &db, const QString &courseId)
 {
     // One pass over the course's questions, each looked up in the schedule
@@ -48,9 +55,10 @@ QList<MasteryRow> masteryGrid(const platform::Database &db, const QString &cours
     const platform::RowSet rows = db.query(
         u"select b.c_id, b.c_name, b.m_type, c.p_type, count(c.p_id), count(s.p_id),"
         " coalesce(sum(s.last_right), 0), max(s.last_day)"
-        " from cap_id b left join ex_page_id c on c.c_id=b.c_id"
-        " left join review_schedule s on s.p_id=c.p_id"
-        " where b.m_id=? group by b.c_id, c.p_type order by b.m_type, min(b.rowid)"_s,
+        " from cap_id b left join ex_page_id c on c.c_id=b.c_id"_s +
+            plannedQuestion(u"c.p_id"_s) +
+            u" left join review_schedule s on s.p_id=c.p_id where b.m_id=?"_s + store::drawableChapter(u"b.c_id"_s) +
+            u" group by b.c_id, c.p_type order by b.m_type, min(b.rowid)"_s,
         {courseId});
     QList<MasteryRow> grid;
     for (const QVariantList &row : rows.rows()) {
@@ -131,7 +139,8 @@ QStringList targetedQuestions(const platform::Database &db, const QString &chapt
                               int count)
 {
     QString statement = u"select c.p_id from ex_page_id c left join review_schedule s on s.p_id=c.p_id"
-                        " where c.c_id=?"_s;
+                        " where c.c_id=?"_s +
+                        plannedQuestion(u"c.p_id"_s);
     platform::Params params = {chapterId};
     if (!type.isEmpty()) {
         statement += u" and c.p_type=?"_s;
@@ -149,7 +158,8 @@ QStringList courseTargetedQuestions(const platform::Database &db, const QString 
     QStringList ids;
     const platform::RowSet rows = db.query(
         u"select c.p_id from cap_id b join ex_page_id c on c.c_id=b.c_id"
-        " left join review_schedule s on s.p_id=c.p_id where b.m_id=?"_s + targetOrder,
+        " left join review_schedule s on s.p_id=c.p_id where b.m_id=?"_s + plannedQuestion(u"c.p_id"_s) +
+            targetOrder,
         {courseId, qMax(0, count)});
     for (const QVariantList &row : rows.rows())
         ids.append(row[0].toString());
@@ -161,8 +171,8 @@ QStringList dueQuestions(const platform::Database &db, const QString &courseId, 
     QStringList ids;
     const platform::RowSet rows = db.query(
         u"select s.p_id from review_schedule s join ex_page_id c on c.p_id=s.p_id"
-        " join cap_id b on b.c_id=c.c_id where s.due_day<=? and b.m_id=?"
-        " order by s.due_day, c.rowid limit ?"_s,
+        " join cap_id b on b.c_id=c.c_id where s.due_day<=? and b.m_id=?"_s +
+            plannedQuestion(u"c.p_id"_s) + u" order by s.due_day, c.rowid limit ?"_s,
         {today, courseId, qMax(0, count)});
     for (const QVariantList &row : rows.rows())
         ids.append(row[0].toString());
@@ -172,7 +182,8 @@ QStringList dueQuestions(const platform::Database &db, const QString &courseId, 
 int dueCount(const platform::Database &db, const QString &courseId, qint64 today)
 {
     return db.scalar(u"select count(*) from review_schedule s join ex_page_id c on c.p_id=s.p_id"
-                     " join cap_id b on b.c_id=c.c_id where s.due_day<=? and b.m_id=?"_s,
+                     " join cap_id b on b.c_id=c.c_id where s.due_day<=? and b.m_id=?"_s +
+                         plannedQuestion(u"c.p_id"_s),
                      {today, courseId})
         .toInt();
 }
@@ -206,7 +217,7 @@ QList<WrongBookEntry> wrongBook(const platform::Database &db, const WrongBookSco
         " a.m_id, a.m_name, b.c_id, c.p_a, c.p_b, c.p_c, c.p_d, c.p_e, c.p_f, c.p_anwser, c.p_anwser_memo"
         " from review_schedule s join ex_page_id c on c.p_id=s.p_id join cap_id b on b.c_id=c.c_id"
         " join ma_id a on a.m_id=b.m_id where "_s +
-            where + u" order by "_s + sort + u", c.rowid"_s,
+            where + plannedQuestion(u"c.p_id"_s) + u" order by "_s + sort + u", c.rowid"_s,
         params);
     QList<WrongBookEntry> book;
     for (const QVariantList &row : rows.rows()) {

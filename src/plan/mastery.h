@@ -55,6 +55,12 @@ int cellLevel(const MasteryCell &cell);
 // The level in words, the same as the colour says ("未开始", "薄弱", ...).
 QString levelName(int level);
 
+// The questions the plan and its figures count, as a condition on the
+// question id column that follows a where or join clause (it begins with
+// " and"): those still in the bank's pages (not retired by an update) and
+// not left out of the learner's statistics by a problem report.
+QString plannedQuestion(const QString &column);
+
 // The questions of a targeted practice of a chapter and a type (empty type:
 // every type), at most count: those never answered first (in table order),
 // then those whose latest answer is wrong, then the rest (the longest

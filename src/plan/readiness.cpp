@@ -3,6 +3,8 @@
 #include "exam/exam_builder.h"
 #include "platform/database.h"
 #include "store/bank.h"
+#include "store/bank_update.h"
+#include "store/problem_reports.h"
 #include "store/page_records.h"
 
 #include <QHash>
@@ -24,12 +26,16 @@ double ExamBlueprint::fullMarks() const
 ExamBlueprint examBlueprint(const platform::Database &db, const QString &courseId)
 {
     // Per chapter or paper and type: its questions, their points and what
-    // the schedule says of them; one pass over the course's questions.
+    // the schedule says of them; one pass over the course's questions. A
+    // question the learner left out of his statistics still takes its place
+    // in the exam, answered as one he has not seen.
     const platform::RowSet rows = db.query(
         u"select b.c_id, b.m_type, c.p_type, count(c.p_id), sum(c.p_score), count(s.p_id),"
         " coalesce(sum(s.last_right), 0)"
-        " from cap_id b join ex_page_id c on c.c_id=b.c_id left join review_schedule s on s.p_id=c.p_id"
-        " where b.m_id=? group by b.c_id, b.m_type, c.p_type"_s,
+        " from cap_id b join ex_page_id c on c.c_id=b.c_id"
+        " left join review_schedule s on s.p_id=c.p_id and "_s +
+            store::countedCondition(u"c.p_id"_s) + u" where b.m_id=?"_s + store::drawableChapter(u"b.c_id"_s) +
+            store::drawableQuestion(u"c.p_id"_s) + u" group by b.c_id, b.m_type, c.p_type"_s,
         {courseId});
     struct Pool
     {

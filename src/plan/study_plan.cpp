@@ -2,6 +2,7 @@
 
 #include "plan/mastery.h"
 #include "platform/database.h"
+#include "store/bank_update.h"
 
 #include <cmath>
 
@@ -107,7 +108,8 @@ PlanInput planInput(const platform::Database &db, const QString &courseId, const
     in.mockMinutes = mockMinutes;
     const platform::RowSet counts = db.query(
         u"select count(c.p_id), count(s.p_id) from cap_id b join ex_page_id c on c.c_id=b.c_id"
-        " left join review_schedule s on s.p_id=c.p_id where b.m_id=?"_s,
+        " left join review_schedule s on s.p_id=c.p_id where b.m_id=?"_s +
+            store::drawableChapter(u"b.c_id"_s) + plannedQuestion(u"c.p_id"_s),
         {courseId});
     if (!counts.isEmpty()) {
         in.totalQuestions = counts.rows().first()[0].toInt();

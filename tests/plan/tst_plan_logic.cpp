@@ -9,6 +9,7 @@
 #include "store/bank.h"
 #include "store/notes.h"
 #include "store/page_records.h"
+#include "store/problem_reports.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
 
@@ -200,6 +201,43 @@ private slots:
             if (e.questionId == u"s1"_s)
                 QCOMPARE(e.courseName, u"英语"_s);
         }
+    }
+
+    // A question an update retired is gone from every figure; one the
+    // learner left out of his statistics by a problem report too, but in
+    // the readiness estimate it still takes its place in the exam, as a
+    // question not seen.
+    void retiredAndLeftOutQuestionsStayOutOfThePlan()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"1111"_s);
+        bank.fillChapter(u"1"_s, {u"C2"_s, u"旧章节"_s, u"1"_s}, u"r"_s);
+        answerPage(bank, u"20260310100000"_s, {u"q1"_s, u"q2"_s, u"q3"_s, u"r1"_s}, u"WWWW"_s, QDate(2026, 3, 10));
+        store::addReport(bank.db(), {u"q2"_s, u"答案有误"_s, {}, {}, true}, QDateTime(today, QTime(8, 0)));
+        store::addReport(bank.db(), {u"q4"_s, u"错别字"_s, {}, {}, false}, QDateTime(today, QTime(8, 0)));
+        bank.db().exec(u"insert into bank_retired (kind, id, retired_at) values ('q', 'q3', '20260311000000'),"
+                       " ('q', 'r1', '20260311000000'), ('c', 'C2', '20260311000000')"_s);
+
+        const QList<MasteryRow> grid = masteryGrid(bank.db(), u"M1"_s);
+        QCOMPARE(grid.size(), 1);
+        QCOMPARE(grid[0].all.total, 2); // q1 and q4
+        QCOMPARE(grid[0].all.seen, 1);
+        const qint64 day = today.toJulianDay();
+        QCOMPARE(dueQuestions(bank.db(), u"M1"_s, day, 10), QStringList{u"q1"_s});
+        QCOMPARE(dueCount(bank.db(), u"M1"_s, day), 1);
+        QCOMPARE(targetedQuestions(bank.db(), u"C1"_s, QString(), 10), (QStringList{u"q4"_s, u"q1"_s}));
+        QCOMPARE(courseTargetedQuestions(bank.db(), u"M1"_s, 10), (QStringList{u"q4"_s, u"q1"_s}));
+        const QList<WrongBookEntry> book = wrongBook(bank.db(), u"M1"_s, WrongBookOrder::MostMissed);
+        QCOMPARE(book.size(), 1);
+        QCOMPARE(book[0].questionId, u"q1"_s);
+        const PlanInput in = planInput(bank.db(), u"M1"_s, today, 90);
+        QCOMPARE(in.totalQuestions, 2);
+        QCOMPARE(in.seen, 1);
+
+        const ExamBlueprint blueprint = examBlueprint(bank.db(), u"M1"_s);
+        QCOMPARE(blueprint.types[0].overall.questions, 3); // q1, q2, q4
+        QCOMPARE(blueprint.types[0].overall.seen, 1);
+        QCOMPARE(blueprint.types[0].count, 3);
     }
 
     void aListPageHoldsTheQuestionsInTheOrderGiven()

@@ -44,15 +44,15 @@ void missed(const test::FixtureBank &bank, const QString &pageId, const QString 
 }
 
 // Two courses: 计算机基础 with 第一章 (q1 single, q2 true/false) and 第二章
-// (r1 single), 英语 with 语法 (s1). Missed in another order than the bank's;
-// q1 carries a note.
+// (r1 single), 英语 with 语法 (s1, its text with markup characters). Missed
+// in another order than the bank's; q1 carries a note.
 void fillBook(const test::FixtureBank &bank)
 {
     bank.fillChapter(u"13"_s);
     bank.fillChapter(u"1"_s, {u"C2"_s, u"第二章"_s, u"1"_s}, u"r"_s);
     bank.addCourse(u"M2"_s, u"英语"_s);
     bank.addChapter(u"D1"_s, u"语法"_s, u"M2"_s);
-    bank.addQuestion(u"D1"_s, u"s1"_s, store::type::single, u"A"_s, 0.5, u"时态选择"_s);
+    bank.addQuestion(u"D1"_s, u"s1"_s, store::type::single, u"A"_s, 0.5, u"时态 <i>选择</i> & 比较"_s);
     missed(bank, u"20260301100000"_s, u"s1"_s, u"B"_s, QDate(2026, 3, 1));
     missed(bank, u"20260302100000"_s, u"r1"_s, u"C"_s, QDate(2026, 3, 2));
     missed(bank, u"20260303100000"_s, u"q2"_s, u"A"_s, QDate(2026, 3, 3));
@@ -65,7 +65,7 @@ const QString q1 = u"1.【单选题】题目q1A.选项AB.选项BC.选项CD.选�
                    "我的笔记:别把“运算器”和“控制器”弄混出错2次·2026-03-05,2026-03-04"_s;
 const QString q2 = u"【判断题】题目q2A.对B.错我的答案:对正确答案:错解析:解析q2出错1次·2026-03-03"_s;
 const QString r1 = u"【单选题】题目r1A.选项AB.选项BC.选项CD.选项D我的答案:C正确答案:A"_s;
-const QString s1 = u"【单选题】时态选择"_s;
+const QString s1 = u"【单选题】时态<i>选择</i>&比较"_s; // plain text, as the windows show it
 
 } // namespace
 
