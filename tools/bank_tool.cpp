@@ -24,7 +24,9 @@
 //   corvasse-bank pdf KIND [ARG...] --bank BANK --out FILE.pdf [--course NAME] [--chapter NAME]
 //       a document on paper as PDF (tools/pdf_command.h lists the kinds):
 //       wrong-answers, the wrong-answer book of a chapter, a course or the
-//       whole bank
+//       whole bank; exam [PAGE], the report of an exam; progress, the
+//       progress report; paper [NUMBER] [PARTS], a mock paper to print
+//       (tools/pdf_docs.h)
 //   corvasse-bank has-records FILE
 //       exit status 0 when the bank holds a record of the learner (a
 //       test_page or page_total row), 1 when it holds none, 2 when it cannot
@@ -51,7 +53,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTextStream>
@@ -505,16 +507,16 @@ int run(const QStringList &args)
 
 int main(int argc, char *argv[])
 {
-    // Documents on paper lay out text, which takes the toolkit's GUI
-    // application (without a screen unless one is asked for); every other
-    // command does with the core.
+    // Documents on paper lay out text and draw the learning curve, which
+    // take the toolkit's widget application (without a screen unless one is
+    // asked for); every other command does with the core.
     // (The command may follow options: any "pdf" argument asks for it.)
     bool paper = false;
     for (int i = 1; i < argc; ++i)
         paper = paper || std::strcmp(argv[i], "pdf") == 0;
     if (paper && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::unique_ptr<QCoreApplication> app(paper ? new QGuiApplication(argc, argv) : new QCoreApplication(argc, argv));
+    std::unique_ptr<QCoreApplication> app(paper ? new QApplication(argc, argv) : new QCoreApplication(argc, argv));
     try {
         return run(QCoreApplication::arguments());
     } catch (const NotABank &error) {

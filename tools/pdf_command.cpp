@@ -1,4 +1,5 @@
 #include "pdf_command.h"
+#include "pdf_docs.h"
 
 #include "paper/wrong_book_paper.h"
 #include "plan/mastery.h"
@@ -39,9 +40,9 @@ QString onlyOne(const platform::RowSet &rows, const QString &what, const QString
 
 const QList<PdfKind> &pdfKinds()
 {
-    static const QList<PdfKind> kinds = {
+    static const QList<PdfKind> kinds = QList<PdfKind>{
         {u"wrong-answers", wrongAnswers},
-    };
+    } + documentKinds();
     return kinds;
 }
 

@@ -41,16 +41,19 @@ ExamPage writePage(const platform::Database &db, const QDateTime &now,
 
 } // namespace
 
+QList<QVariantList> fixedPaperQuestions(const platform::Database &db, const QString &paperId)
+{
+    return db
+        .query(u"select p_id, p_score from ex_page_id where c_id=?"_s + store::drawableQuestion(u"p_id"_s) +
+                   u" order by p_type, rowid"_s,
+               {paperId})
+        .rows();
+}
+
 ExamPage buildFixedExam(const platform::Database &db, const QString &paperId, const QDateTime &now)
 {
     ExamPage page;
-    db.transaction([&] {
-        const platform::RowSet questions = db.query(
-            u"select p_id, p_score from ex_page_id where c_id=?"_s + store::drawableQuestion(u"p_id"_s) +
-                u" order by p_type, rowid"_s,
-            {paperId});
-        page = writePage(db, now, questions.rows());
-    });
+    db.transaction([&] { page = writePage(db, now, fixedPaperQuestions(db, paperId)); });
     return page;
 }
 
@@ -179,57 +182,63 @@ QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGene
     return order;
 }
 
-ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,
-                         int drawNumber)
+QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &courseId, int drawNumber)
 {
     const DrawMode mode = drawModeOf(drawNumber);
     QRandomGenerator random(static_cast<quint32>(drawNumber));
-    ExamPage page;
-    db.transaction([&] {
-        QList<QVariantList> chosen;
-        for (int t = 0; t < 3; ++t) {
-            QList<PoolQuestion> pool;
-            if (mode == DrawMode::Uniform) {
-                const platform::RowSet rows = db.query(
-                    u"select p_id, p_score, c_id from ex_page_id where c_id in(select c_id from cap_id"
-                    " where m_type='2' and m_id=?) and p_type=?"_s + store::drawableQuestion(u"p_id"_s) +
-                        u" order by rowid"_s,
-                    {courseId, QString::number(t + 1)});
-                for (const QVariantList &row : rows.rows())
-                    pool.append({row[0], row[1], row[2].toString()});
-            } else {
-                // What the learner's answers say of each question, read from
-                // the index of the answered rows (no answer row itself is
-                // read), one look a question: whether it was ever answered,
-                // or its answers and right answers as one number.
-                const QString history =
-                    mode == DrawMode::UnseenFirst
-                        ? u"exists(select 1 from test_page d where d.p_id=c.p_id and d.p_do_yn=1)"_s
-                        : u"(select count(*) * %1 + total(d.p_real_yn) from test_page d"
-                          " where d.p_id=c.p_id and d.p_do_yn=1)"_s.arg(answerScale);
-                const platform::RowSet rows = db.query(
-                    u"select c.p_id, c.p_score, c.c_id, "_s + history +
-                        u" from ex_page_id c where c.c_id in(select c_id from cap_id"
-                        " where m_type='2' and m_id=?) and c.p_type=?"_s + store::drawableQuestion(u"c.p_id"_s) +
-                        u" order by c.rowid"_s,
-                    {courseId, QString::number(t + 1)});
-                for (const QVariantList &row : rows.rows()) {
-                    const qint64 v = qint64(row[3].toDouble());
-                    if (mode == DrawMode::UnseenFirst)
-                        pool.append({row[0], row[1], row[2].toString(), int(v), 0});
-                    else
-                        pool.append({row[0], row[1], row[2].toString(), int(v / answerScale), int(v % answerScale)});
-                }
-            }
-            const int n = qMin(int(pool.size()), randomLimits[size_t(t)]);
-            const QList<int> order = drawOrder(pool, mode, random);
-            // The questions taken, themselves in random order.
-            const QList<int> shuffled = store::drawShuffleOrder(n, random);
-            for (int i = 0; i < n; ++i) {
-                const PoolQuestion &q = pool[order[shuffled[i] - 1]];
-                chosen.append({q.id, q.points});
+    QList<QVariantList> chosen;
+    for (int t = 0; t < 3; ++t) {
+        QList<PoolQuestion> pool;
+        if (mode == DrawMode::Uniform) {
+            const platform::RowSet rows = db.query(
+                u"select p_id, p_score, c_id from ex_page_id where c_id in(select c_id from cap_id"
+                " where m_type='2' and m_id=?) and p_type=?"_s + store::drawableQuestion(u"p_id"_s) +
+                    u" order by rowid"_s,
+                {courseId, QString::number(t + 1)});
+            for (const QVariantList &row : rows.rows())
+                pool.append({row[0], row[1], row[2].toString()});
+        } else {
+            // What the learner's answers say of each question, read from
+            // the index of the answered rows (no answer row itself is
+            // read), one look a question: whether it was ever answered,
+            // or its answers and right answers as one number.
+            const QString history =
+                mode == DrawMode::UnseenFirst
+                    ? u"exists(select 1 from test_page d where d.p_id=c.p_id and d.p_do_yn=1)"_s
+                    : u"(select count(*) * %1 + total(d.p_real_yn) from test_page d"
+                      " where d.p_id=c.p_id and d.p_do_yn=1)"_s.arg(answerScale);
+            const platform::RowSet rows = db.query(
+                u"select c.p_id, c.p_score, c.c_id, "_s + history +
+                    u" from ex_page_id c where c.c_id in(select c_id from cap_id"
+                    " where m_type='2' and m_id=?) and c.p_type=?"_s + store::drawableQuestion(u"c.p_id"_s) +
+                    u" order by c.rowid"_s,
+                {courseId, QString::number(t + 1)});
+            for (const QVariantList &row : rows.rows()) {
+                const qint64 v = qint64(row[3].toDouble());
+                if (mode == DrawMode::UnseenFirst)
+                    pool.append({row[0], row[1], row[2].toString(), int(v), 0});
+                else
+                    pool.append({row[0], row[1], row[2].toString(), int(v / answerScale), int(v % answerScale)});
             }
         }
+        const int n = qMin(int(pool.size()), randomLimits[size_t(t)]);
+        const QList<int> order = drawOrder(pool, mode, random);
+        // The questions taken, themselves in random order.
+        const QList<int> shuffled = store::drawShuffleOrder(n, random);
+        for (int i = 0; i < n; ++i) {
+            const PoolQuestion &q = pool[order[shuffled[i] - 1]];
+            chosen.append({q.id, q.points});
+        }
+    }
+    return chosen;
+}
+
+ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,
+                         int drawNumber)
+{
+    ExamPage page;
+    db.transaction([&] {
+        const QList<QVariantList> chosen = drawnQuestions(db, courseId, drawNumber);
         if (!chosen.isEmpty())
             page = writePage(db, now, chosen);
     });

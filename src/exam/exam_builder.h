@@ -33,6 +33,9 @@ struct ExamPage
 // A fixed-paper exam: every question of the paper, grouped by type, within a
 // type in table order. One transaction; the page gets an id of its own.
 ExamPage buildFixedExam(const platform::Database &db, const QString &paperId, const QDateTime &now);
+// The questions such an exam takes, as (p_id, p_score) rows in its order;
+// nothing is written (a printed paper reads them too).
+QList<QVariantList> fixedPaperQuestions(const platform::Database &db, const QString &paperId);
 
 // A random exam over every exam paper of a course: for each type a uniformly
 // random sample of at most its limit, each question once, in random order;
@@ -70,6 +73,10 @@ QString drawNumberText(int number);
 // buildRandomExam makes it.
 ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,
                          int drawNumber);
+// The questions that draw takes, as (p_id, p_score) rows in the page's
+// order, without writing a page: the same number gives the same questions
+// as long as the pools and (for the ways that read them) the answers stay.
+QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &courseId, int drawNumber);
 
 // One question of a pool with what the learner's answers say of it.
 struct PoolQuestion

@@ -6,6 +6,9 @@
 #include "exam/exam_timing.h"
 #include "exam/resume_dialog.h"
 #include "exam/tex_page.h"
+#include "paper/exam_report.h"
+#include "paper/mock_paper.h"
+#include "paper/print_preview.h"
 #include "platform/clock.h"
 #include "platform/database.h"
 #include "platform/message_box.h"
@@ -118,6 +121,10 @@ QWidget *ExamPanel::buildPaperBox()
     random->setMinimumHeight(38);
     connect(random, &QToolButton::clicked, this, &ExamPanel::on_SpeedButton33_clicked);
     layout->addWidget(random);
+    QToolButton *printRandom = ui::makeButton(u"ButtonPrintRandomPaper"_s, u"打印随机试卷"_s, box);
+    printRandom->setToolTip(u"按抽题方式(或输入的试卷编号)抽一份随机试卷打印出来,不开始考试"_s);
+    connect(printRandom, &QToolButton::clicked, this, &ExamPanel::printRandomPaper);
+    layout->addWidget(printRandom);
     return box;
 }
 
@@ -208,7 +215,17 @@ QWidget *ExamPanel::buildSetupBox()
     m_start = ui::makeButton(u"SpeedButton32"_s, u"开始考试"_s, box);
     m_start->setEnabled(false);
     connect(m_start, &QToolButton::clicked, this, &ExamPanel::on_SpeedButton32_clicked);
-    grid->addWidget(m_start, row++, 0, 1, 4, Qt::AlignLeft);
+    // The paper chosen on paper: questions, answer sheet and key.
+    m_printPaper = ui::makeButton(u"ButtonPrintPaper"_s, QString::fromUtf16(paper::printCaption), box);
+    m_printPaper->setToolTip(u"打印当前试卷: 试题、答题卡和单独的答案与解析"_s);
+    m_printPaper->setEnabled(false);
+    m_printPaper->setMinimumHeight(m_start->sizeHint().height());
+    connect(m_printPaper, &QToolButton::clicked, this, &ExamPanel::printPaper);
+    auto *startRow = new QHBoxLayout;
+    startRow->addWidget(m_start);
+    startRow->addWidget(m_printPaper);
+    startRow->addStretch(1);
+    grid->addLayout(startRow, row++, 0, 1, 4);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(3, 1);
     return box;
@@ -256,8 +273,12 @@ QWidget *ExamPanel::buildResultsBox()
         {u"SpeedButton35"_s, u"查看对题"_s, [this] { on_SpeedButton35_clicked(); }},
         {u"SpeedButton34"_s, u"查看错题"_s, [this] { on_SpeedButton34_clicked(); }},
         {u"SpeedButton38"_s, u"未做题目"_s, [this] { on_SpeedButton38_clicked(); }},
-        {u"SpeedButton36"_s, u"重新考试"_s, [this] { on_SpeedButton36_clicked(); }}};
+        {u"SpeedButton36"_s, u"重新考试"_s, [this] { on_SpeedButton36_clicked(); }},
+        // The report of this exam on paper.
+        {u"ButtonPrintExamReport"_s, QString::fromUtf16(paper::printCaption), [this] { printReport(); }}};
     grid->addLayout(ui::buttonRow(box, buttons), row++, 0, 1, 2);
+    if (auto *print = box->findChild<QToolButton *>(u"ButtonPrintExamReport"_s))
+        print->setToolTip(u"打印本次考试的成绩报告: 成绩、各题型得分、用时分析、错题与解析"_s);
     QToolButton *back = ui::makeButton(u"ButtonBackToExamSettings"_s, u"返回考试设置"_s, box);
     connect(back, &QToolButton::clicked, this, [this] { m_right->setCurrentWidget(m_setupBox); });
     grid->addWidget(back, row++, 0, 1, 2, Qt::AlignLeft);
@@ -279,6 +300,7 @@ void ExamPanel::open()
     const double factor = shell::extraTimeFactor(m_ctx.settings.extra_time).value_or(1.0);
     m_extraTime->setCurrentIndex(factor == 1.5 ? 2 : factor == 1.25 ? 1 : 0);
     m_start->setEnabled(false);
+    m_printPaper->setEnabled(false);
     m_right->setCurrentWidget(m_setupBox);
     m_shell.guard([this] {
         const QList<store::Course> courses = store::loadCourses(*m_ctx.db);
@@ -371,6 +393,7 @@ void ExamPanel::on_ComboBox2_activated(int index)
         clearPaperButtons();
         // 开始考试 waits for a paper of this course.
         m_start->setEnabled(false);
+        m_printPaper->setEnabled(false);
         m_paperId.clear();
         if (papers.isEmpty()) {
             m_paperName->clear();
@@ -415,6 +438,7 @@ void ExamPanel::paperClicked(const QString &paperId)
                                                        : QString::number(perType[t]) + u"  题,每题"_s +
                                                              scoreTexts[t]);
         m_start->setEnabled(counts.total > 0);
+        m_printPaper->setEnabled(counts.total > 0);
         m_right->setCurrentWidget(m_setupBox);
     });
 }
@@ -632,6 +656,87 @@ void ExamPanel::openReview(ExamReview review)
         opening.choiceEnabled = plan.choiceEnabled;
         openWindow(opening);
     });
+}
+
+paper::PaperDocument ExamPanel::reportDocument()
+{
+    paper::PaperDocument doc;
+    if (m_resultPage.isEmpty())
+        return doc;
+    m_shell.guard([&] {
+        const paper::ExamReport report = paper::examReport(*m_ctx.db, m_resultPage);
+        if (report.found)
+            doc = paper::examReportDocument(report, m_ctx.services.clock->now().date());
+    });
+    return doc;
+}
+
+paper::PaperDocument ExamPanel::paperDocument()
+{
+    paper::PaperDocument doc;
+    if (m_paperId.isEmpty())
+        return doc;
+    m_shell.guard([&] {
+        const int minutes = examMinutes(m_minutes->text()).value_or(0);
+        const paper::MockPaper paper = paper::fixedMockPaper(*m_ctx.db, m_paperId, minutes);
+        if (!paper.questions.isEmpty())
+            doc = paper::mockPaperDocument(paper, paper::AllParts);
+    });
+    return doc;
+}
+
+paper::PaperDocument ExamPanel::randomPaperDocument()
+{
+    paper::PaperDocument doc;
+    std::optional<int> number;
+    if (!m_drawNumber->text().trimmed().isEmpty()) {
+        number = parseDrawNumber(m_drawNumber->text());
+        if (!number) {
+            m_ctx.services.messages->showError(QString::fromUtf16(badDrawNumberText));
+            m_drawNumber->setFocus();
+            m_drawNumber->selectAll();
+            return doc;
+        }
+    }
+    m_shell.guard([&] {
+        if (!number) {
+            QRandomGenerator random(quint32(m_ctx.services.clock->now().toMSecsSinceEpoch()));
+            number = newDrawNumber(DrawMode(m_drawMode->currentIndex()), random);
+        }
+        const paper::MockPaper paper =
+            paper::randomMockPaper(*m_ctx.db, m_ctx.state.course_ids.value(m_courses->currentIndex()), *number,
+                                   examMinutes(m_ctx.settings.e_time_total).value_or(0));
+        if (paper.questions.isEmpty()) {
+            m_ctx.services.messages->inform(QString::fromUtf16(noRandomQuestionsText), u"信息提醒"_s);
+            return;
+        }
+        // The number stays in its field, so that 随机考试 sits this very paper.
+        m_drawMode->setCurrentIndex(int(drawModeOf(*number)));
+        m_drawNumber->setText(QString::number(*number));
+        doc = paper::mockPaperDocument(paper, paper::AllParts);
+    });
+    return doc;
+}
+
+void ExamPanel::printReport()
+{
+    const paper::PaperDocument doc = reportDocument();
+    if (!doc.bodyHtml.isEmpty())
+        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
+}
+
+void ExamPanel::printPaper()
+{
+    const paper::PaperDocument doc = paperDocument();
+    if (!doc.bodyHtml.isEmpty())
+        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
+}
+
+void ExamPanel::printRandomPaper()
+{
+    const paper::PaperDocument doc = randomPaperDocument();
+    if (!doc.bodyHtml.isEmpty())
+        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
 }
 
 int ExamPanel::withExtraTime(int minutes) const

@@ -2,6 +2,7 @@
 
 #include "exam/exam_review.h"
 #include "exam/exam_scoring.h"
+#include "paper/paper_document.h"
 #include "shell/section.h"
 
 #include <QPointer>
@@ -62,6 +63,18 @@ public slots:
     void on_SpeedButton34_clicked(); // 查看错题
     void on_SpeedButton38_clicked(); // 未做题目
     void on_SpeedButton36_clicked(); // 重新考试
+    void printReport();      // 打印 of the results box: the exam report
+    void printPaper();       // 打印 of the settings: the paper chosen, on paper
+    void printRandomPaper(); // 打印随机试卷: a random exam's draw, on paper
+
+public:
+    // What those print: the report of the page the results box shows, the
+    // paper chosen, a draw of the course chosen (the number typed, or a new
+    // one of the way chosen, which the number field then shows). Empty
+    // documents (no body) when there is nothing to print.
+    paper::PaperDocument reportDocument();
+    paper::PaperDocument paperDocument();
+    paper::PaperDocument randomPaperDocument();
 
 private:
     QWidget *buildPaperBox();
@@ -95,6 +108,7 @@ private:
     QSpinBox *m_fontSize = nullptr;    // Edit10 with UpDown10
     QLabel *m_preview = nullptr;       // Label108
     QToolButton *m_start = nullptr;    // SpeedButton32
+    QToolButton *m_printPaper = nullptr; // 打印 the paper chosen
     QComboBox *m_extraTime = nullptr;  // 延长时间: 1, 1.25 or 1.5 times the minutes
     QComboBox *m_drawMode = nullptr;   // 抽题方式 of 随机考试
     QLineEdit *m_drawNumber = nullptr; // 试卷编号 to draw again

@@ -18,6 +18,11 @@ public:
     {
         return new LearningCurve(parent, titleFont);
     }
+    QImage curvePicture(const QList<QPointF> &points, double passLine, const QSize &size,
+                        const QFont &titleFont) override
+    {
+        return LearningCurve::picture(points, passLine, size, titleFont);
+    }
 };
 
 } // namespace corvasse::records

@@ -57,4 +57,15 @@ Curve *makeCurve(QWidget *parent)
     }
 }
 
+QImage curvePicture(const QList<QPointF> &points, double passLine, const QSize &size)
+{
+    try {
+        return platform::loadModule<CurveMaker>(u"corvasse-charts"_s, u"图表组件无法载入,不能绘制学习曲线。"_s)
+            ->curvePicture(points, passLine, size, ui::sansFont(11));
+    } catch (const platform::Error &error) {
+        platform::logError(error.message() + u'\n' + error.detail());
+        return {};
+    }
+}
+
 } // namespace corvasse::records

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QPointF>
+#include <QSize>
 #include <QtPlugin>
 
 class QFont;
@@ -55,11 +57,16 @@ public:
     virtual ~CurveMaker() = default;
     // A curve whose view is a child of parent, its axis titles in titleFont.
     virtual Curve *makeCurve(QWidget *parent, const QFont &titleFont) = 0;
+    // The curve of these points as a picture of size (in points; drawn at
+    // twice that many pixels, for paper), flat, with the pass line at
+    // passLine per cent (negative: none), on white.
+    virtual QImage curvePicture(const QList<QPointF> &points, double passLine, const QSize &size,
+                                const QFont &titleFont) = 0;
 };
 
 } // namespace corvasse::records
 
-#define CORVASSE_RECORDS_CURVE_MAKER_IID "org.corvasse.records.CurveMaker/2"
+#define CORVASSE_RECORDS_CURVE_MAKER_IID "org.corvasse.records.CurveMaker/3"
 Q_DECLARE_INTERFACE(corvasse::records::CurveMaker, CORVASSE_RECORDS_CURVE_MAKER_IID)
 
 namespace corvasse::records {
@@ -67,5 +74,10 @@ namespace corvasse::records {
 // A curve from the charts module, loaded on the first call. When the
 // module cannot be loaded, the curve's place says so (and the log why).
 Curve *makeCurve(QWidget *parent);
+
+// The curve as a picture for paper (CurveMaker::curvePicture), from the
+// charts module; a null picture when the module cannot be loaded (the log
+// says why).
+QImage curvePicture(const QList<QPointF> &points, double passLine, const QSize &size = QSize(640, 300));
 
 } // namespace corvasse::records

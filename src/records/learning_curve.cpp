@@ -2,7 +2,9 @@
 
 #include "ui/palette.h"
 
+#include <QCoreApplication>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
@@ -301,6 +303,28 @@ bool LearningCurve::isThreeD() const
 int LearningCurve::depth() const
 {
     return isThreeD() ? ribbonDepth : 0;
+}
+
+QImage LearningCurve::picture(const QList<QPointF> &points, double passLine, const QSize &size,
+                              const QFont &titleFont)
+{
+    LearningCurve view(nullptr, titleFont);
+    view.setThreeD(false);
+    view.chart()->setBackgroundBrush(QColor(Qt::white));
+    // The chart laid out at the picture's size, as the view's resize does.
+    view.chart()->resize(QSizeF(size));
+    view.setSceneRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    view.setPoints(points);
+    view.setPassLine(passLine);
+    view.chart()->layout()->activate();
+    QCoreApplication::sendPostedEvents(view.scene());
+    QImage image(size * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view.scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
 }
 
 void LearningCurve::setBackImage(const QPixmap &picture)

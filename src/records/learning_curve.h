@@ -40,6 +40,11 @@ public:
     QValueAxis *axisX() const { return m_axisX; } // the point numbers, "次数"
     QValueAxis *axisY() const { return m_axisY; } // the accuracy, "正确率%"
 
+    // The curve of points drawn flat on white into a picture of size (in
+    // points, at twice the pixels), for paper.
+    static QImage picture(const QList<QPointF> &points, double passLine, const QSize &size,
+                          const QFont &titleFont);
+
 private:
     void showPoints();
     void plotAreaChanged();

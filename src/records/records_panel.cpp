@@ -6,6 +6,9 @@
 #include "records/history.h"
 #include "records/history_model.h"
 #include "records/curve.h"
+#include "paper/print_preview.h"
+#include "paper/progress_report.h"
+#include "platform/clock.h"
 #include "shell/app_context.h"
 #include "shell/file_choice.h"
 #include "store/answer_layer.h"
@@ -154,6 +157,8 @@ QWidget *RecordsPanel::buildSideBox()
          &RecordsPanel::m_exportHistoryButton, &RecordsPanel::exportHistory},
         {u"SpeedButton_distractors", u"易错选项", u"不止一次错选过的选项和它们的题目",
          &RecordsPanel::m_distractorsButton, &RecordsPanel::showDistractors},
+        {u"SpeedButton_print", paper::printCaption, u"打印学习进度报告: 学习曲线、各课程的掌握情况和考试准备",
+         &RecordsPanel::m_printButton, &RecordsPanel::printProgress},
     };
     int top = 20;
     for (const auto &b : buttons) {
@@ -391,6 +396,25 @@ void RecordsPanel::showDistractors()
         DistractorsWindow window(repeatedDistractors(*m_ctx.db), m_shell.mainWindow());
         m_ctx.services.messages->exec(window);
     });
+}
+
+paper::PaperDocument RecordsPanel::progressDocument()
+{
+    paper::PaperDocument doc;
+    m_shell.guard([&] {
+        const paper::ProgressReport report =
+            paper::progressReport(*m_ctx.db, m_ctx.services.clock->now().date());
+        const QImage picture = report.curve.isEmpty() ? QImage() : curvePicture(report.curve, report.passPercent);
+        doc = paper::progressReportDocument(report, picture);
+    });
+    return doc;
+}
+
+void RecordsPanel::printProgress()
+{
+    const paper::PaperDocument doc = progressDocument();
+    if (!doc.bodyHtml.isEmpty())
+        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
 }
 
 } // namespace corvasse::records

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paper/paper_document.h"
+
 #include <QWidget>
 
 class QCheckBox;
@@ -54,6 +56,12 @@ public slots:
     void exportWrongAnswers(); // 导出错题本
     void exportHistory();      // 导出历史记录
     void showDistractors();    // 易错选项
+    void printProgress();      // 打印: the progress report
+
+public:
+    // What 打印 prints: the progress report of every course, its curve drawn
+    // by the charts module.
+    paper::PaperDocument progressDocument();
 
 private:
     QWidget *buildSideBox();
@@ -78,6 +86,7 @@ private:
     QToolButton *m_wrongBookButton = nullptr;
     QToolButton *m_exportHistoryButton = nullptr;
     QToolButton *m_distractorsButton = nullptr;
+    QToolButton *m_printButton = nullptr;
     QStackedLayout *m_stack = nullptr;
     QGroupBox *m_curveBox = nullptr;     // GroupBox8
     QGroupBox *m_historyBox = nullptr;   // GroupBox9

@@ -114,9 +114,8 @@ Difference difference(const QImage &a, const QImage &b)
 }
 
 // How much of the chart is the line's red, in pixels.
-int redPixels(QWidget *chart)
+int redPixels(const QImage &image)
 {
-    const QImage image = chart->grab().toImage();
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -126,6 +125,11 @@ int redPixels(QWidget *chart)
         }
     }
     return count;
+}
+
+int redPixels(QWidget *chart)
+{
+    return redPixels(chart->grab().toImage());
 }
 
 } // namespace
@@ -329,6 +333,14 @@ private slots:
         QCOMPARE(two.curve()->pointCount(), 2);
         QVERIFY(!two.line()->pointsVisible());
         QVERIFY(redPixels(two.curve()->view()) > 100);
+    }
+
+    void curveAsAPictureForPaper()
+    {
+        // Drawn by the charts module at twice the pixels, the line in it.
+        const QImage picture = records::curvePicture({{1, 80}, {2, 40}, {3, 65}}, 60, QSize(400, 200));
+        QCOMPARE(picture.size(), QSize(800, 400));
+        QVERIFY(redPixels(picture) > 200);
     }
 
     void longCurveIsDrawnFromAFewPointsAPixel()

@@ -168,6 +168,20 @@ void save(QWidget *widget, const QString &out, const QString &name)
     settle();
     widget->grab().save(QDir(out).filePath(name + u".png"_s));
 }
+
+// The print preview that 打印 of button opened in window, as the learner
+// first sees it, then closed.
+void savePreview(QWidget &window, const QString &button, const QString &out, const QString &name)
+{
+    window.findChild<QToolButton *>(button)->click();
+    if (auto *preview = window.findChild<QDialog *>(u"printPreview"_s)) {
+        QApplication::processEvents();
+        save(preview, out, name);
+        preview->close();
+        preview->deleteLater();
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -245,6 +259,7 @@ int main(int argc, char *argv[])
     window.findChild<QToolButton *>(u"SpeedButton19"_s)->click();
     window.findChild<QTableView *>(u"DBGrid1"_s)->selectRow(3);
     save(&window, out, u"Panel8-grid"_s);
+    savePreview(window, u"SpeedButton_print"_s, out, u"Panel8-progress-print"_s);
     messages.shot = u"distractors-window"_s;
     window.findChild<QToolButton *>(u"SpeedButton_distractors"_s)->click();
     // The study plan: the mastery grid, the wrong-answer book, the exam tab
@@ -395,6 +410,7 @@ int main(int argc, char *argv[])
     window.findChild<QToolButton *>(u"SpeedButton4"_s)->click();
     window.findChild<QToolButton *>(u"tE0101"_s)->click();
     save(&window, out, u"Panel9-paper"_s);
+    savePreview(window, u"ButtonPrintPaper"_s, out, u"Panel9-paper-print"_s);
     window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
     auto *examWindow = window.findChild<exam::Tex_page *>();
     if (maximised)
@@ -442,6 +458,7 @@ int main(int argc, char *argv[])
     messages.shot = u"exam-submit-list"_s;
     examClick(u"Button1"_s);
     save(&window, out, u"Panel9-results"_s);
+    savePreview(window, u"ButtonPrintExamReport"_s, out, u"Panel9-results-print"_s);
 
     // An exam whose window ends without 交卷 or 取消, as a crash ends it,
     // is offered again when the exam panel opens.
