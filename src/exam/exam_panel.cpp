@@ -722,21 +722,21 @@ void ExamPanel::printReport()
 {
     const paper::PaperDocument doc = reportDocument();
     if (!doc.bodyHtml.isEmpty())
-        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
+        m_shell.guard([&] { paper::showPrintPreview(this, doc, *m_ctx.services.messages); });
 }
 
 void ExamPanel::printPaper()
 {
     const paper::PaperDocument doc = paperDocument();
     if (!doc.bodyHtml.isEmpty())
-        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
+        m_shell.guard([&] { paper::showPrintPreview(this, doc, *m_ctx.services.messages); });
 }
 
 void ExamPanel::printRandomPaper()
 {
     const paper::PaperDocument doc = randomPaperDocument();
     if (!doc.bodyHtml.isEmpty())
-        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
+        m_shell.guard([&] { paper::showPrintPreview(this, doc, *m_ctx.services.messages); });
 }
 
 int ExamPanel::withExtraTime(int minutes) const

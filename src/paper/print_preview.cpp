@@ -2,6 +2,7 @@
 
 #include "paper/preview_maker.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/module.h"
 
 #include <QDialog>
@@ -13,11 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::paper {
 
-void showPrintPreview(QWidget *parent, const PaperDocument &doc)
+void showPrintPreview(QWidget *parent, const PaperDocument &doc, platform::MessageBoxes &messages)
 {
     auto *maker = platform::loadModule<PreviewMaker>(u"corvasse-print"_s, u"打印组件无法载入,不能打印。"_s);
     QWidget *owner = parent ? parent->window() : nullptr;
-    maker->openPreview(parent, doc.title, paperLayout(), [doc, owner](QPagedPaintDevice &device, const QString &pdfFile) {
+    maker->openPreview(parent, doc.title, paperLayout(), [doc, owner, &messages](QPagedPaintDevice &device, const QString &pdfFile) {
         // Shown only when the pages take a while: a short document prints
         // without a flash of it.
         QProgressDialog box(u"正在排版…"_s, u"取消"_s, 0, 0, owner);
@@ -38,8 +39,10 @@ void showPrintPreview(QWidget *parent, const PaperDocument &doc)
             return;
         }
         const PaperResult written = writePdf(doc, pdfFile, progress, device.pageLayout());
-        if (!written.ok && written.error != QString::fromUtf16(cancelledText))
+        if (!written.ok && written.error != QString::fromUtf16(cancelledText)) {
             platform::logError(u"PDF not written: "_s + pdfFile + u": "_s + written.error);
+            messages.showError(u"PDF 文件没有保存:"_s + written.error, owner);
+        }
     });
 }
 

@@ -496,7 +496,8 @@ void PlanPanel::on_wrongPrint_clicked()
         const WrongBookScope scope{chosen.value(0), chosen.value(1)};
         const QList<WrongBookEntry> book = wrongBook(*m_ctx.db, scope, WrongBookOrder::ByChapter);
         paper::showPrintPreview(this, paper::wrongBookPaper(book, paper::wrongBookScopeName(*m_ctx.db, scope),
-                                                            m_ctx.services.clock->now().date()));
+                                                            m_ctx.services.clock->now().date()),
+                                *m_ctx.services.messages);
     });
 }
 

@@ -414,7 +414,7 @@ void RecordsPanel::printProgress()
 {
     const paper::PaperDocument doc = progressDocument();
     if (!doc.bodyHtml.isEmpty())
-        m_shell.guard([&] { paper::showPrintPreview(this, doc); });
+        m_shell.guard([&] { paper::showPrintPreview(this, doc, *m_ctx.services.messages); });
 }
 
 } // namespace corvasse::records

@@ -1,5 +1,6 @@
 #include "paper/paper_document.h"
 #include "paper/print_preview.h"
+#include "support/fake_message_boxes.h"
 #include "support/files.h"
 #include "support/pdf_text.h"
 #include "support/test_main.h"
@@ -250,7 +251,8 @@ private slots:
         PaperDocument doc;
         doc.title = u"预览"_s;
         doc.bodyHtml = questionsHtml(120);
-        showPrintPreview(&owner, doc);
+        test::FakeMessageBoxes messages;
+        showPrintPreview(&owner, doc, messages);
         auto *dialog = owner.findChild<QPrintPreviewDialog *>(u"printPreview"_s);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -270,6 +272,13 @@ private slots:
         QCOMPARE(test::firstOutOfOrder(squeezed(pages.last()), {u"120.第120题"_s, u"笔记120"_s,
                                                                 u"第%1页/共%1页"_s.arg(onFile.pages - 1)}),
                  -1);
+        QVERIFY(messages.shown.isEmpty());
+        // A file that cannot be written is said, not only logged.
+        dialog->printer()->setOutputFileName(path(u"no-such-folder/printed.pdf"_s));
+        view->print();
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY(messages.shown[0].text.startsWith(u"PDF 文件没有保存"_s));
+        QVERIFY(!QFileInfo::exists(path(u"no-such-folder/printed.pdf"_s)));
         dialog->close();
         test::flushDeletes();
         QVERIFY(!owner.findChild<QPrintPreviewDialog *>());
