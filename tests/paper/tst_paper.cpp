@@ -22,21 +22,14 @@ using namespace corvasse::paper;
 
 namespace {
 
-// Page text without blanks and line breaks: where pdftotext breaks a line
-// depends on the font, not on what the page says.
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(u"\\s+"_s));
-    return text;
-}
-
 // A body of count numbered questions, each with its answer and a note.
 QString questionsHtml(int count)
 {
     QString html;
     for (int i = 1; i <= count; ++i)
-        html += u"<p class=\"question\">%1. 第%1题:计算机的中央处理器由运算器和控制器组成。</p>"
-                "<p class=\"right\">正确答案:A</p><p class=\"note\">笔记%1:记住这一条。</p>"_s.arg(i);
+        html +=
+            u"<p class=\"question\">%1. 第%1题:计算机的中央处理器由运算器和控制器组成。</p>"
+            "<p class=\"right\">正确答案:A</p><p class=\"note\">笔记%1:记住这一条。</p>"_s.arg(i);
     return html;
 }
 
@@ -55,8 +48,10 @@ private slots:
     {
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("html");
-        QTest::newRow("special characters") << u"a<b && c>\"d\""_s << u"a&lt;b &amp;&amp; c&gt;&quot;d&quot;"_s;
-        QTest::newRow("line breaks of every kind") << u"一\n二\r\n三\r四"_s << u"一<br>二<br>三<br>四"_s;
+        QTest::newRow("special characters")
+            << u"a<b && c>\"d\""_s << u"a&lt;b &amp;&amp; c&gt;&quot;d&quot;"_s;
+        QTest::newRow("line breaks of every kind")
+            << u"一\n二\r\n三\r四"_s << u"一<br>二<br>三<br>四"_s;
         QTest::newRow("markup stays text") << u"<img src=x>"_s << u"&lt;img src=x&gt;"_s;
         QTest::newRow("empty") << QString() << QString();
     }
@@ -75,7 +70,8 @@ private slots:
         doc.titleLines = {u"课程:计算机基础"_s, u"打印日期:2026-03-01"_s};
         // Digits among Latin letters, in the body and in a heading, come
         // out as digits too.
-        doc.bodyHtml = u"<h1>第一章 概述</h1>"_s + questionsHtml(3) + u"<p>"_s + paper::htmlText(u"a<b & 中文"_s) +
+        doc.bodyHtml = u"<h1>第一章 概述</h1>"_s + questionsHtml(3) + u"<p>"_s +
+                       paper::htmlText(u"a<b & 中文"_s) +
                        u"</p><p class=\"options\">A. 11001</p><h2>CPU 2.5 GHz</h2>"_s;
         const QString file = path(u"book.pdf"_s);
         const PaperResult result = writePdf(doc, file);
@@ -84,14 +80,17 @@ private slots:
 
         const QStringList pages = test::pdfPages(file);
         QCOMPARE(pages.size(), 2);
-        const QString title = squeezed(pages[0]);
-        QCOMPARE(test::firstOutOfOrder(title, {u"错题本计算机基础"_s, u"课程:计算机基础"_s, u"打印日期:2026-03-01"_s}), -1);
+        const QString title = test::squeezed(pages[0]);
+        QCOMPARE(test::firstOutOfOrder(title, {u"错题本计算机基础"_s, u"课程:计算机基础"_s,
+                                               u"打印日期:2026-03-01"_s}),
+                 -1);
         QVERIFY2(!title.contains(u"页"_s), qPrintable(title)); // no page number on the title page
-        const QString body = squeezed(pages[1]);
-        QCOMPARE(test::firstOutOfOrder(body, {u"第一章概述"_s, u"1.第1题:计算机的中央处理器由运算器和控制器组成。"_s,
-                                              u"正确答案:A"_s, u"笔记1:记住这一条。"_s, u"2.第2题"_s, u"笔记2"_s,
-                                              u"3.第3题"_s, u"笔记3"_s, u"a<b&中文"_s, u"A.11001"_s, u"CPU2.5GHz"_s,
-                                              u"第1页/共1页"_s}),
+        const QString body = test::squeezed(pages[1]);
+        QCOMPARE(test::firstOutOfOrder(
+                     body, {u"第一章概述"_s, u"1.第1题:计算机的中央处理器由运算器和控制器组成。"_s,
+                            u"正确答案:A"_s, u"笔记1:记住这一条。"_s, u"2.第2题"_s, u"笔记2"_s,
+                            u"3.第3题"_s, u"笔记3"_s, u"a<b&中文"_s, u"A.11001"_s, u"CPU2.5GHz"_s,
+                            u"第1页/共1页"_s}),
                  -1);
         // The PDF names its title; its pages are A4.
         const QString info = test::pdfTool(u"pdfinfo"_s, {file});
@@ -107,7 +106,8 @@ private slots:
         doc.bodyHtml = u"<p>中文 Latin 123</p>"_s;
         const QString file = path(u"fonts.pdf"_s);
         QVERIFY(writePdf(doc, file).ok);
-        const QStringList lines = test::pdfTool(u"pdffonts"_s, {file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        const QStringList lines =
+            test::pdfTool(u"pdffonts"_s, {file}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!lines.isEmpty());
         bool cjk = false;
         for (const QString &line : lines) {
@@ -143,8 +143,9 @@ private slots:
             QCOMPARE(reported[i], std::make_pair(i + 1, result.pages));
         QString all;
         for (int i = 1; i < pages.size(); ++i) {
-            const QString page = squeezed(pages[i]);
-            QVERIFY2(page.endsWith(u"第%1页/共%2页"_s.arg(i).arg(bodyPages)), qPrintable(page.right(40)));
+            const QString page = test::squeezed(pages[i]);
+            QVERIFY2(page.endsWith(u"第%1页/共%2页"_s.arg(i).arg(bodyPages)),
+                     qPrintable(page.right(40)));
             all += page;
         }
         QStringList expected;
@@ -164,8 +165,8 @@ private slots:
             const QRegularExpressionMatch box = m.next();
             const QRectF r(QPointF(box.captured(1).toDouble(), box.captured(2).toDouble()),
                            QPointF(box.captured(3).toDouble(), box.captured(4).toDouble()));
-            QVERIFY2(r.left() >= 20 * mm - 0.5 && r.right() <= 190 * mm + 0.5 && r.top() >= 18 * mm - 0.5 &&
-                         r.bottom() <= 282 * mm + 0.5,
+            QVERIFY2(r.left() >= 20 * mm - 0.5 && r.right() <= 190 * mm + 0.5 &&
+                         r.top() >= 18 * mm - 0.5 && r.bottom() <= 282 * mm + 0.5,
                      qPrintable(box.captured(0)));
         }
         QVERIFY(words > 400);
@@ -183,7 +184,8 @@ private slots:
         QCOMPARE(result.pages, 1);
         const QStringList pages = test::pdfPages(file);
         QCOMPARE(pages.size(), 1);
-        QCOMPARE(test::firstOutOfOrder(squeezed(pages[0]), {u"答题卡"_s, u"第1页/共1页"_s}), -1);
+        QCOMPARE(test::firstOutOfOrder(test::squeezed(pages[0]), {u"答题卡"_s, u"第1页/共1页"_s}),
+                 -1);
     }
 
     // The pictures the body names are drawn from the document's images.
@@ -198,7 +200,8 @@ private slots:
         doc.images = {{u"curve.png"_s, curve}};
         const QString file = path(u"curve.pdf"_s);
         QVERIFY(writePdf(doc, file).ok);
-        const QStringList listed = test::pdfTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList listed =
+            test::pdfTool(u"pdfimages"_s, {u"-list"_s, file}).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(listed.size(), 3); // two heading lines, one picture
         QVERIFY2(listed[2].simplified().contains(u" 400 200 "_s), qPrintable(listed[2]));
     }
@@ -227,7 +230,8 @@ private slots:
         PaperDocument doc;
         doc.title = u"取消"_s;
         doc.bodyHtml = questionsHtml(100);
-        const PaperResult result = writePdf(doc, file, [&](int done, int) { return done != cancelAt; });
+        const PaperResult result =
+            writePdf(doc, file, [&](int done, int) { return done != cancelAt; });
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());
         if (cancelAt > 0)
@@ -269,8 +273,9 @@ private slots:
         view->print();
         const QStringList pages = test::pdfPages(printed);
         QCOMPARE(pages.size(), onFile.pages);
-        QCOMPARE(test::firstOutOfOrder(squeezed(pages.last()), {u"120.第120题"_s, u"笔记120"_s,
-                                                                u"第%1页/共%1页"_s.arg(onFile.pages - 1)}),
+        QCOMPARE(test::firstOutOfOrder(
+                     test::squeezed(pages.last()),
+                     {u"120.第120题"_s, u"笔记120"_s, u"第%1页/共%1页"_s.arg(onFile.pages - 1)}),
                  -1);
         QVERIFY(messages.shown.isEmpty());
         // A file that cannot be written is said, not only logged.

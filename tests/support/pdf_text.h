@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -13,8 +14,10 @@ inline QString pdfTool(const QString &tool, const QStringList &args)
 {
     QProcess process;
     process.start(tool, args);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        QTest::qFail(qPrintable(tool + QStringLiteral(" failed: ") + process.errorString() + QStringLiteral(" ") +
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        QTest::qFail(qPrintable(tool + QStringLiteral(" failed: ") + process.errorString() +
+                                QStringLiteral(" ") +
                                 QString::fromUtf8(process.readAllStandardError())),
                      __FILE__, __LINE__);
         return {};
@@ -25,13 +28,22 @@ inline QString pdfTool(const QString &tool, const QStringList &args)
 // The text of each page of a PDF as pdftotext reads it, in reading order.
 inline QStringList pdfPages(const QString &path)
 {
-    QStringList pages = pdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
-                                                               QStringLiteral("-")})
-                            .split(u'\f');
+    QStringList pages =
+        pdfTool(QStringLiteral("pdftotext"),
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")})
+            .split(u'\f');
     // pdftotext ends every page with a form feed, the last one too.
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;
+}
+
+// The text without its blanks and line breaks: pdftotext places spaces
+// between glyphs as their positions suggest, not as the text had them.
+inline QString squeezed(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return text;
 }
 
 // Where the texts stand in text, each after the one before; -1 for the

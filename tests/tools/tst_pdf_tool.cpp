@@ -1,6 +1,7 @@
 // The bank tool's pdf command: the wrong-answer book of a chapter, a course
 // or the whole bank, read back from the PDF as text.
 
+#include "bank_tool_run.h"
 #include "store/bank.h"
 #include "store/notes.h"
 #include "store/page_records.h"
@@ -20,24 +21,8 @@ using namespace corvasse;
 
 namespace {
 
-std::pair<int, QString> bankTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QString::fromUtf8(CORVASSE_BANK_TOOL), arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString()};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
-}
-
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression(u"\\s+"_s));
-    return text;
-}
-
-void missed(const test::FixtureBank &bank, const QString &pageId, const QString &pId, const QString &answer,
-            const QDate &day)
+void missed(const test::FixtureBank &bank, const QString &pageId, const QString &pId,
+            const QString &answer, const QDate &day)
 {
     bank.addAnswer(pageId, pId, store::unansweredText, false, false, 0.5);
     store::recordAnswer(bank.db(), {pageId, pId, {}, answer, false, day});
@@ -52,13 +37,15 @@ void fillBook(const test::FixtureBank &bank)
     bank.fillChapter(u"1"_s, {u"C2"_s, u"第二章"_s, u"1"_s}, u"r"_s);
     bank.addCourse(u"M2"_s, u"英语"_s);
     bank.addChapter(u"D1"_s, u"语法"_s, u"M2"_s);
-    bank.addQuestion(u"D1"_s, u"s1"_s, store::type::single, u"A"_s, 0.5, u"时态 <i>选择</i> & 比较"_s);
+    bank.addQuestion(u"D1"_s, u"s1"_s, store::type::single, u"A"_s, 0.5,
+                     u"时态 <i>选择</i> & 比较"_s);
     missed(bank, u"20260301100000"_s, u"s1"_s, u"B"_s, QDate(2026, 3, 1));
     missed(bank, u"20260302100000"_s, u"r1"_s, u"C"_s, QDate(2026, 3, 2));
     missed(bank, u"20260303100000"_s, u"q2"_s, u"A"_s, QDate(2026, 3, 3));
     missed(bank, u"20260304100000"_s, u"q1"_s, u"B"_s, QDate(2026, 3, 4));
     missed(bank, u"20260305100000"_s, u"q1"_s, u"D"_s, QDate(2026, 3, 5));
-    store::setNote(bank.db(), u"q1"_s, u"别把“运算器”和“控制器”弄混"_s, QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    store::setNote(bank.db(), u"q1"_s, u"别把“运算器”和“控制器”弄混"_s,
+                   QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
 }
 
 const QString q1 = u"1.【单选题】题目q1A.选项AB.选项BC.选项CD.选项D我的答案:D正确答案:A解析:解析q1"
@@ -83,13 +70,16 @@ private slots:
         QTest::addColumn<QStringList>("titlePage");
         QTest::addColumn<QStringList>("body"); // in this order
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("whole book") << QStringList() << QStringList{u"错题本"_s, u"全部课程"_s, u"共4题"_s}
-                                    << QStringList{u"计算机基础"_s, u"第一章"_s, q1, u"2."_s + q2, u"第二章"_s,
-                                                   u"3."_s + r1, u"英语"_s, u"语法"_s, u"4."_s + s1}
-                                    << QStringList();
+        QTest::newRow("whole book")
+            << QStringList() << QStringList{u"错题本"_s, u"全部课程"_s, u"共4题"_s}
+            << QStringList{u"计算机基础"_s, u"第一章"_s, q1,        u"2."_s + q2, u"第二章"_s,
+                           u"3."_s + r1,    u"英语"_s,   u"语法"_s, u"4."_s + s1}
+            << QStringList();
         QTest::newRow("course by name")
-            << QStringList{u"--course"_s, u"计算机基础"_s} << QStringList{u"计算机基础"_s, u"共3题"_s}
-            << QStringList{u"第一章"_s, q1, u"2."_s + q2, u"第二章"_s, u"3."_s + r1} << QStringList{s1, u"英语"_s};
+            << QStringList{u"--course"_s, u"计算机基础"_s}
+            << QStringList{u"计算机基础"_s, u"共3题"_s}
+            << QStringList{u"第一章"_s, q1, u"2."_s + q2, u"第二章"_s, u"3."_s + r1}
+            << QStringList{s1, u"英语"_s};
         QTest::newRow("chapter of a course")
             << QStringList{u"--course"_s, u"M1"_s, u"--chapter"_s, u"第二章"_s}
             << QStringList{u"计算机基础·第二章"_s, u"共1题"_s} << QStringList{u"1."_s + r1}
@@ -103,17 +93,21 @@ private slots:
         QFETCH(QStringList, absent);
         test::FixtureBank bank;
         fillBook(bank);
-        const QString out = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".pdf"_s);
+        const QString out = m_dir.filePath(
+            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".pdf"_s);
         const auto [status, output] =
             // Options before the command, as the parser takes them too.
-            bankTool(QStringList{u"--bank"_s, bank.path()} + options + QStringList{u"pdf"_s, u"wrong-answers"_s, u"--out"_s, out});
+            test::bankTool(QStringList{u"--bank"_s, bank.path()} + options +
+                           QStringList{u"pdf"_s, u"wrong-answers"_s, u"--out"_s, out});
         QVERIFY2(status == 0, qPrintable(output));
         const QStringList pages = test::pdfPages(out);
         QVERIFY(pages.size() >= 2);
-        QCOMPARE(test::firstOutOfOrder(squeezed(pages[0]), titlePage + QStringList{
-                                                               u"打印日期:"_s + QDate::currentDate().toString(Qt::ISODate)}),
+        QCOMPARE(test::firstOutOfOrder(
+                     test::squeezed(pages[0]),
+                     titlePage +
+                         QStringList{u"打印日期:"_s + QDate::currentDate().toString(Qt::ISODate)}),
                  -1);
-        const QString text = squeezed(pages.mid(1).join(QString()));
+        const QString text = test::squeezed(pages.mid(1).join(QString()));
         QCOMPARE(test::firstOutOfOrder(text, body), -1);
         for (const QString &gone : absent)
             QVERIFY2(!text.contains(gone), qPrintable(gone));
@@ -128,24 +122,27 @@ private slots:
         bank.db().transaction([&] {
             for (int i = 1; i <= 500; ++i) {
                 const QString id = u"p%1"_s.arg(i);
-                bank.addQuestion(u"C1"_s, id, store::type::single, u"A"_s, 0.5, u"长题%1号"_s.arg(i));
+                bank.addQuestion(u"C1"_s, id, store::type::single, u"A"_s, 0.5,
+                                 u"长题%1号"_s.arg(i));
                 missed(bank, u"20260301100000"_s, id, u"B"_s, QDate(2026, 3, 1));
             }
         });
         const QString out = m_dir.filePath(u"long.pdf"_s);
-        const auto [status, output] =
-            bankTool({u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, bank.path(), u"--out"_s, out});
+        const auto [status, output] = test::bankTool(
+            {u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, bank.path(), u"--out"_s, out});
         QVERIFY2(status == 0, qPrintable(output));
         const QStringList pages = test::pdfPages(out);
         QVERIFY2(output.contains(u"(%1 pages)"_s.arg(pages.size())), qPrintable(output));
         const int bodyPages = int(pages.size()) - 1;
         // Nine lines a question (the question, four options, the answers, the
         // analysis, how often missed): about five questions a page.
-        QVERIFY2(bodyPages >= 500 / 8 && bodyPages <= 500 / 3, qPrintable(QString::number(bodyPages)));
+        QVERIFY2(bodyPages >= 500 / 8 && bodyPages <= 500 / 3,
+                 qPrintable(QString::number(bodyPages)));
         QString all;
         for (int i = 1; i < pages.size(); ++i) {
-            const QString page = squeezed(pages[i]);
-            QVERIFY2(page.endsWith(u"第%1页/共%2页"_s.arg(i).arg(bodyPages)), qPrintable(page.right(30)));
+            const QString page = test::squeezed(pages[i]);
+            QVERIFY2(page.endsWith(u"第%1页/共%2页"_s.arg(i).arg(bodyPages)),
+                     qPrintable(page.right(30)));
             all += page;
         }
         QStringList questions;
@@ -160,19 +157,22 @@ private slots:
         QTest::addColumn<QStringList>("arguments"); // BANK and OUT stand for the fixture's
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("says");
-        QTest::newRow("unknown kind") << QStringList{u"pdf"_s, u"everything"_s, u"--bank"_s, u"BANK"_s, u"--out"_s, u"OUT"_s}
-                                      << 2 << u"wrong-answers"_s;
-        QTest::newRow("no --out") << QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, u"BANK"_s} << 2
-                                  << u"--out"_s;
+        QTest::newRow("unknown kind")
+            << QStringList{u"pdf"_s, u"everything"_s, u"--bank"_s, u"BANK"_s, u"--out"_s, u"OUT"_s}
+            << 2 << u"wrong-answers"_s;
+        QTest::newRow("no --out") << QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s,
+                                                 u"BANK"_s}
+                                  << 2 << u"--out"_s;
         QTest::newRow("unknown course")
-            << QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, u"BANK"_s, u"--out"_s, u"OUT"_s, u"--course"_s,
-                           u"天文"_s}
+            << QStringList{u"pdf"_s,   u"wrong-answers"_s, u"--bank"_s,   u"BANK"_s,
+                           u"--out"_s, u"OUT"_s,           u"--course"_s, u"天文"_s}
             << 1 << u"天文"_s;
         QTest::newRow("chapter of another course")
-            << QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, u"BANK"_s, u"--out"_s, u"OUT"_s, u"--course"_s,
-                           u"英语"_s, u"--chapter"_s, u"第一章"_s}
+            << QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, u"BANK"_s,      u"--out"_s,
+                           u"OUT"_s, u"--course"_s,      u"英语"_s,   u"--chapter"_s, u"第一章"_s}
             << 1 << u"第一章"_s;
-        QTest::newRow("not a bank") << QStringList{u"pdf"_s, u"wrong-answers"_s, u"--bank"_s, u"TEXT"_s, u"--out"_s, u"OUT"_s}
+        QTest::newRow("not a bank") << QStringList{u"pdf"_s,  u"wrong-answers"_s, u"--bank"_s,
+                                                   u"TEXT"_s, u"--out"_s,         u"OUT"_s}
                                     << 1 << u"不是题库"_s;
     }
     void refused()
@@ -188,7 +188,7 @@ private slots:
         arguments.replaceInStrings(u"BANK"_s, bank.path());
         arguments.replaceInStrings(u"OUT"_s, out);
         arguments.replaceInStrings(u"TEXT"_s, text);
-        const auto [exit, output] = bankTool(arguments);
+        const auto [exit, output] = test::bankTool(arguments);
         QCOMPARE(exit, status);
         QVERIFY2(output.contains(says), qPrintable(output));
         QVERIFY(!QFileInfo::exists(out));

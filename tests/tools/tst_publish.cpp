@@ -1,6 +1,7 @@
 // The bank tool's publish: a package and its update list in the update area,
 // each whole; publishing the same content again writes nothing.
 
+#include "bank_tool_run.h"
 #include "platform/database.h"
 #include "store/bank_package.h"
 #include "support/files.h"
@@ -16,21 +17,6 @@
 using namespace Qt::StringLiterals;
 using namespace corvasse;
 
-namespace {
-
-// Runs the bank tool to its end; its exit status and output.
-std::pair<int, QString> bankTool(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QString::fromUtf8(CORVASSE_BANK_TOOL), arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, QString()};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
-}
-
-} // namespace
-
 class PublishTest : public QObject
 {
     Q_OBJECT
@@ -44,8 +30,8 @@ private slots:
         test::update::fillVersionOne(master);
         master.db().exec(u"pragma wal_checkpoint(truncate)"_s);
 
-        const auto [status, said] = bankTool({u"publish"_s, master.path(), u"--date"_s, u"2026-02-01"_s,
-                                              u"--out"_s, area});
+        const auto [status, said] = test::bankTool(
+            {u"publish"_s, master.path(), u"--date"_s, u"2026-02-01"_s, u"--out"_s, area});
         QCOMPARE(status, 0);
         QVERIFY2(said.contains(u"published bank-2026-02-01.cvb"_s), qPrintable(said));
         // The list: the date first (the update check reads only that), then the package.
@@ -66,20 +52,28 @@ private slots:
 
         // The same content again, even under a later date: nothing written.
         const QByteArray listBefore = test::readFile(area + u"/up.txt"_s);
-        const auto [again, saidAgain] = bankTool({u"publish"_s, master.path(), u"--date"_s, u"2026-03-01"_s,
-                                                  u"--out"_s, area});
+        const auto [again, saidAgain] = test::bankTool(
+            {u"publish"_s, master.path(), u"--date"_s, u"2026-03-01"_s, u"--out"_s, area});
         QCOMPARE(again, 0);
-        QVERIFY2(saidAgain.contains(u"nothing changed since the package of 2026-02-01"_s), qPrintable(saidAgain));
+        QVERIFY2(saidAgain.contains(u"nothing changed since the package of 2026-02-01"_s),
+                 qPrintable(saidAgain));
         QCOMPARE(test::readFile(area + u"/up.txt"_s), listBefore);
         QCOMPARE(QDir(area).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
         // Changed content needs a later date; with one, the list moves on.
         master.db().exec(u"update ex_page_id set p_anwser_memo='新的解析' where p_id='q1'"_s);
         master.db().exec(u"pragma wal_checkpoint(truncate)"_s);
-        QCOMPARE(bankTool({u"publish"_s, master.path(), u"--date"_s, u"2026-02-01"_s, u"--out"_s, area}).first, 1);
+        QCOMPARE(test::bankTool(
+                     {u"publish"_s, master.path(), u"--date"_s, u"2026-02-01"_s, u"--out"_s, area})
+                     .first,
+                 1);
         QCOMPARE(test::readFile(area + u"/up.txt"_s), listBefore);
-        QCOMPARE(bankTool({u"publish"_s, master.path(), u"--date"_s, u"2026-03-01"_s, u"--out"_s, area}).first, 0);
-        QCOMPARE(store::parseUpdateList(test::readFile(area + u"/up.txt"_s)).package, u"bank-2026-03-01.cvb"_s);
+        QCOMPARE(test::bankTool(
+                     {u"publish"_s, master.path(), u"--date"_s, u"2026-03-01"_s, u"--out"_s, area})
+                     .first,
+                 0);
+        QCOMPARE(store::parseUpdateList(test::readFile(area + u"/up.txt"_s)).package,
+                 u"bank-2026-03-01.cvb"_s);
     }
 
     void refusesWhatIsNotABankOrADate_data()
@@ -102,7 +96,8 @@ private slots:
             path = dir.filePath(u"notes.htm"_s);
             test::writeFile(path, "<html>not a bank</html>");
         }
-        const auto [status, said] = bankTool({u"publish"_s, path, u"--date"_s, date, u"--out"_s, dir.filePath(u"area"_s)});
+        const auto [status, said] = test::bankTool(
+            {u"publish"_s, path, u"--date"_s, date, u"--out"_s, dir.filePath(u"area"_s)});
         QVERIFY2(status != 0, qPrintable(said));
         QVERIFY(!QFileInfo::exists(dir.filePath(u"area/up.txt"_s)));
     }
