@@ -531,27 +531,12 @@ void ExamPanel::on_SpeedButton33_clicked()
         m_ctx.services.messages->showError(QString::fromUtf16(badSettingMinutesText));
         return;
     }
-    // A number typed in draws that paper again (its way of drawing with
-    // it); else a new number of the way chosen.
-    std::optional<int> number;
-    if (!m_drawNumber->text().trimmed().isEmpty()) {
-        number = parseDrawNumber(m_drawNumber->text());
-        if (!number) {
-            m_ctx.services.messages->showError(QString::fromUtf16(badDrawNumberText));
-            m_drawNumber->setFocus();
-            m_drawNumber->selectAll();
-            return;
-        }
-    }
-    if (!closeOpenWindow())
+    const std::optional<int> number = drawNumber();
+    if (!number || !closeOpenWindow())
         return;
     m_shell.guard([&] {
         m_shell.showBusyBox(u"Panel7"_s);
         const QDateTime now = m_ctx.services.clock->now();
-        if (!number) {
-            QRandomGenerator random(quint32(now.toMSecsSinceEpoch()));
-            number = newDrawNumber(DrawMode(m_drawMode->currentIndex()), random);
-        }
         m_drawMode->setCurrentIndex(int(drawModeOf(*number)));
         const int granted = withExtraTime(*minutes);
         ExamPage page;
@@ -685,24 +670,31 @@ paper::PaperDocument ExamPanel::paperDocument()
     return doc;
 }
 
+std::optional<int> ExamPanel::drawNumber()
+{
+    // A number typed in draws that paper again (its way of drawing with
+    // it); else a new number of the way chosen.
+    const QString typed = m_drawNumber->text().trimmed();
+    if (typed.isEmpty()) {
+        QRandomGenerator random(quint32(m_ctx.services.clock->now().toMSecsSinceEpoch()));
+        return newDrawNumber(DrawMode(m_drawMode->currentIndex()), random);
+    }
+    const std::optional<int> number = parseDrawNumber(typed);
+    if (!number) {
+        m_ctx.services.messages->showError(QString::fromUtf16(badDrawNumberText));
+        m_drawNumber->setFocus();
+        m_drawNumber->selectAll();
+    }
+    return number;
+}
+
 paper::PaperDocument ExamPanel::randomPaperDocument()
 {
     paper::PaperDocument doc;
-    std::optional<int> number;
-    if (!m_drawNumber->text().trimmed().isEmpty()) {
-        number = parseDrawNumber(m_drawNumber->text());
-        if (!number) {
-            m_ctx.services.messages->showError(QString::fromUtf16(badDrawNumberText));
-            m_drawNumber->setFocus();
-            m_drawNumber->selectAll();
-            return doc;
-        }
-    }
+    const std::optional<int> number = drawNumber();
+    if (!number)
+        return doc;
     m_shell.guard([&] {
-        if (!number) {
-            QRandomGenerator random(quint32(m_ctx.services.clock->now().toMSecsSinceEpoch()));
-            number = newDrawNumber(DrawMode(m_drawMode->currentIndex()), random);
-        }
         const paper::MockPaper paper =
             paper::randomMockPaper(*m_ctx.db, m_ctx.state.course_ids.value(m_courses->currentIndex()), *number,
                                    examMinutes(m_ctx.settings.e_time_total).value_or(0));

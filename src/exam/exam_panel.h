@@ -75,6 +75,9 @@ public:
     paper::PaperDocument reportDocument();
     paper::PaperDocument paperDocument();
     paper::PaperDocument randomPaperDocument();
+    // The draw number typed in, else a new one of the way chosen; none when
+    // what is typed is not a number (said, and the field selected).
+    std::optional<int> drawNumber();
 
 private:
     QWidget *buildPaperBox();
