@@ -12,7 +12,10 @@
 // The banks live in a folder beside the program rather than in the system's
 // temporary folder, which may be in memory, where syncing a file costs nothing.
 //
-//   corvasse_bench_bank
+//   corvasse_bench_bank [GROUP...]
+//
+// With groups named (history, import, memory, password, chapter, exam) only
+// their rows are measured; with none, every row.
 
 #include "bench_table.h"
 
@@ -25,6 +28,7 @@
 #include "store/bank.h"
 #include "store/bank_io.h"
 #include "store/page_records.h"
+#include "store/review_schedule.h"
 #include "store/password_hash.h"
 #include "store/schema.h"
 
@@ -42,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -467,9 +472,14 @@ void largeChapterRows(const QTemporaryDir &dir)
 
 // ---- An exam pool of 100,000 questions -----------------------------------
 
-// A random exam over a course's papers beside the statements the draw stands
-// on, run bare: the pool of each type, read whole. The draw adds the shuffle
-// and writing the 160 answer-sheet rows in one transaction.
+// The random exam over a course's papers, drawn by its number as the exam
+// panel draws it, in each way of drawing, beside the statements the draw
+// stands on, run bare: the pool of each type, read whole (its ids and
+// points). The draws that read the learner's history do so over 1,000,000
+// answers, ten to each question of the pool, a third of them right, and the
+// review schedule they come to (which the program keeps with every answer).
+// A draw adds the shuffle and writing the 160 answer-sheet rows in one
+// transaction.
 void examRows(const QTemporaryDir &dir)
 {
     const platform::Database db = makeBank(
@@ -482,24 +492,6 @@ void examRows(const QTemporaryDir &dir)
                          .toInt();
     if (pool != 100000)
         fail(u"the exam pool holds %1 questions"_s.arg(pool));
-    const double pools = medianMs([&] {
-        for (int t = 1; t <= 3; ++t)
-            db.query(u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
-                     " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
-                     {course, QString::number(t)});
-    });
-    QRandomGenerator random(1);
-    int drawn = 0;
-    const double draw = medianMs([&] {
-        const exam::ExamPage page = exam::buildRandomExam(
-            db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn), random);
-        if (page.questions != 160)
-            fail(u"the exam drew %1 questions"_s.arg(page.questions));
-    });
-    addRow(u"random exam draw (pool of 100,000)"_s, draw, u"the bare pool queries"_s, pools, 2);
-
-    // The draws that read the learner's history: 1,000,000 answers more,
-    // ten to each question of the pool, a third of them right.
     QList<platform::Params> answers;
     const platform::RowSet ids = db.query(u"select c.p_id from ex_page_id c, cap_id b where c.c_id=b.c_id"
                                           " and b.m_type='2' and b.m_id=?"_s,
@@ -515,17 +507,30 @@ void examRows(const QTemporaryDir &dir)
                         answers);
         }
     });
-    for (const exam::DrawMode mode : {exam::DrawMode::UnseenFirst, exam::DrawMode::Weak}) {
-        const double aware = medianMs([&] {
-            QRandomGenerator numbers(quint32(++drawn));
-            const exam::ExamPage page = exam::buildRandomExam(
-                db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn),
-                exam::newDrawNumber(mode, numbers));
-            if (page.questions != 160)
-                fail(u"the exam drew %1 questions"_s.arg(page.questions));
-        });
-        addRow(u"random exam draw, %1 (pool of 100,000, 1,000,000 answers)"_s.arg(exam::drawModeName(mode)), aware,
-               u"the bare pool queries"_s, pools, 2);
+    db.exec(u"delete from review_schedule"_s);
+    store::fillScheduleFromRecords(db);
+
+    const auto pools = [&] {
+        for (int t = 1; t <= 3; ++t)
+            db.query(u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
+                     " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
+                     {course, QString::number(t)});
+    };
+    QRandomGenerator numbers(1);
+    int drawn = 0;
+    for (int mode = 0; mode < exam::drawModeCount; ++mode) {
+        const bench::Paired times = bench::pairedMedianMs(
+            [&] {
+                const exam::ExamPage page = exam::buildRandomExam(
+                    db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn),
+                    exam::newDrawNumber(exam::DrawMode(mode), numbers));
+                if (page.questions != 160)
+                    fail(u"the exam drew %1 questions"_s.arg(page.questions));
+            },
+            pools);
+        addRow(u"random exam draw, %1 (pool of 100,000, 1,000,000 answers)"_s.arg(
+                   exam::drawModeName(exam::DrawMode(mode))),
+               times.value, u"the bare pool queries"_s, times.baseline, 2);
     }
 }
 
@@ -539,13 +544,25 @@ int main(int argc, char *argv[])
     QTemporaryDir dir(QCoreApplication::applicationDirPath() + u"/bench-bank-XXXXXX"_s);
     if (!dir.isValid())
         fail(u"no folder for the banks"_s);
+    const QStringList asked = QCoreApplication::arguments().mid(1);
+    const struct
+    {
+        QString name;
+        std::function<void()> rows;
+    } groups[] = {
+        {u"history"_s, [&] { historyRows(dir); }},   {u"import"_s, [&] { importRows(dir); }},
+        {u"memory"_s, [&] { importMemoryRows(dir); }}, {u"password"_s, [] { passwordRows(); }},
+        {u"chapter"_s, [&] { largeChapterRows(dir); }}, {u"exam"_s, [&] { examRows(dir); }},
+    };
+    for (const QString &name : asked) {
+        if (std::none_of(std::begin(groups), std::end(groups), [&](const auto &g) { return g.name == name; }))
+            fail(u"no group "_s + name);
+    }
     try {
-        historyRows(dir);
-        importRows(dir);
-        importMemoryRows(dir);
-        passwordRows();
-        largeChapterRows(dir);
-        examRows(dir);
+        for (const auto &group : groups) {
+            if (asked.isEmpty() || asked.contains(group.name))
+                group.rows();
+        }
     } catch (const platform::DbError &e) {
         fail(e.message() + u' ' + e.detail());
     }

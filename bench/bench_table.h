@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace corvasse::bench {
 
@@ -45,6 +46,40 @@ inline double medianMs(const std::function<void()> &work, const std::function<vo
 {
     const QList<double> times = timesMs(work, setup, runs);
     return times[times.size() / 2];
+}
+
+// A figure and its baseline measured in turns, a run of one then a run of
+// the other, so that a load that comes and goes on a shared machine (or a
+// disk whose syncs are quick in bursts and slow between them) weighs on both
+// alike; their medians in milliseconds. setup runs before each run of work,
+// untimed.
+struct Paired
+{
+    double value = 0;
+    double baseline = 0;
+};
+inline Paired pairedMedianMs(const std::function<void()> &work, const std::function<void()> &baseline,
+                             const std::function<void()> &setup = {}, int runs = defaultRuns)
+{
+    QList<double> values;
+    QList<double> baselines;
+    for (int i = 0; i < runs; ++i) {
+        const std::function<void()> *order[2] = {&work, &baseline};
+        // Each goes first in half the turns.
+        if (i % 2)
+            std::swap(order[0], order[1]);
+        for (const std::function<void()> *run : order) {
+            if (run == &work && setup)
+                setup();
+            QElapsedTimer timer;
+            timer.start();
+            (*run)();
+            (run == &work ? values : baselines).append(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+    std::sort(values.begin(), values.end());
+    std::sort(baselines.begin(), baselines.end());
+    return {values[values.size() / 2], baselines[baselines.size() / 2]};
 }
 
 // One row: figure and baseline in the same unit (milliseconds, or megabytes

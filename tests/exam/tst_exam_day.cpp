@@ -7,6 +7,7 @@
 #include "exam/exam_timing.h"
 #include "store/answer_layer.h"
 #include "store/page_records.h"
+#include "store/review_schedule.h"
 #include "support/fake_clock.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
@@ -42,6 +43,8 @@ void historyCourse(const test::FixtureBank &bank)
         if (i <= 40)
             bank.addAnswer(u"20250101000000"_s, u"s%1"_s.arg(i), u"A"_s, true, true, 0.5);
     }
+    // The review schedule the program keeps with these answers.
+    store::fillScheduleFromRecords(bank.db());
 }
 
 // The question ids of a random exam drawn by its number, in the page's order.
@@ -265,15 +268,15 @@ private slots:
     {
         QList<exam::PoolQuestion> pool;
         for (int i = 0; i < 10; ++i)
-            pool.append({i, 0.5, u"P1"_s, i % 3 == 0 ? 0 : 2, 1});
+            pool.append({i, 1, i % 3 != 0, true});
         for (const quint32 seed : {3u, 4u, 5u}) {
             QRandomGenerator random(seed);
             const QList<int> order = exam::drawOrder(pool, exam::DrawMode::UnseenFirst, random);
             QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 10);
             for (int k = 0; k < 4; ++k)
-                QCOMPARE(pool[order[k]].answered, 0);
+                QVERIFY(!pool[order[k]].seen);
             for (int k = 4; k < 10; ++k)
-                QVERIFY(pool[order[k]].answered > 0);
+                QVERIFY(pool[order[k]].seen);
         }
         // On a page: the ten never answered (s41-s50) are always among the 60.
         test::FixtureBank bank;
