@@ -413,10 +413,12 @@ void chapterPageRow(const platform::Database &db, const QString &chapter, const 
            u"ms"_s, u"%1 rows each of tmp_id, test_page, tmp"_s.arg(sheet.size()));
 }
 
-// Recording an answer in a practice window beside the least a durable write
-// can cost: 4 KiB written to a file in the same folder and synced. The answer
-// is committed in its own transaction (WAL, synchronous=FULL), so a power
-// loss right after the click keeps it.
+// Recording an answer as the practice window records it, beside the least a
+// durable write can cost: 4 KiB written to a file in the same folder and
+// synced, the two measured in turns. The window writes the answer with its
+// review schedule, its 没把握 and the time spent on the question, in one
+// committed transaction (WAL, synchronous=FULL), so a power loss right after
+// the click keeps it all.
 void answerRow(const platform::Database &db, const std::array<QString, 3> &counts, const QString &folder)
 {
     QRandomGenerator random(2);
@@ -424,28 +426,23 @@ void answerRow(const platform::Database &db, const std::array<QString, 3> &count
         db, {u"M0001C0002"_s, counts, false, QDateTime(QDate(2031, 1, 1), QTime(0, 0))}, random);
     practice::PracticeSession session(db);
     session.open(practice::pageViewQuery(), {page.pageId});
-    if (session.rowCount() < 2 * bench::defaultRuns + 1)
-        fail(u"the practice page is too short"_s);
     // Each run answers a question not answered yet, as a learner does.
-    constexpr int runs = 2 * bench::defaultRuns + 1;
+    constexpr int runs = 4 * bench::defaultRuns + 1;
+    if (session.rowCount() < runs + 1)
+        fail(u"the practice page is too short"_s);
     int row = 0;
-    // The window records the answer with its 没把握 and then the time spent
-    // on the question, as it leaves it.
-    const double answer = medianMs(
-        [&] {
-            const QString given = session.check(store::Ticks{true, false, false, false, false, false}, true);
-            if (given.isEmpty())
-                fail(u"no answer recorded"_s);
-            store::addQuestionTimes(db, page.pageId,
-                                    {{session.field(session.current(), u"c_p_id"_s).toString(), 4200, 1}});
-        },
-        [&] { session.moveTo(row++); }, runs);
-
     QFile file(folder + u"/sync-4k.bin"_s);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         fail(u"cannot write "_s + file.fileName());
     const QByteArray block(4096, 'x');
-    const double sync = medianMs(
+    const bench::Paired times = bench::pairedMedianMs(
+        [&] {
+            const QString id = session.field(session.current(), u"c_p_id"_s).toString();
+            const QString given =
+                session.check(store::Ticks{true, false, false, false, false, false}, true, {{id, 4200, 1}});
+            if (given.isEmpty())
+                fail(u"no answer recorded"_s);
+        },
         [&] {
             file.seek(0);
             file.write(block);
@@ -453,10 +450,13 @@ void answerRow(const platform::Database &db, const std::array<QString, 3> &count
             if (::fsync(file.handle()) != 0)
                 fail(u"fsync failed"_s);
         },
-        {}, runs);
+        [&] { session.moveTo(row++); }, runs);
     file.close();
     file.remove();
-    addRow(u"recording one answer with its time and confidence (practice window)"_s, answer, u"a bare 4 KiB write + fsync"_s, sync, 10);
+    if (store::questionTimes(db, page.pageId).size() != runs || store::unsureQuestions(db, page.pageId).size() != runs)
+        fail(u"the answers' times or flags were not recorded"_s);
+    addRow(u"recording one answer with its review schedule, 没把握 and time (practice window)"_s, times.value,
+           u"a bare 4 KiB write + fsync"_s, times.baseline, 10);
 }
 
 void largeChapterRows(const QTemporaryDir &dir)
