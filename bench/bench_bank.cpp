@@ -12,7 +12,10 @@
 // The banks live in a folder beside the program rather than in the system's
 // temporary folder, which may be in memory, where syncing a file costs nothing.
 //
-//   corvasse_bench_bank
+//   corvasse_bench_bank [GROUP...]
+//
+// With groups named (history, import, memory, password, chapter, exam) only
+// their rows are measured; with none, every row.
 
 #include "bench_table.h"
 
@@ -25,6 +28,7 @@
 #include "store/bank.h"
 #include "store/bank_io.h"
 #include "store/page_records.h"
+#include "store/review_schedule.h"
 #include "store/password_hash.h"
 #include "store/schema.h"
 
@@ -42,6 +46,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -408,10 +413,12 @@ void chapterPageRow(const platform::Database &db, const QString &chapter, const 
            u"ms"_s, u"%1 rows each of tmp_id, test_page, tmp"_s.arg(sheet.size()));
 }
 
-// Recording an answer in a practice window beside the least a durable write
-// can cost: 4 KiB written to a file in the same folder and synced. The answer
-// is committed in its own transaction (WAL, synchronous=FULL), so a power
-// loss right after the click keeps it.
+// Recording an answer as the practice window records it, beside the least a
+// durable write can cost: 4 KiB written to a file in the same folder and
+// synced, the two measured in turns. The window writes the answer with its
+// review schedule, its 没把握 and the time spent on the question, in one
+// committed transaction (WAL, synchronous=FULL), so a power loss right after
+// the click keeps it all.
 void answerRow(const platform::Database &db, const std::array<QString, 3> &counts, const QString &folder)
 {
     QRandomGenerator random(2);
@@ -419,28 +426,23 @@ void answerRow(const platform::Database &db, const std::array<QString, 3> &count
         db, {u"M0001C0002"_s, counts, false, QDateTime(QDate(2031, 1, 1), QTime(0, 0))}, random);
     practice::PracticeSession session(db);
     session.open(practice::pageViewQuery(), {page.pageId});
-    if (session.rowCount() < 2 * bench::defaultRuns + 1)
-        fail(u"the practice page is too short"_s);
     // Each run answers a question not answered yet, as a learner does.
-    constexpr int runs = 2 * bench::defaultRuns + 1;
+    constexpr int runs = 4 * bench::defaultRuns + 1;
+    if (session.rowCount() < runs + 1)
+        fail(u"the practice page is too short"_s);
     int row = 0;
-    // The window records the answer with its 没把握 and then the time spent
-    // on the question, as it leaves it.
-    const double answer = medianMs(
-        [&] {
-            const QString given = session.check(store::Ticks{true, false, false, false, false, false}, true);
-            if (given.isEmpty())
-                fail(u"no answer recorded"_s);
-            store::addQuestionTimes(db, page.pageId,
-                                    {{session.field(session.current(), u"c_p_id"_s).toString(), 4200, 1}});
-        },
-        [&] { session.moveTo(row++); }, runs);
-
     QFile file(folder + u"/sync-4k.bin"_s);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         fail(u"cannot write "_s + file.fileName());
     const QByteArray block(4096, 'x');
-    const double sync = medianMs(
+    const bench::Paired times = bench::pairedMedianMs(
+        [&] {
+            const QString id = session.field(session.current(), u"c_p_id"_s).toString();
+            const QString given =
+                session.check(store::Ticks{true, false, false, false, false, false}, true, {{id, 4200, 1}});
+            if (given.isEmpty())
+                fail(u"no answer recorded"_s);
+        },
         [&] {
             file.seek(0);
             file.write(block);
@@ -448,10 +450,13 @@ void answerRow(const platform::Database &db, const std::array<QString, 3> &count
             if (::fsync(file.handle()) != 0)
                 fail(u"fsync failed"_s);
         },
-        {}, runs);
+        [&] { session.moveTo(row++); }, runs);
     file.close();
     file.remove();
-    addRow(u"recording one answer with its time and confidence (practice window)"_s, answer, u"a bare 4 KiB write + fsync"_s, sync, 10);
+    if (store::questionTimes(db, page.pageId).size() != runs || store::unsureQuestions(db, page.pageId).size() != runs)
+        fail(u"the answers' times or flags were not recorded"_s);
+    addRow(u"recording one answer with its review schedule, 没把握 and time (practice window)"_s, times.value,
+           u"a bare 4 KiB write + fsync"_s, times.baseline, 10);
 }
 
 void largeChapterRows(const QTemporaryDir &dir)
@@ -467,9 +472,14 @@ void largeChapterRows(const QTemporaryDir &dir)
 
 // ---- An exam pool of 100,000 questions -----------------------------------
 
-// A random exam over a course's papers beside the statements the draw stands
-// on, run bare: the pool of each type, read whole. The draw adds the shuffle
-// and writing the 160 answer-sheet rows in one transaction.
+// The random exam over a course's papers, drawn by its number as the exam
+// panel draws it, in each way of drawing, beside the statements the draw
+// stands on, run bare: the pool of each type, read whole (its ids and
+// points). The draws that read the learner's history do so over 1,000,000
+// answers, ten to each question of the pool, a third of them right, and the
+// review schedule they come to (which the program keeps with every answer).
+// A draw adds the shuffle and writing the 160 answer-sheet rows in one
+// transaction.
 void examRows(const QTemporaryDir &dir)
 {
     const platform::Database db = makeBank(
@@ -482,24 +492,6 @@ void examRows(const QTemporaryDir &dir)
                          .toInt();
     if (pool != 100000)
         fail(u"the exam pool holds %1 questions"_s.arg(pool));
-    const double pools = medianMs([&] {
-        for (int t = 1; t <= 3; ++t)
-            db.query(u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
-                     " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
-                     {course, QString::number(t)});
-    });
-    QRandomGenerator random(1);
-    int drawn = 0;
-    const double draw = medianMs([&] {
-        const exam::ExamPage page = exam::buildRandomExam(
-            db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn), random);
-        if (page.questions != 160)
-            fail(u"the exam drew %1 questions"_s.arg(page.questions));
-    });
-    addRow(u"random exam draw (pool of 100,000)"_s, draw, u"the bare pool queries"_s, pools, 2);
-
-    // The draws that read the learner's history: 1,000,000 answers more,
-    // ten to each question of the pool, a third of them right.
     QList<platform::Params> answers;
     const platform::RowSet ids = db.query(u"select c.p_id from ex_page_id c, cap_id b where c.c_id=b.c_id"
                                           " and b.m_type='2' and b.m_id=?"_s,
@@ -515,17 +507,30 @@ void examRows(const QTemporaryDir &dir)
                         answers);
         }
     });
-    for (const exam::DrawMode mode : {exam::DrawMode::UnseenFirst, exam::DrawMode::Weak}) {
-        const double aware = medianMs([&] {
-            QRandomGenerator numbers(quint32(++drawn));
-            const exam::ExamPage page = exam::buildRandomExam(
-                db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn),
-                exam::newDrawNumber(mode, numbers));
-            if (page.questions != 160)
-                fail(u"the exam drew %1 questions"_s.arg(page.questions));
-        });
-        addRow(u"random exam draw, %1 (pool of 100,000, 1,000,000 answers)"_s.arg(exam::drawModeName(mode)), aware,
-               u"the bare pool queries"_s, pools, 2);
+    db.exec(u"delete from review_schedule"_s);
+    store::fillScheduleFromRecords(db);
+
+    const auto pools = [&] {
+        for (int t = 1; t <= 3; ++t)
+            db.query(u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
+                     " where m_type='2' and m_id=?) and p_type=? order by rowid"_s,
+                     {course, QString::number(t)});
+    };
+    QRandomGenerator numbers(1);
+    int drawn = 0;
+    for (int mode = 0; mode < exam::drawModeCount; ++mode) {
+        const bench::Paired times = bench::pairedMedianMs(
+            [&] {
+                const exam::ExamPage page = exam::buildRandomExam(
+                    db, course, QDateTime(QDate(2030, 1, 1), QTime(0, 0)).addSecs(++drawn),
+                    exam::newDrawNumber(exam::DrawMode(mode), numbers));
+                if (page.questions != 160)
+                    fail(u"the exam drew %1 questions"_s.arg(page.questions));
+            },
+            pools);
+        addRow(u"random exam draw, %1 (pool of 100,000, 1,000,000 answers)"_s.arg(
+                   exam::drawModeName(exam::DrawMode(mode))),
+               times.value, u"the bare pool queries"_s, times.baseline, 2);
     }
 }
 
@@ -539,13 +544,25 @@ int main(int argc, char *argv[])
     QTemporaryDir dir(QCoreApplication::applicationDirPath() + u"/bench-bank-XXXXXX"_s);
     if (!dir.isValid())
         fail(u"no folder for the banks"_s);
+    const QStringList asked = QCoreApplication::arguments().mid(1);
+    const struct
+    {
+        QString name;
+        std::function<void()> rows;
+    } groups[] = {
+        {u"history"_s, [&] { historyRows(dir); }},   {u"import"_s, [&] { importRows(dir); }},
+        {u"memory"_s, [&] { importMemoryRows(dir); }}, {u"password"_s, [] { passwordRows(); }},
+        {u"chapter"_s, [&] { largeChapterRows(dir); }}, {u"exam"_s, [&] { examRows(dir); }},
+    };
+    for (const QString &name : asked) {
+        if (std::none_of(std::begin(groups), std::end(groups), [&](const auto &g) { return g.name == name; }))
+            fail(u"no group "_s + name);
+    }
     try {
-        historyRows(dir);
-        importRows(dir);
-        importMemoryRows(dir);
-        passwordRows();
-        largeChapterRows(dir);
-        examRows(dir);
+        for (const auto &group : groups) {
+            if (asked.isEmpty() || asked.contains(group.name))
+                group.rows();
+        }
     } catch (const platform::DbError &e) {
         fail(e.message() + u' ' + e.detail());
     }

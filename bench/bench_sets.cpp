@@ -14,9 +14,6 @@
 #include "store/bank.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace Qt::StringLiterals;
@@ -26,26 +23,19 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const QString pages = QCoreApplication::arguments().value(1, u"33334"_s);
-
-    QTemporaryDir folder;
-    const QString bank = QDir(folder.path()).filePath(u"sys.htm"_s);
-    QProcess tool;
-    tool.start(QString::fromUtf8(CORVASSE_BANK_TOOL),
-               {u"synthetic"_s, bank, u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s, u"--questions"_s,
-                u"200"_s, u"--pages"_s, pages, u"--page-size"_s, u"30"_s});
-    if (!tool.waitForFinished(1800000) || tool.exitCode() != 0) {
+    const bench::LongHistory history(QString::fromUtf8(CORVASSE_BANK_TOOL),
+                                     {u"--courses"_s, u"20"_s, u"--chapters"_s, u"10"_s, u"--questions"_s, u"200"_s});
+    if (!history.made()) {
         out << "the bank tool failed\n";
         return 1;
     }
-    const platform::Database db = platform::Database::open(bank);
+    const platform::Database db = platform::Database::open(history.bank());
     const int rows = db.scalar(u"select count(*) from test_page"_s).toInt();
     // The synthetic history runs a page a minute; "now" is its last page.
     const QString newest = db.scalar(u"select max(page_id) from test_page"_s).toString();
     const QDateTime now = QDateTime::fromString(newest, u"yyyyMMddHHmmss"_s);
 
-    // Every row read: p_score has no index, so no index can stand in for the table.
-    const double scan = bench::medianMs([&] { db.scalar(u"select count(*) from test_page where p_score>=0"_s); });
+    const double scan = bench::medianMs([&] { db.scalar(bench::fullScanStatement); });
 
     const struct
     {
@@ -69,7 +59,7 @@ int main(int argc, char *argv[])
         for (const QVariantList &step : plan.rows())
             out << "    " << step.value(3).toString() << '\n';
         bench::addRow(u"special set: %1 (%2 test_page rows)"_s.arg(QString::fromUtf8(set.name)).arg(rows), ms,
-                      u"full scan of test_page"_s, scan, 0.5);
+                      bench::fullScanName, scan, 0.5);
     }
     return 0;
 }

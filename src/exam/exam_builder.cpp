@@ -82,12 +82,6 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
     return page;
 }
 
-namespace {
-// Answers of one question and its right answers read as one number: answers
-// times this plus right answers (never as many as this).
-constexpr qint64 answerScale = qint64(1) << 24;
-} // namespace
-
 QString drawModeName(DrawMode mode)
 {
     switch (mode) {
@@ -143,7 +137,7 @@ QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGene
         // Each part in random order: the unseen, then the answered.
         QList<int> seen;
         for (const int i : store::drawShuffleOrder(n, random)) {
-            if (pool[i - 1].answered == 0)
+            if (!pool[i - 1].seen)
                 order.append(i - 1);
             else
                 seen.append(i - 1);
@@ -152,26 +146,31 @@ QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGene
         break;
     }
     case DrawMode::Weak: {
-        // The accuracy of each paper and type (the pool is of one type),
+        // The accuracy of each paper and type (the pool is of one type): the
+        // share of its answered questions whose latest answer was right,
         // smoothed so that a paper never answered counts as half right.
-        QHash<QString, std::pair<int, int>> papers;
+        QHash<qint64, std::pair<int, int>> papers;
         for (const PoolQuestion &q : pool) {
-            auto &[answered, right] = papers[q.paper];
-            answered += q.answered;
-            right += q.right;
+            auto &[seen, right] = papers[q.paper];
+            seen += q.seen ? 1 : 0;
+            right += q.lastRight ? 1 : 0;
         }
         // Weighted sampling without replacement: the largest keys u^(1/w)
-        // win, u uniform in (0, 1]. The weight runs from 0.25 (always right)
-        // to 1.25 (always wrong), so a weak paper comes up about five times
-        // as often as a mastered one.
+        // win, u uniform in (0, 1], compared as their logarithms ln(u)/w
+        // (the same order). The weight runs from 0.25 (always right) to 1.25
+        // (always wrong), so a weak paper comes up about five times as often
+        // as a mastered one.
+        QHash<qint64, double> inverseWeights;
+        for (auto it = papers.cbegin(); it != papers.cend(); ++it) {
+            const auto [seen, right] = it.value();
+            const double accuracy = (right + 1.0) / (seen + 2.0);
+            inverseWeights.insert(it.key(), 1.0 / (0.25 + (1.0 - accuracy)));
+        }
         QList<std::pair<double, int>> keys;
         keys.reserve(n);
         for (int i = 0; i < n; ++i) {
-            const auto [answered, right] = papers.value(pool[i].paper);
-            const double accuracy = (right + 1.0) / (answered + 2.0);
-            const double weight = 0.25 + (1.0 - accuracy);
             const double u = 1.0 - random.generateDouble(); // (0, 1]
-            keys.append({std::pow(u, 1.0 / weight), i});
+            keys.append({std::log(u) * inverseWeights.value(pool[i].paper), i});
         }
         std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
         for (const auto &key : keys)
@@ -182,55 +181,70 @@ QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGene
     return order;
 }
 
+namespace {
+
+// The questions at the given rows of ex_page_id as {p_id, p_score}, in the
+// order given: one statement for them all.
+QList<QVariantList> questionsAtRows(const platform::Database &db, const QList<qint64> &rows)
+{
+    if (rows.isEmpty())
+        return {};
+    platform::Params params;
+    params.reserve(rows.size());
+    for (const qint64 row : rows)
+        params.append(row);
+    const platform::RowSet found = db.query(u"select rowid, p_id, p_score from ex_page_id where rowid in ("_s +
+                                                QString(u"?,"_s).repeated(rows.size()).chopped(1) + u')',
+                                            params);
+    QHash<qint64, QVariantList> byRow;
+    for (const QVariantList &row : found.rows())
+        byRow.insert(row[0].toLongLong(), {row[1], row[2]});
+    QList<QVariantList> questions;
+    questions.reserve(rows.size());
+    for (const qint64 row : rows)
+        questions.append(byRow.value(row));
+    return questions;
+}
+
+} // namespace
+
 QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &courseId, int drawNumber)
 {
     const DrawMode mode = drawModeOf(drawNumber);
     QRandomGenerator random(static_cast<quint32>(drawNumber));
-    QList<QVariantList> chosen;
+    // Only numbers cross from the engine for each question of a pool: its
+    // row, its paper's row and what the review schedule (which every
+    // recorded answer keeps up to date) says of it, one look by its key
+    // whatever the length of the history: 0 never answered, 1 answered, 2
+    // answered and its latest answer right. The ids and points of the few
+    // questions drawn are read afterwards.
+    QString history = u"0"_s;
+    QString schedule;
+    if (mode != DrawMode::Uniform) {
+        schedule = u" left join review_schedule s on s.p_id=c.p_id"_s;
+        history = mode == DrawMode::UnseenFirst ? u"s.p_id is not null"_s : u"coalesce(s.last_right + 1, 0)"_s;
+    }
+    const QString statement = u"select c.rowid, b.rowid, "_s + history +
+                              u" from cap_id b join ex_page_id c on c.c_id=b.c_id"_s + schedule +
+                              u" where b.m_type='2' and b.m_id=? and c.p_type=?"_s +
+                              store::drawableQuestion(u"c.p_id"_s) + u" order by c.rowid"_s;
+    QList<qint64> drawn;
     for (int t = 0; t < 3; ++t) {
+        const platform::RowSet rows = db.query(statement, {courseId, QString::number(t + 1)});
         QList<PoolQuestion> pool;
-        if (mode == DrawMode::Uniform) {
-            const platform::RowSet rows = db.query(
-                u"select p_id, p_score, c_id from ex_page_id where c_id in(select c_id from cap_id"
-                " where m_type='2' and m_id=?) and p_type=?"_s + store::drawableQuestion(u"p_id"_s) +
-                    u" order by rowid"_s,
-                {courseId, QString::number(t + 1)});
-            for (const QVariantList &row : rows.rows())
-                pool.append({row[0], row[1], row[2].toString()});
-        } else {
-            // What the learner's answers say of each question, read from
-            // the index of the answered rows (no answer row itself is
-            // read), one look a question: whether it was ever answered,
-            // or its answers and right answers as one number.
-            const QString history =
-                mode == DrawMode::UnseenFirst
-                    ? u"exists(select 1 from test_page d where d.p_id=c.p_id and d.p_do_yn=1)"_s
-                    : u"(select count(*) * %1 + total(d.p_real_yn) from test_page d"
-                      " where d.p_id=c.p_id and d.p_do_yn=1)"_s.arg(answerScale);
-            const platform::RowSet rows = db.query(
-                u"select c.p_id, c.p_score, c.c_id, "_s + history +
-                    u" from ex_page_id c where c.c_id in(select c_id from cap_id"
-                    " where m_type='2' and m_id=?) and c.p_type=?"_s + store::drawableQuestion(u"c.p_id"_s) +
-                    u" order by c.rowid"_s,
-                {courseId, QString::number(t + 1)});
-            for (const QVariantList &row : rows.rows()) {
-                const qint64 v = qint64(row[3].toDouble());
-                if (mode == DrawMode::UnseenFirst)
-                    pool.append({row[0], row[1], row[2].toString(), int(v), 0});
-                else
-                    pool.append({row[0], row[1], row[2].toString(), int(v / answerScale), int(v % answerScale)});
-            }
+        pool.reserve(rows.recordCount());
+        for (const QVariantList &row : rows.rows()) {
+            const int seen = row[2].toInt();
+            pool.append({row[0].toLongLong(), row[1].toLongLong(), seen > 0, seen == 2});
         }
         const int n = qMin(int(pool.size()), randomLimits[size_t(t)]);
         const QList<int> order = drawOrder(pool, mode, random);
         // The questions taken, themselves in random order.
         const QList<int> shuffled = store::drawShuffleOrder(n, random);
-        for (int i = 0; i < n; ++i) {
-            const PoolQuestion &q = pool[order[shuffled[i] - 1]];
-            chosen.append({q.id, q.points});
-        }
+        for (int i = 0; i < n; ++i)
+            drawn.append(pool[order[shuffled[i] - 1]].row);
     }
-    return chosen;
+    return questionsAtRows(db, drawn);
 }
 
 ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,

@@ -78,18 +78,20 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, 
 // as long as the pools and (for the ways that read them) the answers stay.
 QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &courseId, int drawNumber);
 
-// One question of a pool with what the learner's answers say of it.
+// One question of a pool: its row in ex_page_id, its paper's row in cap_id,
+// and what the learner's answers say of it (its row of the review schedule).
 struct PoolQuestion
 {
-    QVariant id;
-    QVariant points;
-    QString paper;     // c_id
-    int answered = 0;  // answers given to it, on every page
-    int right = 0;
+    qint64 row = 0;
+    qint64 paper = 0;
+    bool seen = false;      // answered at least once, on any page
+    bool lastRight = false; // its latest answer was right
 };
 // The order of a draw over a pool: the first min(n, limit) entries are taken
 // (indexes into pool). Uniform and UnseenFirst shuffle; Weak samples without
-// replacement with weights from the accuracy of each question's paper.
+// replacement with weights from the accuracy of each question's paper (the
+// share of its answered questions whose latest answer was right, as the
+// mastery grid counts it).
 QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGenerator &random);
 
 // A whole number, halves to the even neighbour (72.5 gives 72).

@@ -78,17 +78,20 @@ ExamQuestion ExamSession::question(int row) const
     return q;
 }
 
-QString ExamSession::check(const store::Ticks &ticks, bool unsure)
+QString ExamSession::check(const store::Ticks &ticks, bool unsure, const QList<store::SpentTime> &times)
 {
     if (isEmpty())
         return {};
     const QString answer = store::answerFromTicks(field(m_current, u"p_type"_s).toString(), ticks);
-    if (answer.isEmpty())
+    if (answer.isEmpty()) {
+        store::addQuestionTimes(m_db, m_pageId, times);
         return {};
+    }
     const bool right = answer == field(m_current, u"p_anwser"_s).toString();
     store::GivenAnswer given{m_pageId, field(m_current, u"p_id"_s).toString(), ticks, answer, right,
                              m_clock ? m_clock->now().date() : QDate()};
     given.unsure = unsure;
+    given.times = times;
     store::recordAnswer(m_db, given);
     for (size_t i = 0; i < 6; ++i)
         setField(m_current, QString::fromUtf16(rowTicks[i]), ticks[i]);

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "store/answer_layer.h"
 #include "store/bank.h"
 
 #include <QString>
@@ -64,8 +65,10 @@ public:
     // row with its correctness, the first answer kept (p_first_answer);
     // an empty tick set writes nothing, so an answer once given is never
     // taken back. Gives the answer string.
-    // unsure is the learner's 没把握, kept with the answer.
-    QString check(const store::Ticks &ticks, bool unsure = false);
+    // unsure is the learner's 没把握, kept with the answer; times (the
+    // window's stopwatch) are added with it, in its transaction, or alone
+    // when there is no answer.
+    QString check(const store::Ticks &ticks, bool unsure = false, const QList<store::SpentTime> &times = {});
     // Marks the current question (a mark cannot be removed in an exam).
     void mark();
 

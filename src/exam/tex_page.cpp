@@ -284,8 +284,15 @@ void Tex_page::showEvent(QShowEvent *event)
 
 bool Tex_page::check_answer()
 {
+    // The time on the question so far goes with its answer, in the answer's
+    // one write; when that fails, it waits for the next.
+    const QList<store::SpentTime> times = takeTimes();
     // The error belongs here even when the main window asked for the save.
-    return m_shell.guard([this] { m_session.check(m_view->ticks(), m_unsureBox->isChecked()); }, this);
+    const bool saved =
+        m_shell.guard([&] { m_session.check(m_view->ticks(), m_unsureBox->isChecked(), times); }, this);
+    if (!saved)
+        m_stopwatch.giveBack(times);
+    return saved;
 }
 
 void Tex_page::goTo(int row)
@@ -293,7 +300,6 @@ void Tex_page::goTo(int row)
     // An answer that was not saved stays ticked on its question, to try again.
     if (!check_answer())
         return;
-    writeTimes();
     recordClock();
     if (!m_hideAnswer->isChecked()) {
         m_hideAnswer->setChecked(true);
@@ -505,14 +511,19 @@ void Tex_page::unsureToggled(bool unsure)
                       this);
 }
 
-void Tex_page::writeTimes(bool stop)
+QList<store::SpentTime> Tex_page::takeTimes(bool stop)
 {
     if (!m_resumable)
-        return;
+        return {};
     const QDateTime now = m_shell.context().services.clock->now();
     if (stop)
         m_stopwatch.stop(now);
-    const QList<store::SpentTime> times = m_stopwatch.take(now);
+    return m_stopwatch.take(now);
+}
+
+void Tex_page::writeTimes(bool stop)
+{
+    const QList<store::SpentTime> times = takeTimes(stop);
     if (!times.isEmpty())
         m_shell.guard([&] { store::addQuestionTimes(*m_shell.context().db, m_session.pageId(), times); }, this);
 }

@@ -101,6 +101,10 @@ private:
     // Exam day: the learner's confidence, the time per question, the pace
     // and the time warnings.
     void unsureToggled(bool unsure);
+    // The stopwatch's times since they were last taken (none where times
+    // are not kept); writeTimes writes them alone, an answer takes them
+    // with it.
+    QList<store::SpentTime> takeTimes(bool stop = false);
     void writeTimes(bool stop = false);
     void showPace();
     void warnOfTime();

@@ -3,6 +3,8 @@
 #include "platform/sql_dialect.h"
 
 #include <QAtomicInteger>
+#include <QHash>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -107,20 +109,6 @@ QVariant bindable(const QVariant &value)
     return value;
 }
 
-QSqlQuery prepared(const QSqlDatabase &db, const QString &statement, const Params &params)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    const QString sql = toSqlite(statement);
-    if (!q.prepare(sql))
-        throw engineError(q.lastError(), statement);
-    for (const QVariant &value : params)
-        q.addBindValue(bindable(value));
-    if (!q.exec())
-        throw engineError(q.lastError(), statement);
-    return q;
-}
-
 // Opens the connection named name on the file at path; mode is the SQLite URI
 // open mode ("rw" never creates the file, "rwc" does).
 QSqlDatabase connect(const QString &name, const QString &path, const QString &mode)
@@ -141,8 +129,62 @@ QSqlDatabase connect(const QString &name, const QString &path, const QString &mo
 
 } // namespace
 
+// Writes kept prepared, by their text, for the next run: the engine parses
+// a statement (and compiles every trigger it fires) at each prepare, which
+// costs more than running a small one, and an answer runs the same few
+// writes every time. Each is reset after its run; at most `capacity` are
+// kept (all are let go when one more comes), as some statements are made
+// anew each time. Only writes that return no rows are kept: the driver
+// keeps a read's columns from its first run, and a read kept across a table
+// made anew with other columns would be read wrong.
+struct Database::Statements
+{
+    static constexpr qsizetype capacity = 64;
+    QHash<QString, std::shared_ptr<QSqlQuery>> byText;
+};
+
+namespace {
+bool keptPrepared(const QString &statement)
+{
+    static const QRegularExpression write(u"^\\s*(insert|update|delete|replace)\\s"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    return write.match(statement).hasMatch() && !statement.contains(u"returning"_s, Qt::CaseInsensitive);
+}
+} // namespace
+
+std::shared_ptr<QSqlQuery> Database::prepared(const QString &statement) const
+{
+    auto &byText = m_statements->byText;
+    if (const auto kept = byText.constFind(statement); kept != byText.cend())
+        return *kept;
+    auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    q->setForwardOnly(true);
+    if (!q->prepare(toSqlite(statement)))
+        throw engineError(q->lastError(), statement);
+    if (keptPrepared(statement)) {
+        if (byText.size() >= Statements::capacity)
+            byText.clear();
+        byText.insert(statement, q);
+    }
+    return q;
+}
+
+std::shared_ptr<QSqlQuery> Database::run(const QString &statement, const Params &params) const
+{
+    std::shared_ptr<QSqlQuery> q = prepared(statement);
+    for (qsizetype i = 0; i < params.size(); ++i)
+        q->bindValue(int(i), bindable(params[i]));
+    if (!q->exec()) {
+        const DbError error = engineError(q->lastError(), statement);
+        // Prepared anew next time, in case the failure lies with it.
+        m_statements->byText.remove(statement);
+        throw error;
+    }
+    return q;
+}
+
 Database::Database(QString connectionName, QString path, bool readOnly)
-    : m_connection(std::move(connectionName)), m_path(std::move(path))
+    : m_connection(std::move(connectionName)), m_path(std::move(path)), m_statements(std::make_unique<Statements>())
 {
     try {
         // Reading the schema makes a file that is not a database fail here.
@@ -214,7 +256,7 @@ Database Database::openReadOnly(const QString &path)
 
 Database::Database(Database &&other) noexcept
     : m_connection(std::exchange(other.m_connection, QString())),
-      m_path(std::move(other.m_path)), m_depth(other.m_depth),
+      m_path(std::move(other.m_path)), m_statements(std::move(other.m_statements)), m_depth(other.m_depth),
       m_rollbackOnly(other.m_rollbackOnly)
 {
 }
@@ -223,6 +265,7 @@ Database &Database::operator=(Database &&other) noexcept
 {
     std::swap(m_connection, other.m_connection);
     std::swap(m_path, other.m_path);
+    std::swap(m_statements, other.m_statements);
     std::swap(m_depth, other.m_depth);
     std::swap(m_rollbackOnly, other.m_rollbackOnly);
     return *this;
@@ -232,6 +275,8 @@ Database::~Database()
 {
     if (m_connection.isEmpty())
         return;
+    // Every statement goes before its connection.
+    m_statements.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
@@ -248,7 +293,8 @@ void Database::execRaw(const QString &sql) const
 
 RowSet Database::query(const QString &statement, const Params &params) const
 {
-    QSqlQuery q = prepared(QSqlDatabase::database(m_connection, false), statement, params);
+    const std::shared_ptr<QSqlQuery> run = this->run(statement, params);
+    QSqlQuery &q = *run;
     const QSqlRecord record = q.record();
     QStringList columns;
     columns.reserve(record.count());
@@ -262,36 +308,35 @@ RowSet Database::query(const QString &statement, const Params &params) const
             row.append(q.value(i));
         rows.append(std::move(row));
     }
-    if (q.lastError().isValid())
-        throw engineError(q.lastError(), statement);
+    const QSqlError error = q.lastError();
+    q.finish();
+    if (error.isValid()) {
+        m_statements->byText.remove(statement);
+        throw engineError(error, statement);
+    }
     return RowSet(std::move(columns), std::move(rows));
 }
 
 int Database::exec(const QString &statement, const Params &params) const
 {
-    QSqlQuery q = prepared(QSqlDatabase::database(m_connection, false), statement, params);
-    return q.numRowsAffected();
+    const std::shared_ptr<QSqlQuery> q = run(statement, params);
+    const int changed = q->numRowsAffected();
+    q->finish();
+    return changed;
 }
 
 QVariant Database::scalar(const QString &statement, const Params &params) const
 {
-    QSqlQuery q = prepared(QSqlDatabase::database(m_connection, false), statement, params);
-    if (!q.next())
-        return {};
-    return q.value(0);
+    const std::shared_ptr<QSqlQuery> q = run(statement, params);
+    const QVariant value = q->next() ? q->value(0) : QVariant();
+    q->finish();
+    return value;
 }
 
 void Database::execMany(const QString &statement, const QList<Params> &rows) const
 {
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!q.prepare(toSqlite(statement)))
-        throw engineError(q.lastError(), statement);
-    for (const Params &params : rows) {
-        for (qsizetype i = 0; i < params.size(); ++i)
-            q.bindValue(int(i), bindable(params[i]));
-        if (!q.exec())
-            throw engineError(q.lastError(), statement);
-    }
+    for (const Params &params : rows)
+        run(statement, params)->finish();
 }
 
 void Database::execScript(const QString &script) const

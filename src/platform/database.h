@@ -8,6 +8,9 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+
+class QSqlQuery;
 
 namespace corvasse::platform {
 
@@ -135,9 +138,15 @@ public:
 private:
     explicit Database(QString connectionName, QString path, bool readOnly = false);
     void execRaw(const QString &sql) const;
+    // The statement prepared (kept prepared from an earlier run when it
+    // can be: see Statements), its values bound, run.
+    struct Statements;
+    std::shared_ptr<QSqlQuery> run(const QString &statement, const Params &params) const;
+    std::shared_ptr<QSqlQuery> prepared(const QString &statement) const;
 
     QString m_connection;
     QString m_path;
+    std::unique_ptr<Statements> m_statements;
     mutable int m_depth = 0;
     mutable bool m_rollbackOnly = false;
 };

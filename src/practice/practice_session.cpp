@@ -107,7 +107,7 @@ QuestionView PracticeSession::display()
     return v;
 }
 
-QString PracticeSession::check(const Ticks &ticks, bool unsure)
+QString PracticeSession::check(const Ticks &ticks, bool unsure, const QList<store::SpentTime> &times)
 {
     if (isEmpty())
         return {};
@@ -119,11 +119,14 @@ QString PracticeSession::check(const Ticks &ticks, bool unsure)
         m_db.exec(u"update tmp set d_p_a=?, d_p_b=?, d_p_c=?, d_p_d=?, d_p_e=?, d_p_f=?, p_do_yn=?"
                   " where page_id=? and c_p_id=?"_s,
                   {ticks[0], ticks[1], ticks[2], ticks[3], ticks[4], ticks[5], done, page, id});
-        if (answer.isEmpty())
+        if (answer.isEmpty()) {
+            store::addQuestionTimes(m_db, page, times);
             return;
+        }
         const bool right = answer == field(u"p_anwser"_s).toString();
         store::GivenAnswer given{page, id, ticks, answer, right, m_clock ? m_clock->now().date() : QDate()};
         given.unsure = unsure;
+        given.times = times;
         store::recordAnswer(m_db, given);
     });
     for (int i = 0; i < 6; ++i)

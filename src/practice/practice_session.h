@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/database.h"
+#include "store/answer_layer.h"
 #include "store/bank.h"
 
 #include <QString>
@@ -71,8 +72,9 @@ public:
     // The answer check: records the ticks in the view's row; a non-empty
     // answer also goes into the answer-sheet row with its correctness (the
     // first answer kept). Gives the answer string.
-    // unsure is the learner's 没把握, kept with the answer.
-    QString check(const Ticks &ticks, bool unsure = false);
+    // unsure is the learner's 没把握, kept with the answer; times (the
+    // window's stopwatch) are added in the same transaction, answer or not.
+    QString check(const Ticks &ticks, bool unsure = false, const QList<store::SpentTime> &times = {});
 
     void setMarked(bool marked);
     void setStarred(bool starred);

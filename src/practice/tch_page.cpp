@@ -338,14 +338,22 @@ void Tch_page::showEvent(QShowEvent *event)
 
 bool Tch_page::check_answer()
 {
+    // The time on the question so far goes with its answer, in the answer's
+    // one write; when that fails, it waits for the next.
+    const QList<store::SpentTime> times = takeTimes();
+    bool written = false;
     // The error belongs here even when the countdown or the main window
     // asked for the save.
-    return m_shell.guard(
-        [this] {
-            m_currentAnswer = m_session.check(m_view->ticks(), m_unsureBox->isChecked());
+    const bool saved = m_shell.guard(
+        [&] {
+            m_currentAnswer = m_session.check(m_view->ticks(), m_unsureBox->isChecked(), times);
+            written = true;
             showQuestion();
         },
         this);
+    if (!written)
+        m_stopwatch.giveBack(times);
+    return saved;
 }
 
 void Tch_page::move(int step)
@@ -353,7 +361,6 @@ void Tch_page::move(int step)
     // An answer that was not saved stays ticked on its question, to try again.
     if (!check_answer())
         return;
-    writeTimes();
     if (m_showAnswer->text() == hideAnswer)
         on_SpeedButton9_clicked();
     if (m_showAll->text() == hideAll)
@@ -548,14 +555,19 @@ void Tch_page::unsureToggled(bool unsure)
         m_shell.guard([&] { store::writeConfidence(*m_shell.context().db, m_pageId, id, unsure); }, this);
 }
 
-void Tch_page::writeTimes(bool stop)
+QList<store::SpentTime> Tch_page::takeTimes(bool stop)
 {
     if (!m_timesKept)
-        return;
+        return {};
     const QDateTime now = m_shell.context().services.clock->now();
     if (stop)
         m_stopwatch.stop(now);
-    const QList<store::SpentTime> times = m_stopwatch.take(now);
+    return m_stopwatch.take(now);
+}
+
+void Tch_page::writeTimes(bool stop)
+{
+    const QList<store::SpentTime> times = takeTimes(stop);
     if (!times.isEmpty())
         m_shell.guard([&] { store::addQuestionTimes(*m_shell.context().db, m_pageId, times); }, this);
 }

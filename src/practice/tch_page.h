@@ -80,6 +80,10 @@ private:
     // Exam day: the learner's confidence and the time per question.
     QString shownId() const;
     void unsureToggled(bool unsure);
+    // The stopwatch's times since they were last taken (none where times
+    // are not kept); writeTimes writes them alone, an answer takes them
+    // with it.
+    QList<store::SpentTime> takeTimes(bool stop = false);
     void writeTimes(bool stop = false);
 
     shell::ShellApi &m_shell;

@@ -147,4 +147,13 @@ QList<SpentTime> QuestionStopwatch::take(const QDateTime &now)
     return taken;
 }
 
+void QuestionStopwatch::giveBack(const QList<SpentTime> &times)
+{
+    for (const SpentTime &t : times) {
+        SpentTime &kept = pending(t.questionId);
+        kept.ms += t.ms;
+        kept.visits += t.visits;
+    }
+}
+
 } // namespace corvasse::store

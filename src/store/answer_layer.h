@@ -66,6 +66,8 @@ public:
     // Nothing is on screen any more (the window ends).
     void stop(const QDateTime &now);
     QList<SpentTime> take(const QDateTime &now);
+    // Times taken that could not be written: they go with the next take().
+    void giveBack(const QList<SpentTime> &times);
     QString shown() const { return m_shown; }
 
 private:

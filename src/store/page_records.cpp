@@ -36,6 +36,7 @@ void recordAnswer(const platform::Database &db, const GivenAnswer &given)
         if (day.isValid())
             scheduleAnswer(db, given.questionId, {given.pageId, given.answer, given.right, given.unsure, day});
         writeConfidence(db, given.pageId, given.questionId, given.unsure);
+        addQuestionTimes(db, given.pageId, given.times);
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/answer_layer.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -27,6 +29,9 @@ struct GivenAnswer
     bool right = false;
     QDate day = QDate(); // the learner's day (the clock's date); invalid: the page's own day
     bool unsure = false; // right but not sure: scheduled as a wrong answer
+    // Time spent on the page's questions since it was last written (the
+    // window's stopwatch), added with the answer.
+    QList<SpentTime> times = {};
 };
 
 // Writes an answer into its answer-sheet row (test_page): the ticks, the
@@ -34,7 +39,8 @@ struct GivenAnswer
 // right. Every answer of the practice and exam windows is recorded here, in
 // one transaction (joining the caller's), so that what the program keeps
 // about an answer beside its row is written with it: the question's review
-// schedule (store/review_schedule.h).
+// schedule (store/review_schedule.h), its 没把握 flag and the time spent.
+// One commit, so one sync of the bank's file, per answer.
 void recordAnswer(const platform::Database &db, const GivenAnswer &given);
 
 // The figures of an answer page, over its test_page rows.

@@ -7,6 +7,7 @@
 #include "exam/exam_timing.h"
 #include "store/answer_layer.h"
 #include "store/page_records.h"
+#include "store/review_schedule.h"
 #include "support/fake_clock.h"
 #include "support/fixture_bank.h"
 #include "support/test_main.h"
@@ -42,6 +43,8 @@ void historyCourse(const test::FixtureBank &bank)
         if (i <= 40)
             bank.addAnswer(u"20250101000000"_s, u"s%1"_s.arg(i), u"A"_s, true, true, 0.5);
     }
+    // The review schedule the program keeps with these answers.
+    store::fillScheduleFromRecords(bank.db());
 }
 
 // The question ids of a random exam drawn by its number, in the page's order.
@@ -122,6 +125,10 @@ private slots:
             << QStringList{u"show q1 @0"_s, u"stop @7"_s, u"take @100"_s} << u"q1=7000/1"_s;
         QTest::newRow("a clock set back counts nothing")
             << QStringList{u"show q1 @10"_s, u"take @4"_s} << u"q1=0/1"_s;
+        // "lost": taken for a write that failed and given back.
+        QTest::newRow("times of a failed write go with the next")
+            << QStringList{u"show q1 @0"_s, u"lost @5"_s, u"show q2 @8"_s, u"lost @9"_s, u"take @10"_s}
+            << u"q1=8000/1 q2=2000/1"_s;
     }
     void stopwatchSumsVisitsWhileActive()
     {
@@ -138,6 +145,8 @@ private slots:
                 watch.setActive(parts[1] == u"1"_s, at);
             else if (parts[0] == u"stop"_s)
                 watch.stop(at);
+            else if (parts[0] == u"lost"_s)
+                watch.giveBack(watch.take(at));
             else
                 for (const store::SpentTime &t : watch.take(at)) {
                     sums[t.questionId].ms += t.ms;
@@ -148,6 +157,35 @@ private slots:
         for (auto it = sums.cbegin(); it != sums.cend(); ++it)
             got.append(u"%1=%2/%3"_s.arg(it.key()).arg(it->ms).arg(it->visits));
         QCOMPARE(got.join(u' '), expected);
+    }
+
+    // An answer is written whole with its review schedule, its 没把握 and the
+    // time spent, or not at all: a refused time write leaves no answer.
+    void answerIsWrittenWholeWithItsLayer()
+    {
+        test::FixtureBank bank;
+        bank.fillChapter(u"1113"_s, test::paper(u"P1"_s));
+        const exam::ExamPage page = exam::buildFixedExam(bank.db(), u"P1"_s, start);
+        store::GivenAnswer given{page.pageId, u"q1"_s, {}, u"A"_s, true};
+        given.unsure = true;
+        given.times = {{u"q1"_s, 4200, 1}};
+        const auto written = [&] {
+            return bank.db()
+                .query(u"select (select count(*) from test_page where page_id=? and p_do_yn=1),"
+                       " (select count(*) from review_schedule),"
+                       " (select count(*) from answer_confidence where unsure=1),"
+                       " (select total(spent_ms) from question_time)"_s,
+                       {page.pageId})
+                .rows()
+                .first();
+        };
+        bank.db().exec(u"create trigger refuse_time before insert on question_time"
+                       " begin select raise(abort, 'refused'); end"_s);
+        QVERIFY_THROWS_EXCEPTION(platform::DbError, store::recordAnswer(bank.db(), given));
+        QCOMPARE(written(), (QVariantList{0, 0, 0, 0.0}));
+        bank.db().exec(u"drop trigger refuse_time"_s);
+        store::recordAnswer(bank.db(), given);
+        QCOMPARE(written(), (QVariantList{1, 1, 1, 4200.0}));
     }
 
     // Times written at each leaving add up per question.
@@ -265,15 +303,15 @@ private slots:
     {
         QList<exam::PoolQuestion> pool;
         for (int i = 0; i < 10; ++i)
-            pool.append({i, 0.5, u"P1"_s, i % 3 == 0 ? 0 : 2, 1});
+            pool.append({i, 1, i % 3 != 0, true});
         for (const quint32 seed : {3u, 4u, 5u}) {
             QRandomGenerator random(seed);
             const QList<int> order = exam::drawOrder(pool, exam::DrawMode::UnseenFirst, random);
             QCOMPARE(QSet<int>(order.begin(), order.end()).size(), 10);
             for (int k = 0; k < 4; ++k)
-                QCOMPARE(pool[order[k]].answered, 0);
+                QVERIFY(!pool[order[k]].seen);
             for (int k = 4; k < 10; ++k)
-                QVERIFY(pool[order[k]].answered > 0);
+                QVERIFY(pool[order[k]].seen);
         }
         // On a page: the ten never answered (s41-s50) are always among the 60.
         test::FixtureBank bank;

@@ -330,6 +330,50 @@ private slots:
         QCOMPARE(bank.db().scalar(u"select count(*) from user_logon where user_pass is null"_s).toInt(), 1);
     }
 
+    // Writes are kept prepared from one run to the next: each run has its
+    // own values; a read left after its first row holds nothing open
+    // (another connection folds the whole log into the file); a table made
+    // anew with other columns under kept statements is written and read as
+    // it now is; a statement that failed runs again; more statements than
+    // are kept change nothing.
+    void keptStatementsRunAsNewOnes()
+    {
+        test::FixtureBank bank;
+        fillCourses(bank);
+        const Database &db = bank.db();
+        const QString count = u"select count(*) from ex_page_id where c_id=?"_s;
+        QCOMPARE(db.scalar(count, {u"C1"_s}).toInt(), 7);
+        QCOMPARE(db.scalar(count, {u"E1"_s}).toInt(), 1);
+
+        QCOMPARE(db.scalar(u"select p_id from ex_page_id order by rowid"_s).toString(), u"q1"_s);
+        db.exec(u"insert into tmp_id values (?, ?)"_s, {u"q1"_s, 0.5});
+        Database other = Database::open(bank.path());
+        const QVariantList folded = other.query(u"pragma wal_checkpoint(truncate)"_s).rows().first();
+        QCOMPARE(folded.first().toInt(), 0); // not kept busy by a reader
+
+        const QString all = u"select * from learner_scratch order by 1"_s;
+        const QString add = u"insert into learner_scratch (a) values (?)"_s;
+        db.exec(u"create table learner_scratch (a)"_s);
+        db.exec(add, {1});
+        QCOMPARE(db.query(all).columns(), QStringList{u"a"_s});
+        db.exec(u"drop table learner_scratch"_s);
+        db.exec(u"create table learner_scratch (b default 3, a)"_s);
+        db.exec(add, {2});
+        const RowSet again = db.query(all);
+        QCOMPARE(again.columns(), (QStringList{u"b"_s, u"a"_s}));
+        QCOMPARE(again.rows(), (QList<QVariantList>{{3, 2}}));
+
+        const QString course = u"insert into ma_id (m_id, m_name) values (?, ?)"_s;
+        QVERIFY_THROWS_EXCEPTION(DbError, db.exec(course, {u"123456789012345"_s, u"太长"_s}));
+        QCOMPARE(db.exec(course, {u"M9"_s, u"新课程"_s}), 1);
+
+        for (int i = 0; i < 200; ++i)
+            db.exec(u"update learner_scratch set b=b+%1 where a=?"_s.arg(i % 100), {2});
+        QCOMPARE(db.scalar(u"select b from learner_scratch"_s).toInt(), 3 + 2 * 4950);
+        QCOMPARE(db.exec(add, {5}), 1);
+        QCOMPARE(db.scalar(u"select count(*) from learner_scratch"_s).toInt(), 2);
+    }
+
     void transactionIsWholeOrNothing()
     {
         test::FixtureBank bank;
