@@ -5,6 +5,7 @@
 #include "ui/style.h"
 #include "web/web_view.h"
 
+#include <QPainter>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -12,12 +13,9 @@ using namespace Qt::StringLiterals;
 namespace corvasse::shell {
 
 WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_programFolder(programFolder)
 {
     setObjectName(u"Panel2"_s);
-    m_background = ui::namedLabel(u"Image18"_s, QString(), this);
-    ui::Skin(programFolder).showStretched(m_background, backgroundPicture);
-    m_background->lower();
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);
     m_label3->setFont(ui::latinFont(53, QFont::Serif));
     m_label3->setAlignment(Qt::AlignCenter);
@@ -30,12 +28,21 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The banner is as wide as the window.
-    m_background->setGeometry(rect());
     m_label3->setGeometry(0, 48, width(), 76);
     m_label4->setGeometry(0, 126, width(), 40);
     if (m_wb1 && m_wb1->isVisible())
         m_wb1->setGeometry(rect());
     placeCards();
+}
+
+void WelcomePanel::paintEvent(QPaintEvent *)
+{
+    if (m_backgroundSize != size()) {
+        m_background = ui::Skin(m_programFolder).stretched(backgroundPicture, size());
+        m_backgroundSize = size();
+    }
+    if (!m_background.isNull())
+        QPainter(this).drawPixmap(0, 0, m_background);
 }
 
 void WelcomePanel::addCard(QWidget *card)

@@ -6,6 +6,7 @@
 #include "ui/skin.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -97,6 +98,55 @@ private slots:
             ui::palette::use(ui::Look::Standard);
             QCOMPARE(image.pixelColor(1, 1), c.colour);
         }
+    }
+
+    // The skin's own reader gives what the toolkit's BMP reader gives, for
+    // every row padding (widths 1 to 5 and a wide one), and leaves every
+    // other kind of file to the toolkit.
+    void picturesReadAsTheToolkitReadsThem_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("plain"); // read by the skin's own reader
+        for (const int width : {1, 2, 3, 4, 5, 333})
+            QTest::addRow("24 bits, %d wide", width) << QSize(width, 7) << QImage::Format_RGB32 << QByteArray("BMP") << true;
+        // Written with 24 bits a pixel too, its alpha dropped.
+        QTest::newRow("with alpha") << QSize(9, 4) << QImage::Format_ARGB32 << QByteArray("BMP") << true;
+        QTest::newRow("indexed") << QSize(9, 4) << QImage::Format_Indexed8 << QByteArray("BMP") << false;
+        QTest::newRow("PNG named .bmp") << QSize(6, 5) << QImage::Format_RGB32 << QByteArray("PNG") << false;
+    }
+    void picturesReadAsTheToolkitReadsThem()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, plain);
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgba(x * 37 % 256, y * 53 % 256, (x * y + 11) % 256, (x + y) * 29 % 256));
+        }
+        image = format == QImage::Format_Indexed8 ? image.convertToFormat(format, Qt::ThresholdDither)
+                                                  : image.convertToFormat(format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"p.bmp"_s);
+        QVERIFY(image.save(path, kind.constData()));
+        const QImage read = ui::decodePicture(path);
+        QVERIFY(!read.isNull());
+        QCOMPARE(read, QImage(path));
+        // The plain BMP files by the skin's own reader, the others not.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage own = ui::decodePlainBmp(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+        QCOMPARE(!own.isNull(), plain);
+        if (plain) {
+            QCOMPARE(own, read);
+            // A file cut short is not read past its end.
+            QVERIFY(ui::decodePlainBmp(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() - 1).isNull());
+        }
+        QVERIFY(ui::decodePicture(folder.filePath(u"missing.bmp"_s)).isNull());
     }
 
     void stretchedPictureIsHeldAtTheLabelsSize()
