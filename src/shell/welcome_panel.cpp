@@ -5,7 +5,8 @@
 #include "ui/style.h"
 #include "web/web_view.h"
 
-#include <QPainter>
+#include <QEvent>
+#include <QLabel>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,9 @@ WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, Q
     : QWidget(parent), m_programFolder(programFolder)
 {
     setObjectName(u"Panel2"_s);
+    m_background = ui::namedLabel(u"Image18"_s, QString(), this);
+    m_background->lower();
+    m_background->installEventFilter(this);
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);
     m_label3->setFont(ui::latinFont(53, QFont::Serif));
     m_label3->setAlignment(Qt::AlignCenter);
@@ -28,6 +32,7 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The banner is as wide as the window.
+    m_background->setGeometry(rect());
     m_label3->setGeometry(0, 48, width(), 76);
     m_label4->setGeometry(0, 126, width(), 40);
     if (m_wb1 && m_wb1->isVisible())
@@ -35,14 +40,17 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
     placeCards();
 }
 
-void WelcomePanel::paintEvent(QPaintEvent *)
+bool WelcomePanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_backgroundSize != size()) {
-        m_background = ui::Skin(m_programFolder).stretched(backgroundPicture, size());
-        m_backgroundSize = size();
+    if (watched == m_background && event->type() == QEvent::Paint && m_background->size() != m_backgroundSize) {
+        m_backgroundSize = m_background->size();
+        // The label is being painted, with this picture: its own request
+        // to be painted again would only paint the same once more.
+        m_background->setAttribute(Qt::WA_UpdatesDisabled, true);
+        m_background->setPixmap(ui::Skin(m_programFolder).stretched(backgroundPicture, m_backgroundSize));
+        m_background->setAttribute(Qt::WA_UpdatesDisabled, false);
     }
-    if (!m_background.isNull())
-        QPainter(this).drawPixmap(0, 0, m_background);
+    return QWidget::eventFilter(watched, event);
 }
 
 void WelcomePanel::addCard(QWidget *card)

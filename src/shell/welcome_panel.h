@@ -3,7 +3,7 @@
 #include "shell/startup.h"
 
 #include <QList>
-#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -18,7 +18,7 @@ class WelcomePanel : public QWidget
     Q_OBJECT
 
 public:
-    static inline const QString backgroundPicture = QStringLiteral("bg.bmp");
+    static inline const QString backgroundPicture = QStringLiteral("bg.bmp"); // Image18
 
     WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent = nullptr);
 
@@ -33,16 +33,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The background picture stretched over the panel, scaled when painted:
-    // the panel's size can change more than once before it is first shown
-    // (the scroll bar of a large interface size), and a picture this large
-    // takes a while to scale.
+    // Image18, the background picture stretched over the panel. It is
+    // scaled as the label is painted: the panel's size can change more than
+    // once before it is first shown (the scroll bars of a large interface
+    // size), and a picture this large takes a while to scale.
     QString m_programFolder;
-    QPixmap m_background;
-    QSize m_backgroundSize;
+    QLabel *m_background;
+    QSize m_backgroundSize; // the size its picture was scaled to
     QLabel *m_label3;
     QLabel *m_label4;
     QWidget *m_wb1 = nullptr;
