@@ -2,6 +2,7 @@
 // and stretched over a label at the label's size only.
 
 #include "support/test_main.h"
+#include "shell/welcome_panel.h"
 #include "ui/palette.h"
 #include "ui/skin.h"
 
@@ -170,6 +171,28 @@ private slots:
         // A missing picture leaves the label blank.
         f.skin().showStretched(&label, u"missing.bmp"_s);
         QVERIFY(label.pixmap().isNull());
+    }
+
+    // The welcome picture is scaled when it is painted, to the size the
+    // panel has then (whatever sizes it passed through before), and again
+    // when the panel's size changes.
+    void welcomePictureIsScaledToThePanelWhenPainted()
+    {
+        SkinFolder f;
+        f.add(shell::WelcomePanel::backgroundPicture, QSize(99, 58), Qt::darkCyan);
+        shell::WelcomePanel panel(f.folder.path(), u"Corvasse"_s);
+        auto *picture = panel.findChild<QLabel *>(u"Image18"_s);
+        QVERIFY(picture);
+        panel.resize(500, 300);
+        panel.show();
+        panel.resize(480, 290);
+        QVERIFY(picture->pixmap().isNull()); // not painted yet: nothing scaled
+        panel.grab();
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(480, 290));
+        QCOMPARE(picture->pixmap().toImage().pixelColor(240, 145), QColor(Qt::darkCyan));
+        panel.resize(600, 320);
+        panel.grab();
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(600, 320));
     }
 };
 
