@@ -307,7 +307,16 @@ void RecordsPanel::on_SpeedButton18_clicked()
 void RecordsPanel::on_SpeedButton19_clicked()
 {
     m_stack->setCurrentWidget(m_historyBox);
-    m_shell.guard([this] { m_confidence->setText(store::confidenceText(store::confidenceFigures(*m_ctx.db))); });
+    m_shell.guard([this] {
+        // The figures scan every answer: they are read again only when the
+        // answers changed since they were shown.
+        const QString version = store::answersVersion(*m_ctx.db);
+        if (version != m_confidenceVersion || m_ctx.db.get() != m_confidenceBank) {
+            m_confidence->setText(store::confidenceText(store::confidenceFigures(*m_ctx.db)));
+            m_confidenceVersion = version;
+            m_confidenceBank = m_ctx.db.get();
+        }
+    });
     if (m_model->rowCount() > 0) {
         m_grid->scrollToTop();
         m_grid->selectRow(0);

@@ -98,6 +98,9 @@ private:
     QLabel *m_course = nullptr;          // DBText1
     QLabel *m_chapter = nullptr;         // DBText2
     QLabel *m_confidence = nullptr;      // accuracy when sure and when unsure (没把握)
+    // The bank and its answers as m_confidence shows them (store::answersVersion).
+    const platform::Database *m_confidenceBank = nullptr;
+    QString m_confidenceVersion;
 };
 
 } // namespace corvasse::records

@@ -5,6 +5,8 @@
 #include "ui/style.h"
 #include "web/web_view.h"
 
+#include <QEvent>
+#include <QLabel>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -12,12 +14,12 @@ using namespace Qt::StringLiterals;
 namespace corvasse::shell {
 
 WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_programFolder(programFolder)
 {
     setObjectName(u"Panel2"_s);
     m_background = ui::namedLabel(u"Image18"_s, QString(), this);
-    ui::Skin(programFolder).showStretched(m_background, backgroundPicture);
     m_background->lower();
+    m_background->installEventFilter(this);
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);
     m_label3->setFont(ui::latinFont(53, QFont::Serif));
     m_label3->setAlignment(Qt::AlignCenter);
@@ -36,6 +38,19 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
     if (m_wb1 && m_wb1->isVisible())
         m_wb1->setGeometry(rect());
     placeCards();
+}
+
+bool WelcomePanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_background && event->type() == QEvent::Paint && m_background->size() != m_backgroundSize) {
+        m_backgroundSize = m_background->size();
+        // The label is being painted, with this picture: its own request
+        // to be painted again would only paint the same once more.
+        m_background->setAttribute(Qt::WA_UpdatesDisabled, true);
+        m_background->setPixmap(ui::Skin(m_programFolder).stretched(backgroundPicture, m_backgroundSize));
+        m_background->setAttribute(Qt::WA_UpdatesDisabled, false);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WelcomePanel::addCard(QWidget *card)

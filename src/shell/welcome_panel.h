@@ -3,6 +3,7 @@
 #include "shell/startup.h"
 
 #include <QList>
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -32,9 +33,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Image18, the background picture stretched over the panel. It is
+    // scaled as the label is painted: the panel's size can change more than
+    // once before it is first shown (the scroll bars of a large interface
+    // size), and a picture this large takes a while to scale.
+    QString m_programFolder;
     QLabel *m_background;
+    QSize m_backgroundSize; // the size its picture was scaled to
     QLabel *m_label3;
     QLabel *m_label4;
     QWidget *m_wb1 = nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/database.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::store {
@@ -39,8 +41,10 @@ ConfidenceFigures confidenceFigures(const platform::Database &db)
     // their own (few) flags; the sure ones are the rest.
     const platform::RowSet all =
         db.query(u"select count(*), total(p_real_yn) from test_page where p_do_yn=1"_s);
+    // The flags first (cross join keeps that order): left to itself the
+    // planner walks every answered row and looks each one up in the flags.
     const platform::RowSet unsure = db.query(
-        u"select count(*), total(d.p_real_yn) from answer_confidence c join test_page d"
+        u"select count(*), total(d.p_real_yn) from answer_confidence c cross join test_page d"
         " on d.p_id=c.p_id and d.page_id=c.page_id where c.unsure=1 and d.p_do_yn=1"_s);
     ConfidenceFigures f;
     f.unsureAnswered = unsure.field(0).toInt();
@@ -48,6 +52,19 @@ ConfidenceFigures confidenceFigures(const platform::Database &db)
     f.sureAnswered = all.field(0).toInt() - f.unsureAnswered;
     f.sureRight = int(all.field(1).toDouble()) - f.unsureRight;
     return f;
+}
+
+QString answersVersion(const platform::Database &db)
+{
+    // Every write of an answer or a flag counts in records_changes; the only
+    // deletions (clearing the records) take the highest row ids with them.
+    const platform::RowSet rows = db.query(u"select (select n from records_changes),"
+                                           " (select max(rowid) from test_page),"
+                                           " (select max(rowid) from answer_confidence)"_s);
+    QStringList parts;
+    for (const QVariant &value : rows.rows().value(0))
+        parts.append(value.toString());
+    return parts.join(u'|');
 }
 
 QString confidenceText(const ConfidenceFigures &f)

@@ -36,6 +36,10 @@ struct ConfidenceFigures
     int unsureRight = 0;
 };
 ConfidenceFigures confidenceFigures(const platform::Database &db);
+// Differs whenever confidenceFigures() may (an answer or a flag written,
+// the records cleared), and costs next to nothing: the figures scan every
+// answer, so a window keeps them while this stays the same.
+QString answersVersion(const platform::Database &db);
 // "有把握时正确率 85% (40/47),没把握时正确率 40% (4/10)"; a side without
 // answers reads "无".
 QString confidenceText(const ConfidenceFigures &figures);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -16,20 +17,58 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::ui {
 
-namespace {
+QImage decodePlainBmp(const uchar *data, qint64 size)
+{
+    const auto u16 = [data](int at) { return quint32(data[at] | data[at + 1] << 8); };
+    const auto u32 = [data](int at) { return quint32(data[at] | data[at + 1] << 8 | data[at + 2] << 16) | quint32(data[at + 3]) << 24; };
+    if (size < 54 || data[0] != 'B' || data[1] != 'M' || u32(14) < 40 || u16(26) != 1 || u16(28) != 24 ||
+        u32(30) != 0)
+        return {};
+    const qint64 offset = u32(10);
+    const qint32 width = qint32(u32(18));
+    const qint32 height = qint32(u32(22));
+    if (width <= 0 || height <= 0 || width > 32768 || height > 32768)
+        return {};
+    const qint64 stride = (qint64(width) * 3 + 3) / 4 * 4;
+    if (offset < 54 || offset + stride * height > size)
+        return {};
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const uchar *from = data + offset + stride * (height - 1 - y);
+        auto *to = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, from += 3)
+            to[x] = 0xff000000u | quint32(from[2]) << 16 | quint32(from[1]) << 8 | from[0];
+    }
+    if (const qint32 x = qint32(u32(38)); x > 0)
+        image.setDotsPerMeterX(x);
+    if (const qint32 y = qint32(u32(42)); y > 0)
+        image.setDotsPerMeterY(y);
+    return image;
+}
 
-// The skin's pictures are BMP files. Read as such, the toolkit does not
-// first load each of its image plugins to ask whether it reads the file; a
-// picture replaced by one of another kind is still read, the slower way.
 QImage decodePicture(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    // The toolkit's reader converts each pixel through the format's colour
+    // masks, several times slower than the plain rows read here; any other
+    // kind of picture, or a file of another format, is left to it.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return {};
+    if (const uchar *data = file.map(0, file.size())) {
+        QImage image = decodePlainBmp(data, file.size());
+        if (!image.isNull())
+            return image;
+    }
+    file.close();
     QImageReader bmp(path, "bmp");
     bmp.setAutoDetectImageFormat(false);
     const QImage image = bmp.read();
     return image.isNull() ? QImage(path) : image;
 }
+
+namespace {
 
 // The first windows' pictures, read ahead.
 platform::Ahead<QImage> &preloaded()
@@ -73,6 +112,14 @@ QPixmap Skin::pixmap(const QString &fileName) const
 
 namespace {
 
+QPixmap scaledPicture(const QString &path, QSize size)
+{
+    QImage image = readPicture(path);
+    if (!image.isNull() && image.size() != size)
+        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QPixmap::fromImage(std::move(image));
+}
+
 // Keeps a label's picture at the label's size, read again and scaled when
 // the size changes, so that only the copy shown is held: a label scaling its
 // contents would keep the picture as read and a scaled copy of it. A hidden
@@ -107,10 +154,7 @@ private:
         if (size.isEmpty() || size == m_fitted)
             return;
         m_fitted = size;
-        QImage image = readPicture(m_path);
-        if (!image.isNull() && image.size() != size)
-            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        m_label->setPixmap(QPixmap::fromImage(std::move(image)));
+        m_label->setPixmap(scaledPicture(m_path, size));
     }
 
     QLabel *m_label;
@@ -119,6 +163,11 @@ private:
 };
 
 } // namespace
+
+QPixmap Skin::stretched(const QString &fileName, QSize size) const
+{
+    return size.isEmpty() ? QPixmap() : scaledPicture(path(fileName), size);
+}
 
 void Skin::showStretched(QLabel *label, const QString &fileName) const
 {

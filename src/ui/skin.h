@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,15 @@ class QAbstractButton;
 class QLabel;
 
 namespace corvasse::ui {
+
+// A picture file as the skin reads it: the plain BMP files of skin/ by a
+// reader of their own, any other picture by the toolkit's; null when it
+// cannot be read.
+QImage decodePicture(const QString &path);
+// That reader alone: the plain kind of BMP of skin/ (24 bits a pixel,
+// uncompressed, rows from the bottom up) from the file's bytes; null for any
+// other kind.
+QImage decodePlainBmp(const uchar *data, qint64 size);
 
 // Pictures of the skin/ folder of the program folder (skin/dark/ and
 // skin/contrast/ hold those of the other looks). A missing or unreadable
@@ -20,6 +30,8 @@ public:
     QPixmap pixmap(const QString &fileName) const;
     // A button glyph: the colour of its bottom-left pixel made transparent.
     QPixmap glyph(const QString &fileName) const;
+    // The picture scaled to size (null when missing).
+    QPixmap stretched(const QString &fileName, QSize size) const;
     // A picture shown stretched over a label (blank when missing).
     void showStretched(QLabel *label, const QString &fileName) const;
     void setGlyph(QAbstractButton *button, const QString &fileName) const;

@@ -238,8 +238,17 @@ private slots:
         });
         panel.click(u"SpeedButton19"_s);
         QCOMPARE(panel.text(u"LabelConfidence"_s), u"有把握时正确率 100% (2/2),没把握时正确率 0% (0/1)"_s);
+        // Kept between two switches only while the answers stay: a flag
+        // toggled, and then a clearing, show at the next switch.
+        store::writeConfidence(panel.app.bank.db(), u"20100105093007"_s, u"q1"_s, true);
+        panel.click(u"SpeedButton18"_s);
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.text(u"LabelConfidence"_s), u"有把握时正确率 100% (1/1),没把握时正确率 50% (1/2)"_s);
         records::clearRecords(panel.app.bank.db());
         QCOMPARE(panel.app.bank.db().scalar(u"select count(*) from answer_confidence"_s).toInt(), 0);
+        panel.click(u"SpeedButton18"_s);
+        panel.click(u"SpeedButton19"_s);
+        QCOMPARE(panel.text(u"LabelConfidence"_s), u"有把握时正确率 无,没把握时正确率 无"_s);
     }
 
     void gridShowsTheScoreAsTheResultsBoxDoes()

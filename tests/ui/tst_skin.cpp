@@ -2,10 +2,12 @@
 // and stretched over a label at the label's size only.
 
 #include "support/test_main.h"
+#include "shell/welcome_panel.h"
 #include "ui/palette.h"
 #include "ui/skin.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -99,6 +101,55 @@ private slots:
         }
     }
 
+    // The skin's own reader gives what the toolkit's BMP reader gives, for
+    // every row padding (widths 1 to 5 and a wide one), and leaves every
+    // other kind of file to the toolkit.
+    void picturesReadAsTheToolkitReadsThem_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<bool>("plain"); // read by the skin's own reader
+        for (const int width : {1, 2, 3, 4, 5, 333})
+            QTest::addRow("24 bits, %d wide", width) << QSize(width, 7) << QImage::Format_RGB32 << QByteArray("BMP") << true;
+        // Written with 24 bits a pixel too, its alpha dropped.
+        QTest::newRow("with alpha") << QSize(9, 4) << QImage::Format_ARGB32 << QByteArray("BMP") << true;
+        QTest::newRow("indexed") << QSize(9, 4) << QImage::Format_Indexed8 << QByteArray("BMP") << false;
+        QTest::newRow("PNG named .bmp") << QSize(6, 5) << QImage::Format_RGB32 << QByteArray("PNG") << false;
+    }
+    void picturesReadAsTheToolkitReadsThem()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QImage::Format, format);
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, plain);
+        QImage image(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgba(x * 37 % 256, y * 53 % 256, (x * y + 11) % 256, (x + y) * 29 % 256));
+        }
+        image = format == QImage::Format_Indexed8 ? image.convertToFormat(format, Qt::ThresholdDither)
+                                                  : image.convertToFormat(format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"p.bmp"_s);
+        QVERIFY(image.save(path, kind.constData()));
+        const QImage read = ui::decodePicture(path);
+        QVERIFY(!read.isNull());
+        QCOMPARE(read, QImage(path));
+        // The plain BMP files by the skin's own reader, the others not.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QImage own = ui::decodePlainBmp(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size());
+        QCOMPARE(!own.isNull(), plain);
+        if (plain) {
+            QCOMPARE(own, read);
+            // A file cut short is not read past its end.
+            QVERIFY(ui::decodePlainBmp(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size() - 1).isNull());
+        }
+        QVERIFY(ui::decodePicture(folder.filePath(u"missing.bmp"_s)).isNull());
+    }
+
     void stretchedPictureIsHeldAtTheLabelsSize()
     {
         SkinFolder f;
@@ -120,6 +171,28 @@ private slots:
         // A missing picture leaves the label blank.
         f.skin().showStretched(&label, u"missing.bmp"_s);
         QVERIFY(label.pixmap().isNull());
+    }
+
+    // The welcome picture is scaled when it is painted, to the size the
+    // panel has then (whatever sizes it passed through before), and again
+    // when the panel's size changes.
+    void welcomePictureIsScaledToThePanelWhenPainted()
+    {
+        SkinFolder f;
+        f.add(shell::WelcomePanel::backgroundPicture, QSize(99, 58), Qt::darkCyan);
+        shell::WelcomePanel panel(f.folder.path(), u"Corvasse"_s);
+        auto *picture = panel.findChild<QLabel *>(u"Image18"_s);
+        QVERIFY(picture);
+        panel.resize(500, 300);
+        panel.show();
+        panel.resize(480, 290);
+        QVERIFY(picture->pixmap().isNull()); // not painted yet: nothing scaled
+        panel.grab();
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(480, 290));
+        QCOMPARE(picture->pixmap().toImage().pixelColor(240, 145), QColor(Qt::darkCyan));
+        panel.resize(600, 320);
+        panel.grab();
+        QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(600, 320));
     }
 };
 
