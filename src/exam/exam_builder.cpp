@@ -44,8 +44,8 @@ ExamPage writePage(const platform::Database &db, const QDateTime &now,
 QList<QVariantList> fixedPaperQuestions(const platform::Database &db, const QString &paperId)
 {
     return db
-        .query(u"select p_id, p_score from ex_page_id where c_id=?"_s + store::drawableQuestion(u"p_id"_s) +
-                   u" order by p_type, rowid"_s,
+        .query(u"select p_id, p_score from ex_page_id where c_id=?"_s +
+                   store::drawableQuestion(u"p_id"_s) + u" order by p_type, rowid"_s,
                {paperId})
         .rows();
 }
@@ -66,8 +66,8 @@ ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
         for (int t = 0; t < 3; ++t) {
             const platform::RowSet pool = db.query(
                 u"select p_id, p_score from ex_page_id where c_id in(select c_id from cap_id"
-                " where m_type='2' and m_id=?) and p_type=?"_s + store::drawableQuestion(u"p_id"_s) +
-                    u" order by rowid"_s,
+                " where m_type='2' and m_id=?) and p_type=?"_s +
+                    store::drawableQuestion(u"p_id"_s) + u" order by rowid"_s,
                 {courseId, QString::number(t + 1)});
             // The first n of a random order of the whole pool: a uniform
             // sample, itself in random order.
@@ -103,7 +103,8 @@ DrawMode drawModeOf(int number)
 int newDrawNumber(DrawMode mode, QRandomGenerator &random)
 {
     // Every number of the range with the mode's remainder, equally likely.
-    const int first = firstDrawNumber + (int(mode) - firstDrawNumber % drawModeCount + drawModeCount) % drawModeCount;
+    const int first = firstDrawNumber +
+                      (int(mode) - firstDrawNumber % drawModeCount + drawModeCount) % drawModeCount;
     const int count = (lastDrawNumber - first) / drawModeCount + 1;
     return first + drawModeCount * int(random.bounded(count));
 }
@@ -172,7 +173,8 @@ QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGene
             const double u = 1.0 - random.generateDouble(); // (0, 1]
             keys.append({std::log(u) * inverseWeights.value(pool[i].paper), i});
         }
-        std::stable_sort(keys.begin(), keys.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto &a, const auto &b) { return a.first > b.first; });
         for (const auto &key : keys)
             order.append(key.second);
         break;
@@ -184,18 +186,15 @@ QList<int> drawOrder(const QList<PoolQuestion> &pool, DrawMode mode, QRandomGene
 namespace {
 
 // The questions at the given rows of ex_page_id as {p_id, p_score}, in the
-// order given: one statement for them all.
+// order given.
 QList<QVariantList> questionsAtRows(const platform::Database &db, const QList<qint64> &rows)
 {
-    if (rows.isEmpty())
-        return {};
     platform::Params params;
     params.reserve(rows.size());
     for (const qint64 row : rows)
         params.append(row);
-    const platform::RowSet found = db.query(u"select rowid, p_id, p_score from ex_page_id where rowid in ("_s +
-                                                QString(u"?,"_s).repeated(rows.size()).chopped(1) + u')',
-                                            params);
+    const platform::RowSet found =
+        db.queryIn(u"select rowid, p_id, p_score from ex_page_id where rowid in (%1)"_s, params);
     QHash<qint64, QVariantList> byRow;
     for (const QVariantList &row : found.rows())
         byRow.insert(row[0].toLongLong(), {row[1], row[2]});
@@ -208,7 +207,8 @@ QList<QVariantList> questionsAtRows(const platform::Database &db, const QList<qi
 
 } // namespace
 
-QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &courseId, int drawNumber)
+QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &courseId,
+                                   int drawNumber)
 {
     const DrawMode mode = drawModeOf(drawNumber);
     QRandomGenerator random(static_cast<quint32>(drawNumber));
@@ -222,7 +222,8 @@ QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &
     QString schedule;
     if (mode != DrawMode::Uniform) {
         schedule = u" left join review_schedule s on s.p_id=c.p_id"_s;
-        history = mode == DrawMode::UnseenFirst ? u"s.p_id is not null"_s : u"coalesce(s.last_right + 1, 0)"_s;
+        history = mode == DrawMode::UnseenFirst ? u"s.p_id is not null"_s
+                                                : u"coalesce(s.last_right + 1, 0)"_s;
     }
     const QString statement = u"select c.rowid, b.rowid, "_s + history +
                               u" from cap_id b join ex_page_id c on c.c_id=b.c_id"_s + schedule +
@@ -247,8 +248,8 @@ QList<QVariantList> drawnQuestions(const platform::Database &db, const QString &
     return questionsAtRows(db, drawn);
 }
 
-ExamPage buildRandomExam(const platform::Database &db, const QString &courseId, const QDateTime &now,
-                         int drawNumber)
+ExamPage buildRandomExam(const platform::Database &db, const QString &courseId,
+                         const QDateTime &now, int drawNumber)
 {
     ExamPage page;
     db.transaction([&] {

@@ -18,34 +18,25 @@ const QString letters = u"ABCDEF"_s;
 // The questions of the rows (p_id, p_score) in their order, with their texts.
 QList<PaperQuestion> readQuestions(const platform::Database &db, const QList<QVariantList> &chosen)
 {
-    QStringList ids;
+    platform::Params ids;
     for (const QVariantList &row : chosen)
-        ids.append(row[0].toString());
+        ids.append(row[0]);
     QHash<QString, PaperQuestion> byId;
-    // A few hundred questions at most: read in blocks of bound ids.
-    const qsizetype block = 200;
-    for (qsizetype first = 0; first < ids.size(); first += block) {
-        const QStringList part = ids.mid(first, block);
-        platform::Params params;
-        for (const QString &id : part)
-            params.append(id);
-        QStringList marks(part.size(), QStringLiteral("?"));
-        const platform::RowSet rows = db.query(
-            u"select p_id, p_type, p_subject_name, p_a, p_b, p_c, p_d, p_e, p_f, p_anwser, p_anwser_memo"
-            " from ex_page_id where p_id in ("_s + marks.join(u',') + u")"_s,
-            params);
-        for (const QVariantList &row : rows.rows()) {
-            PaperQuestion q;
-            q.id = row[0].toString();
-            q.type = row[1].toString();
-            q.stem = row[2].toString();
-            for (int o = 0; o < 6; ++o)
-                q.options[size_t(o)] = row[3 + o].toString();
-            q.shown = store::shownOptions(q.type, q.options);
-            q.answer = store::displayAnswer(q.type, row[9].toString());
-            q.analysis = row[10].toString();
-            byId.insert(q.id, q);
-        }
+    const platform::RowSet rows = db.queryIn(u"select p_id, p_type, p_subject_name, p_a, p_b, p_c, "
+                                             u"p_d, p_e, p_f, p_anwser, p_anwser_memo"
+                                             " from ex_page_id where p_id in (%1)"_s,
+                                             ids);
+    for (const QVariantList &row : rows.rows()) {
+        PaperQuestion q;
+        q.id = row[0].toString();
+        q.type = row[1].toString();
+        q.stem = row[2].toString();
+        for (int o = 0; o < 6; ++o)
+            q.options[size_t(o)] = row[3 + o].toString();
+        q.shown = store::shownOptions(q.type, q.options);
+        q.answer = store::displayAnswer(q.type, row[9].toString());
+        q.analysis = row[10].toString();
+        byId.insert(q.id, q);
     }
     QList<PaperQuestion> questions;
     for (const QVariantList &row : chosen) {
@@ -93,9 +84,10 @@ QString chineseNumber(qsizetype n)
 
 QString sectionHead(const Section &s, qsizetype index, const QList<PaperQuestion> &questions)
 {
-    QString head = u"%1、%2(共 %3 题,计 %4 分"_s.arg(chineseNumber(index + 1), store::typeName(s.type))
-                       .arg(s.count)
-                       .arg(store::scoreText(s.points));
+    QString head =
+        u"%1、%2(共 %3 题,计 %4 分"_s.arg(chineseNumber(index + 1), store::typeName(s.type))
+            .arg(s.count)
+            .arg(store::scoreText(s.points));
     if (s.evenPoints)
         head += u",每题 %1 分"_s.arg(store::scoreText(questions[s.first].points));
     return head + u")"_s;
@@ -106,7 +98,8 @@ QString headLine(const MockPaper &paper)
     QStringList parts;
     if (paper.drawNumber > 0)
         parts.append(u"试卷编号 %1"_s.arg(paper.drawNumber));
-    parts.append(u"共 %1 题,满分 %2 分"_s.arg(paper.questions.size()).arg(store::scoreText(paper.fullScore())));
+    parts.append(u"共 %1 题,满分 %2 分"_s.arg(paper.questions.size())
+                     .arg(store::scoreText(paper.fullScore())));
     if (paper.minutes > 0)
         parts.append(u"考试时间 %1 分钟"_s.arg(paper.minutes));
     return htmlText(parts.join(u"  ·  "_s));
@@ -122,7 +115,8 @@ QString questionPart(const MockPaper &paper, bool breakBefore)
 {
     QString html = partTitle(paper.course + u" · "_s + paper.name, breakBefore);
     html += u"<p align=\"center\" class=\"meta\">%1</p>"_s.arg(headLine(paper));
-    html += u"<p align=\"center\">姓名: ____________ &nbsp;&nbsp; 日期: ____________ &nbsp;&nbsp; 得分: ________</p>"_s;
+    html +=
+        u"<p align=\"center\">姓名: ____________ &nbsp;&nbsp; 日期: ____________ &nbsp;&nbsp; 得分: ________</p>"_s;
     const QList<Section> parts = sections(paper.questions);
     for (qsizetype s = 0; s < parts.size(); ++s) {
         const Section &section = parts[s];
@@ -161,9 +155,10 @@ QString sheetBoxes(const PaperQuestion &q)
 QString sheetPart(const MockPaper &paper, bool breakBefore)
 {
     QString html = partTitle(u"答题卡"_s, breakBefore);
-    html += u"<p align=\"center\" class=\"meta\">%1</p>"_s.arg(htmlText(paper.course + u" · "_s + paper.name) +
-                                                         u"  ·  "_s + headLine(paper));
-    html += u"<p>姓名: ____________ &nbsp;&nbsp; 日期: ____________ &nbsp;&nbsp; 得分: ________</p>"_s;
+    html += u"<p align=\"center\" class=\"meta\">%1</p>"_s.arg(
+        htmlText(paper.course + u" · "_s + paper.name) + u"  ·  "_s + headLine(paper));
+    html +=
+        u"<p>姓名: ____________ &nbsp;&nbsp; 日期: ____________ &nbsp;&nbsp; 得分: ________</p>"_s;
     html += u"<p class=\"meta\">在所选答案的方框内涂黑或打勾;多选题须选出全部正确答案。</p>"_s;
     const QList<Section> parts = sections(paper.questions);
     for (qsizetype s = 0; s < parts.size(); ++s) {
@@ -198,8 +193,8 @@ QString sheetPart(const MockPaper &paper, bool breakBefore)
 QString keyPart(const MockPaper &paper, bool breakBefore)
 {
     QString html = partTitle(u"答案与解析"_s, breakBefore);
-    html += u"<p align=\"center\" class=\"meta\">%1</p>"_s.arg(htmlText(paper.course + u" · "_s + paper.name) +
-                                                         u"  ·  "_s + headLine(paper));
+    html += u"<p align=\"center\" class=\"meta\">%1</p>"_s.arg(
+        htmlText(paper.course + u" · "_s + paper.name) + u"  ·  "_s + headLine(paper));
     // The answers at a glance, then each analysis.
     const int perRow = 5;
     html += u"<h2>答案</h2><table class=\"grid\" width=\"100%\">"_s;
@@ -207,7 +202,8 @@ QString keyPart(const MockPaper &paper, bool breakBefore)
         html += u"<tr>"_s;
         for (qsizetype j = i; j < i + perRow; ++j) {
             html += j < paper.questions.size()
-                        ? u"<td width=\"20%\"><b>%1.</b> %2</td>"_s.arg(j + 1).arg(htmlText(paper.questions[j].answer))
+                        ? u"<td width=\"20%\"><b>%1.</b> %2</td>"_s.arg(j + 1).arg(
+                              htmlText(paper.questions[j].answer))
                         : u"<td width=\"20%\"></td>"_s;
         }
         html += u"</tr>"_s;
@@ -215,11 +211,12 @@ QString keyPart(const MockPaper &paper, bool breakBefore)
     html += u"</table><h2>解析</h2>"_s;
     for (qsizetype i = 0; i < paper.questions.size(); ++i) {
         const PaperQuestion &q = paper.questions[i];
-        html += u"<p><b>%1.</b> <span class=\"right\">【答案】%2</span> &nbsp; <span class=\"meta\">%3 · %4 分</span></p>"_s
-                    .arg(i + 1)
-                    .arg(htmlText(q.answer), store::typeName(q.type), store::scoreText(q.points));
-        html += u"<p class=\"analysis\">%1</p>"_s.arg(q.analysis.trimmed().isEmpty() ? u"无解析"_s
-                                                                                     : htmlText(q.analysis));
+        html +=
+            u"<p><b>%1.</b> <span class=\"right\">【答案】%2</span> &nbsp; <span class=\"meta\">%3 · %4 分</span></p>"_s
+                .arg(i + 1)
+                .arg(htmlText(q.answer), store::typeName(q.type), store::scoreText(q.points));
+        html += u"<p class=\"analysis\">%1</p>"_s.arg(
+            q.analysis.trimmed().isEmpty() ? u"无解析"_s : htmlText(q.analysis));
     }
     return html;
 }
@@ -238,7 +235,8 @@ MockPaper fixedMockPaper(const platform::Database &db, const QString &paperId, i
 {
     MockPaper paper;
     const platform::RowSet place = db.query(
-        u"select b.c_name, a.m_name from cap_id b join ma_id a on a.m_id=b.m_id where b.c_id=?"_s, {paperId});
+        u"select b.c_name, a.m_name from cap_id b join ma_id a on a.m_id=b.m_id where b.c_id=?"_s,
+        {paperId});
     if (!place.isEmpty()) {
         paper.name = place.text(0);
         paper.course = place.text(1);
@@ -248,7 +246,8 @@ MockPaper fixedMockPaper(const platform::Database &db, const QString &paperId, i
     return paper;
 }
 
-MockPaper randomMockPaper(const platform::Database &db, const QString &courseId, int drawNumber, int minutes)
+MockPaper randomMockPaper(const platform::Database &db, const QString &courseId, int drawNumber,
+                          int minutes)
 {
     MockPaper paper;
     paper.course = db.scalar(u"select m_name from ma_id where m_id=?"_s, {courseId}).toString();

@@ -3,10 +3,10 @@
 #include "platform/sql_dialect.h"
 
 #include <QAtomicInteger>
-#include <QHash>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,7 +34,8 @@ int RowSet::fieldIndex(const QString &name) const
 void RowSet::moveTo(int recNo)
 {
     if (recNo < 1 || recNo > m_rows.size())
-        throw DbError::notSaved(u"记录号 %1 超出范围 (共 %2 条记录)"_s.arg(recNo).arg(m_rows.size()));
+        throw DbError::notSaved(
+            u"记录号 %1 超出范围 (共 %2 条记录)"_s.arg(recNo).arg(m_rows.size()));
     m_pos = recNo - 1;
 }
 
@@ -75,8 +76,8 @@ DbError engineError(const QSqlError &error, const QString &statement)
 {
     const char16_t *message = DbError::notSavedText;
     switch (error.nativeErrorCode().toInt() & 0xff) { // 0 when the engine gave none
-    case 5: // SQLITE_BUSY
-    case 6: // SQLITE_LOCKED
+    case 5:                                           // SQLITE_BUSY
+    case 6:                                           // SQLITE_LOCKED
         message = DbError::busyText;
         break;
     case 8: // SQLITE_READONLY
@@ -148,7 +149,8 @@ bool keptPrepared(const QString &statement)
 {
     static const QRegularExpression write(u"^\\s*(insert|update|delete|replace)\\s"_s,
                                           QRegularExpression::CaseInsensitiveOption);
-    return write.match(statement).hasMatch() && !statement.contains(u"returning"_s, Qt::CaseInsensitive);
+    return write.match(statement).hasMatch() &&
+           !statement.contains(u"returning"_s, Qt::CaseInsensitive);
 }
 } // namespace
 
@@ -184,7 +186,8 @@ std::shared_ptr<QSqlQuery> Database::run(const QString &statement, const Params 
 }
 
 Database::Database(QString connectionName, QString path, bool readOnly)
-    : m_connection(std::move(connectionName)), m_path(std::move(path)), m_statements(std::make_unique<Statements>())
+    : m_connection(std::move(connectionName)), m_path(std::move(path)),
+      m_statements(std::make_unique<Statements>())
 {
     try {
         // Reading the schema makes a file that is not a database fail here.
@@ -210,7 +213,8 @@ Database Database::open(const QString &path)
     if (!info.exists() || !info.isFile())
         throw DbError(QString::fromUtf16(DbError::missingText), u"题库文件不存在: %1"_s.arg(path));
     if (!info.isReadable())
-        throw DbError(QString::fromUtf16(DbError::missingText), u"题库文件无法读取: %1"_s.arg(path));
+        throw DbError(QString::fromUtf16(DbError::missingText),
+                      u"题库文件无法读取: %1"_s.arg(path));
     const QString name = nextConnectionName();
     connect(name, path, u"rw"_s);
     return Database(name, path);
@@ -243,7 +247,8 @@ Database Database::openReadOnly(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile() || !info.isReadable())
-        throw DbError(QString::fromUtf16(DbError::missingText), u"文件不存在或无法读取: %1"_s.arg(path));
+        throw DbError(QString::fromUtf16(DbError::missingText),
+                      u"文件不存在或无法读取: %1"_s.arg(path));
     const QString name = nextConnectionName();
     // Without a journal beside it the file holds everything committed, and a
     // reader of a file in WAL mode would otherwise leave an empty -wal and
@@ -255,8 +260,8 @@ Database Database::openReadOnly(const QString &path)
 }
 
 Database::Database(Database &&other) noexcept
-    : m_connection(std::exchange(other.m_connection, QString())),
-      m_path(std::move(other.m_path)), m_statements(std::move(other.m_statements)), m_depth(other.m_depth),
+    : m_connection(std::exchange(other.m_connection, QString())), m_path(std::move(other.m_path)),
+      m_statements(std::move(other.m_statements)), m_depth(other.m_depth),
       m_rollbackOnly(other.m_rollbackOnly)
 {
 }
@@ -313,6 +318,21 @@ RowSet Database::query(const QString &statement, const Params &params) const
     if (error.isValid()) {
         m_statements->byText.remove(statement);
         throw engineError(error, statement);
+    }
+    return RowSet(std::move(columns), std::move(rows));
+}
+
+RowSet Database::queryIn(const QString &statement, const Params &values) const
+{
+    constexpr qsizetype piece = 500;
+    QStringList columns;
+    QList<QVariantList> rows;
+    for (qsizetype from = 0; from < values.size(); from += piece) {
+        const Params part = values.mid(from, piece);
+        RowSet found =
+            query(statement.arg(QString(u"?,"_s).repeated(part.size()).chopped(1)), part);
+        columns = found.columns();
+        rows.append(std::move(found).rows());
     }
     return RowSet(std::move(columns), std::move(rows));
 }

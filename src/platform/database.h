@@ -24,8 +24,7 @@ public:
 
     // The usual message: the action stopped and nothing of it was kept.
     static constexpr char16_t notSavedText[] = u"题库操作失败,本次操作没有保存。";
-    static constexpr char16_t busyText[] =
-        u"题库正被其他程序使用,本次操作没有保存,请稍后再试。";
+    static constexpr char16_t busyText[] = u"题库正被其他程序使用,本次操作没有保存,请稍后再试。";
     static constexpr char16_t diskFullText[] = u"磁盘空间不足,本次操作没有保存。";
     static constexpr char16_t readOnlyText[] = u"题库文件不能写入,本次操作没有保存。";
     static constexpr char16_t fileErrorText[] = u"读写题库文件出错,本次操作没有保存。";
@@ -108,6 +107,11 @@ public:
     QString connectionId() const { return m_connection; }
 
     RowSet query(const QString &statement, const Params &params = {}) const;
+    // A query over a list of values: statement holds "in (%1)", which takes
+    // a bound value for each of values, in pieces well below the engine's
+    // limit on bound values; the rows of every piece, in turn. No values, no
+    // rows.
+    RowSet queryIn(const QString &statement, const Params &values) const;
     // Runs a statement that returns no rows; gives the number of rows changed.
     int exec(const QString &statement, const Params &params = {}) const;
     // The first field of the first row, or an invalid QVariant when no row.

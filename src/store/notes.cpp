@@ -15,23 +15,16 @@ QString noteOf(const platform::Database &db, const QString &pId)
 QHash<QString, QString> notesOf(const platform::Database &db, const QStringList &pIds)
 {
     QHash<QString, QString> notes;
-    // A bound value per id, in pieces well below SQLite's limit on them.
-    constexpr qsizetype piece = 500;
-    for (qsizetype from = 0; from < pIds.size(); from += piece) {
-        const QStringList ids = pIds.mid(from, piece);
-        platform::Params params;
-        for (const QString &id : ids)
-            params.append(id);
-        QStringList marks(ids.size(), u"?"_s);
-        const platform::RowSet rows = db.query(
-            u"select p_id, note from question_note where p_id in (%1)"_s.arg(marks.join(u',')), params);
-        for (const QVariantList &row : rows.rows())
-            notes.insert(row[0].toString(), row[1].toString());
-    }
+    const platform::RowSet rows =
+        db.queryIn(u"select p_id, note from question_note where p_id in (%1)"_s,
+                   platform::Params(pIds.cbegin(), pIds.cend()));
+    for (const QVariantList &row : rows.rows())
+        notes.insert(row[0].toString(), row[1].toString());
     return notes;
 }
 
-void setNote(const platform::Database &db, const QString &pId, const QString &text, const QDateTime &now)
+void setNote(const platform::Database &db, const QString &pId, const QString &text,
+             const QDateTime &now)
 {
     if (text.trimmed().isEmpty()) {
         db.exec(u"delete from question_note where p_id=?"_s, {pId});
@@ -51,8 +44,8 @@ QList<NoteEntry> courseNotes(const platform::Database &db, const QString &course
         {courseId});
     QList<NoteEntry> notes;
     for (const QVariantList &row : rows.rows())
-        notes.append({row[0].toString(), row[1].toString(), typeName(row[2].toString()), row[3].toString(),
-                      row[4].toString(), row[5].toString().left(16)});
+        notes.append({row[0].toString(), row[1].toString(), typeName(row[2].toString()),
+                      row[3].toString(), row[4].toString(), row[5].toString().left(16)});
     return notes;
 }
 

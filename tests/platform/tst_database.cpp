@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,7 +105,8 @@ private slots:
         QTest::addColumn<QString>("statement");
         QTest::addColumn<QVariantList>("values");
         QTest::addColumn<QString>("engineWord");
-        QTest::newRow("missing table") << u"select * from no_such_table"_s << QVariantList() << u"no_such_table"_s;
+        QTest::newRow("missing table")
+            << u"select * from no_such_table"_s << QVariantList() << u"no_such_table"_s;
         // A text longer than its column is refused, as the original engine did.
         QTest::newRow("text too long") << u"insert into ma_id (m_id) values (?)"_s
                                        << QVariantList{u"123456789012345"_s} << u"constraint"_s;
@@ -122,7 +124,8 @@ private slots:
             QFAIL("no error");
         } catch (const DbError &error) {
             QCOMPARE(error.message(), QString::fromUtf16(DbError::notSavedText));
-            QVERIFY2(error.detail().contains(engineWord, Qt::CaseInsensitive), qPrintable(error.detail()));
+            QVERIFY2(error.detail().contains(engineWord, Qt::CaseInsensitive),
+                     qPrintable(error.detail()));
             QVERIFY2(error.detail().contains(statement), qPrintable(error.detail()));
         }
     }
@@ -172,9 +175,13 @@ private slots:
         fillCourses(bank);
         const Database &db = bank.db();
         QRandomGenerator random(2026);
-        const practice::BuildResult built = practice::buildChapterPage(
-            db, {u"C1"_s, {u"3"_s, u"0"_s, u"2"_s}, true, QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53))},
-            random);
+        const practice::BuildResult built =
+            practice::buildChapterPage(db,
+                                       {u"C1"_s,
+                                        {u"3"_s, u"0"_s, u"2"_s},
+                                        true,
+                                        QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53))},
+                                       random);
         QCOMPARE(built.status, practice::BuildResult::Status::Built);
         QCOMPARE(built.questions, 5);
         // The first rows of each type in table order.
@@ -186,7 +193,8 @@ private slots:
         for (int n : built.shuffleOrder)
             drawn.append(ids.value(n - 1));
         QVERIFY(drawn != ids); // this seed draws another order
-        QCOMPARE(column(db.query(u"select * from test_page where page_id=?"_s, {built.pageId}), u"p_id"_s),
+        QCOMPARE(column(db.query(u"select * from test_page where page_id=?"_s, {built.pageId}),
+                        u"p_id"_s),
                  drawn);
 
         RowSet view = db.query(practice::pageViewQuery(), {built.pageId});
@@ -206,7 +214,9 @@ private slots:
         QCOMPARE(view.field(u"d_p_a"_s).toBool(), false);
         QCOMPARE(view.text(u"p_answer"_s), store::unansweredText);
         QCOMPARE(view.field(u"d_p_score"_s).toDouble(), 0.5);
-        QCOMPARE(db.scalar(u"select count(m_type) from tmp where p_type='1' or p_type='2'"_s).toInt(), 3);
+        QCOMPARE(
+            db.scalar(u"select count(m_type) from tmp where p_type='1' or p_type='2'"_s).toInt(),
+            3);
     }
 
     void scoringStatements()
@@ -276,32 +286,37 @@ private slots:
         bank.addAnswer(u"20260314090000"_s, u"n1"_s, u"A"_s, true, false, 0.5, true);
 
         const QDateTime now(QDate(2026, 3, 14), QTime(12, 0));
-        auto rows = [&](practice::SpecialSet set, practice::DateWindow window, const QString &search = {}) {
-            const practice::SetQuery query = practice::setQuery({set, u"M1"_s, window, search, now});
+        auto rows = [&](practice::SpecialSet set, practice::DateWindow window,
+                        const QString &search = {}) {
+            const practice::SetQuery query =
+                practice::setQuery({set, u"M1"_s, window, search, now});
             return db.query(query.statement, query.params);
         };
         using practice::DateWindow;
         using practice::SpecialSet;
         const RowSet week = rows(SpecialSet::WrongAnswers, DateWindow::Week);
         QCOMPARE(column(week, u"p_id"_s), QStringList({u"q1"_s, u"q3"_s}));
-        QCOMPARE(column(week, u"page_id"_s), QStringList({u"20260307090000"_s, u"20260313090000"_s}));
+        QCOMPARE(column(week, u"page_id"_s),
+                 QStringList({u"20260307090000"_s, u"20260313090000"_s}));
         QCOMPARE(column(rows(SpecialSet::WrongAnswers, DateWindow::All), u"p_id"_s),
                  QStringList({u"e1"_s, u"q1"_s, u"q3"_s}));
         QCOMPARE(rows(SpecialSet::WrongAnswers, DateWindow::Today).recordCount(), 0);
 
         // A search text holding a quote is matched intact, not broken.
-        QCOMPARE(column(rows(SpecialSet::Search, DateWindow::All, u"'引号'"_s), u"p_id"_s), QStringList{u"e1"_s});
+        QCOMPARE(column(rows(SpecialSet::Search, DateWindow::All, u"'引号'"_s), u"p_id"_s),
+                 QStringList{u"e1"_s});
         QCOMPARE(rows(SpecialSet::Search, DateWindow::All, u"' or '1'='1"_s).recordCount(), 0);
         QCOMPARE(column(rows(SpecialSet::Search, DateWindow::All, u"题目"_s), u"p_id"_s),
                  QStringList({u"q1"_s, u"q3"_s}));
 
         const RowSet starred = rows(SpecialSet::Starred, DateWindow::All);
         QCOMPARE(column(starred, u"p_id"_s), QStringList({u"e1"_s, u"q3"_s}));
-        QCOMPARE(column(starred, u"page_id"_s), QStringList({u"20250101090000"_s, u"20260310090000"_s}));
+        QCOMPARE(column(starred, u"page_id"_s),
+                 QStringList({u"20250101090000"_s, u"20260310090000"_s}));
 
         // The set's ids and latest scores into tmp_id, then counted by type.
-        const practice::SetCounts counts =
-            practice::computeSet(db, practice::setQuery({SpecialSet::Starred, u"M1"_s, DateWindow::All, {}, now}));
+        const practice::SetCounts counts = practice::computeSet(
+            db, practice::setQuery({SpecialSet::Starred, u"M1"_s, DateWindow::All, {}, now}));
         QCOMPARE(counts.total, 2);
         QCOMPARE(counts.byType, (std::array<int, 3>{2, 0, 0}));
         QCOMPARE(column(db.query(u"select * from tmp_id order by p_id"_s), u"p_id"_s),
@@ -313,7 +328,9 @@ private slots:
         test::FixtureBank bank;
         const QString name = u"o'brien' or '1'='1"_s;
         bank.db().exec(u"insert into user_logon values (?, ?)"_s, {name, u"pa'ss"_s});
-        QCOMPARE(bank.db().scalar(u"select user_pass from user_logon where user_name=?"_s, {name}).toString(),
+        QCOMPARE(bank.db()
+                     .scalar(u"select user_pass from user_logon where user_name=?"_s, {name})
+                     .toString(),
                  u"pa'ss"_s);
         QCOMPARE(bank.db()
                      .query(u"select * from user_logon where user_name=? and user_pass=?"_s,
@@ -326,8 +343,41 @@ private slots:
     {
         test::FixtureBank bank;
         bank.db().exec(u"insert into user_logon values (?, ?)"_s, {QString(), QVariant()});
-        QCOMPARE(bank.db().scalar(u"select count(*) from user_logon where user_name=''"_s).toInt(), 1);
-        QCOMPARE(bank.db().scalar(u"select count(*) from user_logon where user_pass is null"_s).toInt(), 1);
+        QCOMPARE(bank.db().scalar(u"select count(*) from user_logon where user_name=''"_s).toInt(),
+                 1);
+        QCOMPARE(
+            bank.db().scalar(u"select count(*) from user_logon where user_pass is null"_s).toInt(),
+            1);
+    }
+
+    // A list of values longer than one piece of bound values: every row
+    // found once, quoted values matched as they stand; no values, no rows.
+    void queryOverAListOfValues()
+    {
+        test::FixtureBank bank;
+        const Database &db = bank.db();
+        QList<platform::Params> users;
+        platform::Params names;
+        for (int i = 0; i < 1200; ++i) {
+            users.append({u"u%1'"_s.arg(i), u"p"_s});
+            if (i % 2 == 0)
+                names.append(u"u%1'"_s.arg(i));
+        }
+        db.execMany(u"insert into user_logon values (?, ?)"_s, users);
+        names.append(u"nobody"_s);
+        const platform::RowSet found =
+            db.queryIn(u"select user_name from user_logon where user_name in (%1)"_s, names);
+        QCOMPARE(found.columns(), QStringList{u"user_name"_s});
+        QSet<QString> seen;
+        for (const QVariantList &row : found.rows())
+            seen.insert(row[0].toString());
+        QCOMPARE(found.recordCount(), 600);
+        QCOMPARE(seen.size(), 600);
+        QVERIFY(seen.contains(u"u1198'"_s));
+        QVERIFY(!seen.contains(u"u1'"_s));
+        QCOMPARE(db.queryIn(u"select user_name from user_logon where user_name in (%1)"_s, {})
+                     .recordCount(),
+                 0);
     }
 
     // Writes are kept prepared from one run to the next: each run has its
@@ -348,7 +398,8 @@ private slots:
         QCOMPARE(db.scalar(u"select p_id from ex_page_id order by rowid"_s).toString(), u"q1"_s);
         db.exec(u"insert into tmp_id values (?, ?)"_s, {u"q1"_s, 0.5});
         Database other = Database::open(bank.path());
-        const QVariantList folded = other.query(u"pragma wal_checkpoint(truncate)"_s).rows().first();
+        const QVariantList folded =
+            other.query(u"pragma wal_checkpoint(truncate)"_s).rows().first();
         QCOMPARE(folded.first().toInt(), 0); // not kept busy by a reader
 
         const QString all = u"select * from learner_scratch order by 1"_s;
@@ -382,7 +433,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, db.transaction([&] {
             db.exec(u"insert into tmp_id values (?, ?)"_s, {u"q1"_s, 0.5});
             db.transaction([&] { // a nested call joins the outer transaction
-                db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+                db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s,
+                        {u"p"_s, u"q1"_s});
             });
             db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
         }));
@@ -415,9 +467,11 @@ private slots:
             db.exec(u"insert into tmp_id values (?, ?)"_s, {u"before"_s, 0.5});
             try {
                 db.transaction([&] {
-                    db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+                    db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s,
+                            {u"p"_s, u"q1"_s});
                     if (engineFailure)
-                        db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s, {u"p"_s, u"q1"_s});
+                        db.exec(u"insert into test_page (page_id, p_id) values (?, ?)"_s,
+                                {u"p"_s, u"q1"_s});
                     else
                         throw std::runtime_error("inner unit gives up");
                 });
@@ -432,7 +486,9 @@ private slots:
 
         // The next transaction starts afresh and commits.
         db.transaction([&] {
-            db.transaction([&] { db.exec(u"insert into tmp_id values (?, ?)"_s, {u"next"_s, 0.5}); });
+            db.transaction([&] {
+                db.exec(u"insert into tmp_id values (?, ?)"_s, {u"next"_s, 0.5});
+            });
         });
         QCOMPARE(Database::open(bank.path()).scalar(u"select count(*) from tmp_id"_s).toInt(), 1);
     }
@@ -445,7 +501,8 @@ private slots:
         const QString morning = store::pageId(QDateTime(QDate(2010, 1, 1), QTime(9, 5, 7)));
         for (const QString &id : {lastOf2009, morning, firstOf2010})
             bank.db().exec(u"insert into page_total (page_id) values (?)"_s, {id});
-        QCOMPARE(column(bank.db().query(u"select * from page_total order by page_id DESC"_s), u"page_id"_s),
+        QCOMPARE(column(bank.db().query(u"select * from page_total order by page_id DESC"_s),
+                        u"page_id"_s),
                  QStringList({u"20100101090507"_s, u"20100101000000"_s, u"20091231235959"_s}));
     }
 
