@@ -9,7 +9,7 @@ qt6-webengine-dev qt6-multimedia-dev qt6-charts-dev qt6-translations-l10n
 libgl-dev libglx-dev libvulkan-dev
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-tools
 fonts-noto-cjk fonts-dejavu-core sqlite3 xvfb xauth imagemagick bsdextrautils
-openbox x11-utils libsodium-dev poppler-utils"
+openbox x11-utils libsodium-dev libfontconfig-dev poppler-utils"
 
 missing=""
 for p in $PACKAGES; do

@@ -1,6 +1,7 @@
 #include "platform/asking_window.h"
 #include "platform/clock.h"
 #include "platform/display_qt.h"
+#include "platform/fonts_ahead.h"
 #include "platform/http_client.h"
 #include "platform/instance_lock.h"
 #include "platform/launcher_qt.h"
@@ -60,6 +61,10 @@ protected:
 
 int main(int argc, char *argv[])
 {
+    // Made before the application and ended after it; the fonts are read
+    // ahead meanwhile, and their reading ends before the application does.
+    std::optional<QApplication> application;
+    platform::FontsAhead fonts;
     // Beside the program, or in the user's own folders for an installed copy.
     const store::Locations files =
         store::Locations::forProgram(store::executableFolder(argv[0]), store::Locations::UserFolders::standard());
@@ -74,7 +79,7 @@ int main(int argc, char *argv[])
             qputenv("QT_SCALE_FACTOR", desktopScale);
     };
     ui::setInterfaceSize(comfort.size);
-    std::optional<QApplication> application(std::in_place, argc, argv);
+    application.emplace(argc, argv);
     // A size the screen cannot hold (175 % of a 1366x768 screen leaves the
     // windows 780x439 of their pixels) gives way to the largest that it can:
     // the application is made again at that size, before any window.
@@ -87,6 +92,7 @@ int main(int argc, char *argv[])
             application.emplace(argc, argv);
         }
     }
+    fonts.applicationMade();
     // The programs started from here (the browser, the updater) get the
     // desktop's own scale back.
     desktopScaleBack();
