@@ -151,7 +151,9 @@ int main(int argc, char *argv[])
 
     // The first pictures are read on another core while the windows are made.
     const ui::Skin skin(files.shippedFolder());
-    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
+    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures(),
+                 QStringList{shell::Tflash::picture} + shell::Tedu_main::stretchedStartPictures(),
+                 qApp->devicePixelRatio());
     shell::Tflash splash{skin};
     splash.show();
     splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);

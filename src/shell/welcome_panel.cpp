@@ -42,13 +42,18 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
 
 bool WelcomePanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_background && event->type() == QEvent::Paint && m_background->size() != m_backgroundSize) {
-        m_backgroundSize = m_background->size();
-        // The label is being painted, with this picture: its own request
-        // to be painted again would only paint the same once more.
-        m_background->setAttribute(Qt::WA_UpdatesDisabled, true);
-        m_background->setPixmap(ui::Skin(m_programFolder).stretched(backgroundPicture, m_backgroundSize));
-        m_background->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (watched == m_background && event->type() == QEvent::Paint) {
+        const qreal ratio = m_background->devicePixelRatioF();
+        const QSize pixels = (QSizeF(m_background->size()) * ratio).toSize();
+        if (pixels != m_backgroundPixels) {
+            m_backgroundPixels = pixels;
+            // The label is being painted, with this picture: its own request
+            // to be painted again would only paint the same once more.
+            m_background->setAttribute(Qt::WA_UpdatesDisabled, true);
+            m_background->setPixmap(ui::Skin(m_programFolder)
+                                        .stretched(backgroundPicture, m_background->size(), ratio));
+            m_background->setAttribute(Qt::WA_UpdatesDisabled, false);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -42,7 +42,7 @@ private:
     // size), and a picture this large takes a while to scale.
     QString m_programFolder;
     QLabel *m_background;
-    QSize m_backgroundSize; // the size its picture was scaled to
+    QSize m_backgroundPixels; // the screen pixels its picture was scaled to
     QLabel *m_label3;
     QLabel *m_label4;
     QWidget *m_wb1 = nullptr;

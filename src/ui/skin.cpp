@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -85,12 +86,24 @@ QImage readPicture(const QString &path)
 
 } // namespace
 
-void Skin::preload(const QStringList &fileNames) const
+void Skin::preload(const QStringList &fileNames, const QStringList &stretchedNames,
+                   qreal devicePixelRatio) const
 {
     QStringList paths;
     for (const QString &name : fileNames)
         paths.append(path(name));
-    preloaded().start(paths, decodePicture);
+    QSet<QString> stretched;
+    for (const QString &name : stretchedNames)
+        stretched.insert(path(name));
+    preloaded().start(paths, [stretched, devicePixelRatio](const QString &path) {
+        QImage image = decodePicture(path);
+        if (devicePixelRatio == 1 || !stretched.contains(path) || image.isNull())
+            return image;
+        image = image.scaled((QSizeF(image.size()) * devicePixelRatio).toSize(),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(devicePixelRatio);
+        return image;
+    });
 }
 
 QString Skin::path(const QString &fileName) const
@@ -112,11 +125,18 @@ QPixmap Skin::pixmap(const QString &fileName) const
 
 namespace {
 
-QPixmap scaledPicture(const QString &path, QSize size)
+// Scaled once, straight to the screen's pixels: a picture of the label's own
+// size on a larger interface would be scaled again each time it is painted.
+QPixmap scaledPicture(const QString &path, QSize size, qreal devicePixelRatio)
 {
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
     QImage image = readPicture(path);
-    if (!image.isNull() && image.size() != size)
-        image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled ahead for a size it is not shown at: scaled from the file's own.
+    if (image.devicePixelRatio() != 1 && image.size() != pixels)
+        image = decodePicture(path);
+    if (!image.isNull() && image.size() != pixels)
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(devicePixelRatio);
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -151,22 +171,25 @@ private:
     void fit()
     {
         const QSize size = m_label->size();
-        if (size.isEmpty() || size == m_fitted)
+        const qreal ratio = m_label->devicePixelRatioF();
+        if (size.isEmpty() || (size == m_fitted && ratio == m_fittedRatio))
             return;
         m_fitted = size;
-        m_label->setPixmap(scaledPicture(m_path, size));
+        m_fittedRatio = ratio;
+        m_label->setPixmap(scaledPicture(m_path, size, ratio));
     }
 
     QLabel *m_label;
     QString m_path;
     QSize m_fitted;
+    qreal m_fittedRatio = 0;
 };
 
 } // namespace
 
-QPixmap Skin::stretched(const QString &fileName, QSize size) const
+QPixmap Skin::stretched(const QString &fileName, QSize size, qreal devicePixelRatio) const
 {
-    return size.isEmpty() ? QPixmap() : scaledPicture(path(fileName), size);
+    return size.isEmpty() ? QPixmap() : scaledPicture(path(fileName), size, devicePixelRatio);
 }
 
 void Skin::showStretched(QLabel *label, const QString &fileName) const

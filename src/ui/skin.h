@@ -30,15 +30,19 @@ public:
     QPixmap pixmap(const QString &fileName) const;
     // A button glyph: the colour of its bottom-left pixel made transparent.
     QPixmap glyph(const QString &fileName) const;
-    // The picture scaled to size (null when missing).
-    QPixmap stretched(const QString &fileName, QSize size) const;
+    // The picture scaled to size, in the pixels of a screen of this ratio
+    // (null when missing).
+    QPixmap stretched(const QString &fileName, QSize size, qreal devicePixelRatio = 1) const;
     // A picture shown stretched over a label (blank when missing).
     void showStretched(QLabel *label, const QString &fileName) const;
     void setGlyph(QAbstractButton *button, const QString &fileName) const;
     // Starts reading the pictures on another thread, in the order given, so
     // that they are ready by the time the first window needs them; a picture
-    // asked for before it is read is waited for. Once per run.
-    void preload(const QStringList &fileNames) const;
+    // asked for before it is read is waited for. Once per run. Those of
+    // stretchedNames, shown stretched at their own size (the design's), are
+    // scaled too, to the pixels of a screen of the ratio given.
+    void preload(const QStringList &fileNames, const QStringList &stretchedNames = {},
+                 qreal devicePixelRatio = 1) const;
 
 private:
     QString path(const QString &fileName) const;

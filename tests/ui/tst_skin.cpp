@@ -53,7 +53,10 @@ private slots:
     void readAheadPicturesAreTheFilesPictures()
     {
         SkinFolder f;
-        f.skin().preload({u"a.bmp"_s, u"missing.bmp"_s, u"b.bmp"_s});
+        f.add(u"c.bmp"_s, QSize(30, 10), Qt::gray);
+        // wide and c are shown stretched, on a screen of twice the pixels.
+        f.skin().preload({u"a.bmp"_s, u"missing.bmp"_s, u"b.bmp"_s, u"wide.bmp"_s, u"c.bmp"_s},
+                         {u"wide.bmp"_s, u"c.bmp"_s}, 2);
         // Asking for the last waits for it, so the ones before are read too.
         const QImage last = f.skin().pixmap(u"b.bmp"_s).toImage();
         QCOMPARE(last.size(), QSize(30, 30));
@@ -73,6 +76,21 @@ private slots:
         QCOMPARE(f.skin().pixmap(u"a.bmp"_s).toImage().pixelColor(5, 5), QColor(Qt::yellow));
         f.add(u"b.bmp"_s, QSize(30, 30), Qt::magenta);
         QCOMPARE(f.skin().pixmap(u"b.bmp"_s).toImage().pixelColor(1, 1), QColor(Qt::magenta));
+
+        // A stretched picture was scaled ahead to the screen's pixels at its
+        // own size, and is shown as it was scaled then.
+        f.add(u"wide.bmp"_s, QSize(300, 100), Qt::yellow);
+        const QPixmap wide = f.skin().stretched(u"wide.bmp"_s, QSize(300, 100), 2);
+        QCOMPARE(wide.size(), QSize(600, 200));
+        QCOMPARE(wide.devicePixelRatio(), 2.0);
+        QCOMPARE(wide.toImage().pixelColor(300, 100), QColor(Qt::darkGreen)); // as read ahead
+        // Shown at another size, it is scaled from the file itself, not from
+        // the copy scaled ahead.
+        f.add(u"c.bmp"_s, QSize(30, 10), Qt::darkRed);
+        const QPixmap other = f.skin().stretched(u"c.bmp"_s, QSize(45, 10), 2);
+        QCOMPARE(other.size(), QSize(90, 20));
+        QCOMPARE(other.deviceIndependentSize().toSize(), QSize(45, 10));
+        QCOMPARE(other.toImage().pixelColor(45, 10), QColor(Qt::darkRed));
     }
 
     // The dark looks take their own copy of a picture where there is one, and
@@ -171,6 +189,30 @@ private slots:
         // A missing picture leaves the label blank.
         f.skin().showStretched(&label, u"missing.bmp"_s);
         QVERIFY(label.pixmap().isNull());
+    }
+
+    // On a screen of more pixels than the interface's (a larger interface
+    // size, a high-density screen) the picture is scaled once, to the
+    // screen's pixels, so that painting it scales nothing.
+    void stretchedPictureIsScaledToTheScreensPixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("100 %") << 1.0 << QSize(150, 60);
+        QTest::newRow("125 %") << 1.25 << QSize(188, 75);
+        QTest::newRow("175 %") << 1.75 << QSize(263, 105);
+    }
+    void stretchedPictureIsScaledToTheScreensPixels()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        SkinFolder f;
+        const QPixmap picture = f.skin().stretched(u"wide.bmp"_s, QSize(150, 60), ratio);
+        QCOMPARE(picture.size(), pixels);
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        QCOMPARE(picture.toImage().pixelColor(pixels.width() / 2, pixels.height() / 2),
+                 QColor(Qt::darkGreen));
+        QVERIFY(f.skin().stretched(u"missing.bmp"_s, QSize(150, 60), ratio).isNull());
     }
 
     // The welcome picture is scaled when it is painted, to the size the
