@@ -151,9 +151,7 @@ int main(int argc, char *argv[])
 
     // The first pictures are read on another core while the windows are made.
     const ui::Skin skin(files.shippedFolder());
-    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures(),
-                 QStringList{shell::Tflash::picture} + shell::Tedu_main::stretchedStartPictures(),
-                 qApp->devicePixelRatio());
+    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
     shell::Tflash splash{skin};
     splash.show();
     splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);

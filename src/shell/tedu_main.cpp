@@ -161,11 +161,6 @@ QStringList Tedu_main::startPictures()
     return pictures << WelcomePanel::backgroundPicture;
 }
 
-QStringList Tedu_main::stretchedStartPictures()
-{
-    return {WelcomePanel::backgroundPicture};
-}
-
 Tedu_main::~Tedu_main()
 {
     restoreScreen(m_ctx);

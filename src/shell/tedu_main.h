@@ -37,8 +37,6 @@ public:
     // The pictures of skin/ the window shows when it first appears, in the
     // order it reads them (for ui::Skin::preload).
     static QStringList startPictures();
-    // Of those, the ones shown stretched at their own size.
-    static QStringList stretchedStartPictures();
 
     // The show handler, run once before the window is first shown: screen
     // size, splash closed, bank opened, online test, welcome labels, login,

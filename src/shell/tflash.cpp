@@ -20,6 +20,8 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
 {
     setObjectName(u"Tflash"_s);
     setFixedSize(454, 245);
+    // Scaled on another core while the rest of the window is made.
+    skin.stretchAhead(picture, size(), devicePixelRatioF());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, ui::palette::bar);
     setPalette(pal);

@@ -31,8 +31,12 @@ WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, Q
 void WelcomePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // The banner is as wide as the window.
+    // The picture fills the panel. It is scaled on another core while the
+    // window is shown and the panel's other controls are painted.
+    if (screenPixels() != m_backgroundPixels)
+        ui::Skin(m_programFolder).stretchAhead(backgroundPicture, size(), devicePixelRatioF());
     m_background->setGeometry(rect());
+    // The banner is as wide as the window.
     m_label3->setGeometry(0, 48, width(), 76);
     m_label4->setGeometry(0, 126, width(), 40);
     if (m_wb1 && m_wb1->isVisible())
@@ -40,20 +44,22 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
     placeCards();
 }
 
+QSize WelcomePanel::screenPixels() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
 bool WelcomePanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_background && event->type() == QEvent::Paint) {
-        const qreal ratio = m_background->devicePixelRatioF();
-        const QSize pixels = (QSizeF(m_background->size()) * ratio).toSize();
-        if (pixels != m_backgroundPixels) {
-            m_backgroundPixels = pixels;
-            // The label is being painted, with this picture: its own request
-            // to be painted again would only paint the same once more.
-            m_background->setAttribute(Qt::WA_UpdatesDisabled, true);
-            m_background->setPixmap(ui::Skin(m_programFolder)
-                                        .stretched(backgroundPicture, m_background->size(), ratio));
-            m_background->setAttribute(Qt::WA_UpdatesDisabled, false);
-        }
+    if (watched == m_background && event->type() == QEvent::Paint &&
+        screenPixels() != m_backgroundPixels) {
+        m_backgroundPixels = screenPixels();
+        // The label is being painted, with this picture: its own request
+        // to be painted again would only paint the same once more.
+        m_background->setAttribute(Qt::WA_UpdatesDisabled, true);
+        m_background->setPixmap(
+            ui::Skin(m_programFolder).stretched(backgroundPicture, size(), devicePixelRatioF()));
+        m_background->setAttribute(Qt::WA_UpdatesDisabled, false);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -36,10 +36,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The panel's size in the screen's pixels, which its picture fills.
+    QSize screenPixels() const;
+
     // Image18, the background picture stretched over the panel. It is
-    // scaled as the label is painted: the panel's size can change more than
-    // once before it is first shown (the scroll bars of a large interface
-    // size), and a picture this large takes a while to scale.
+    // scaled ahead for each size the panel takes and shown as the label is
+    // painted: the panel's size can change more than once before it is
+    // first shown (the scroll bars of a large interface size).
     QString m_programFolder;
     QLabel *m_background;
     QSize m_backgroundPixels; // the screen pixels its picture was scaled to

@@ -12,7 +12,13 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPainter>
-#include <QSet>
+
+#include <QHash>
+#include <QMutex>
+#include <chrono>
+#include <future>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,24 +92,12 @@ QImage readPicture(const QString &path)
 
 } // namespace
 
-void Skin::preload(const QStringList &fileNames, const QStringList &stretchedNames,
-                   qreal devicePixelRatio) const
+void Skin::preload(const QStringList &fileNames) const
 {
     QStringList paths;
     for (const QString &name : fileNames)
         paths.append(path(name));
-    QSet<QString> stretched;
-    for (const QString &name : stretchedNames)
-        stretched.insert(path(name));
-    preloaded().start(paths, [stretched, devicePixelRatio](const QString &path) {
-        QImage image = decodePicture(path);
-        if (devicePixelRatio == 1 || !stretched.contains(path) || image.isNull())
-            return image;
-        image = image.scaled((QSizeF(image.size()) * devicePixelRatio).toSize(),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(devicePixelRatio);
-        return image;
-    });
+    preloaded().start(paths, decodePicture);
 }
 
 QString Skin::path(const QString &fileName) const
@@ -127,17 +121,54 @@ namespace {
 
 // Scaled once, straight to the screen's pixels: a picture of the label's own
 // size on a larger interface would be scaled again each time it is painted.
-QPixmap scaledPicture(const QString &path, QSize size, qreal devicePixelRatio)
+QImage scaledImage(QImage image, QSize pixels, qreal devicePixelRatio)
 {
-    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    QImage image = readPicture(path);
-    // Scaled ahead for a size it is not shown at: scaled from the file's own.
-    if (image.devicePixelRatio() != 1 && image.size() != pixels)
-        image = decodePicture(path);
     if (!image.isNull() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+QSize screenPixels(QSize size, qreal devicePixelRatio)
+{
+    return (QSizeF(size) * devicePixelRatio).toSize();
+}
+
+// Pictures being scaled on other threads, each for the size it is about to
+// be shown at, handed over once to the first to show it at that size. Work
+// for a size no longer wanted is kept until it ends, so that replacing it
+// does not wait for it.
+struct ScaledAhead
+{
+    QSize pixels;
+    std::shared_future<QImage> image;
+};
+
+struct ScalingAhead
+{
+    QMutex mutex;
+    QHash<QString, ScaledAhead> wanted;
+    std::vector<std::shared_future<QImage>> dropped;
+};
+
+ScalingAhead &scalingAhead()
+{
+    static ScalingAhead scaling;
+    return scaling;
+}
+
+QPixmap scaledPicture(const QString &path, QSize size, qreal devicePixelRatio)
+{
+    const QSize pixels = screenPixels(size, devicePixelRatio);
+    std::optional<ScaledAhead> ahead;
+    {
+        ScalingAhead &scaling = scalingAhead();
+        const QMutexLocker lock(&scaling.mutex);
+        if (scaling.wanted.value(path).pixels == pixels)
+            ahead = scaling.wanted.take(path);
+    }
+    return QPixmap::fromImage(ahead ? ahead->image.get()
+                                    : scaledImage(readPicture(path), pixels, devicePixelRatio));
 }
 
 // Keeps a label's picture at the label's size, read again and scaled when
@@ -186,6 +217,26 @@ private:
 };
 
 } // namespace
+
+void Skin::stretchAhead(const QString &fileName, QSize size, qreal devicePixelRatio) const
+{
+    const QString file = path(fileName);
+    const QSize pixels = screenPixels(size, devicePixelRatio);
+    ScalingAhead &scaling = scalingAhead();
+    const QMutexLocker lock(&scaling.mutex);
+    std::erase_if(scaling.dropped, [](const std::shared_future<QImage> &work) {
+        return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (pixels.isEmpty() || scaling.wanted.value(file).pixels == pixels)
+        return;
+    if (const auto before = scaling.wanted.find(file); before != scaling.wanted.end())
+        scaling.dropped.push_back(before->image);
+    // Read here (most often read ahead already), scaled there.
+    scaling.wanted.insert(file, {pixels, std::async(std::launch::async, [image = readPicture(file),
+                                                                         pixels, devicePixelRatio] {
+                                             return scaledImage(image, pixels, devicePixelRatio);
+                                         }).share()});
+}
 
 QPixmap Skin::stretched(const QString &fileName, QSize size, qreal devicePixelRatio) const
 {

@@ -38,11 +38,12 @@ public:
     void setGlyph(QAbstractButton *button, const QString &fileName) const;
     // Starts reading the pictures on another thread, in the order given, so
     // that they are ready by the time the first window needs them; a picture
-    // asked for before it is read is waited for. Once per run. Those of
-    // stretchedNames, shown stretched at their own size (the design's), are
-    // scaled too, to the pixels of a screen of the ratio given.
-    void preload(const QStringList &fileNames, const QStringList &stretchedNames = {},
-                 qreal devicePixelRatio = 1) const;
+    // asked for before it is read is waited for. Once per run.
+    void preload(const QStringList &fileNames) const;
+    // Starts scaling a picture on another thread for the size (in the pixels
+    // of a screen of this ratio) a stretched() or showStretched() is about
+    // to show it at, which then takes it, waiting for it if need be.
+    void stretchAhead(const QString &fileName, QSize size, qreal devicePixelRatio) const;
 
 private:
     QString path(const QString &fileName) const;

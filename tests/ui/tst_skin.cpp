@@ -53,10 +53,7 @@ private slots:
     void readAheadPicturesAreTheFilesPictures()
     {
         SkinFolder f;
-        f.add(u"c.bmp"_s, QSize(30, 10), Qt::gray);
-        // wide and c are shown stretched, on a screen of twice the pixels.
-        f.skin().preload({u"a.bmp"_s, u"missing.bmp"_s, u"b.bmp"_s, u"wide.bmp"_s, u"c.bmp"_s},
-                         {u"wide.bmp"_s, u"c.bmp"_s}, 2);
+        f.skin().preload({u"a.bmp"_s, u"missing.bmp"_s, u"b.bmp"_s});
         // Asking for the last waits for it, so the ones before are read too.
         const QImage last = f.skin().pixmap(u"b.bmp"_s).toImage();
         QCOMPARE(last.size(), QSize(30, 30));
@@ -76,21 +73,6 @@ private slots:
         QCOMPARE(f.skin().pixmap(u"a.bmp"_s).toImage().pixelColor(5, 5), QColor(Qt::yellow));
         f.add(u"b.bmp"_s, QSize(30, 30), Qt::magenta);
         QCOMPARE(f.skin().pixmap(u"b.bmp"_s).toImage().pixelColor(1, 1), QColor(Qt::magenta));
-
-        // A stretched picture was scaled ahead to the screen's pixels at its
-        // own size, and is shown as it was scaled then.
-        f.add(u"wide.bmp"_s, QSize(300, 100), Qt::yellow);
-        const QPixmap wide = f.skin().stretched(u"wide.bmp"_s, QSize(300, 100), 2);
-        QCOMPARE(wide.size(), QSize(600, 200));
-        QCOMPARE(wide.devicePixelRatio(), 2.0);
-        QCOMPARE(wide.toImage().pixelColor(300, 100), QColor(Qt::darkGreen)); // as read ahead
-        // Shown at another size, it is scaled from the file itself, not from
-        // the copy scaled ahead.
-        f.add(u"c.bmp"_s, QSize(30, 10), Qt::darkRed);
-        const QPixmap other = f.skin().stretched(u"c.bmp"_s, QSize(45, 10), 2);
-        QCOMPARE(other.size(), QSize(90, 20));
-        QCOMPARE(other.deviceIndependentSize().toSize(), QSize(45, 10));
-        QCOMPARE(other.toImage().pixelColor(45, 10), QColor(Qt::darkRed));
     }
 
     // The dark looks take their own copy of a picture where there is one, and
@@ -213,6 +195,39 @@ private slots:
         QCOMPARE(picture.toImage().pixelColor(pixels.width() / 2, pixels.height() / 2),
                  QColor(Qt::darkGreen));
         QVERIFY(f.skin().stretched(u"missing.bmp"_s, QSize(150, 60), ratio).isNull());
+    }
+
+    // A picture scaled ahead is shown by the first to stretch it to that
+    // size; the last size asked for is the one scaled ahead.
+    void picturesScaledAheadAreTakenOnceAtTheirSize()
+    {
+        SkinFolder f;
+        f.skin().stretchAhead(u"wide.bmp"_s, QSize(150, 60), 2);
+        // Changed after: what is shown was scaled from what was there before.
+        f.add(u"wide.bmp"_s, QSize(300, 100), Qt::yellow);
+        const QPixmap ahead = f.skin().stretched(u"wide.bmp"_s, QSize(150, 60), 2);
+        QCOMPARE(ahead.size(), QSize(300, 120));
+        QCOMPARE(ahead.devicePixelRatio(), 2.0);
+        QCOMPARE(ahead.toImage().pixelColor(150, 60), QColor(Qt::darkGreen));
+        QCOMPARE(f.skin().stretched(u"wide.bmp"_s, QSize(150, 60), 2).toImage().pixelColor(150, 60),
+                 QColor(Qt::yellow));
+
+        f.skin().stretchAhead(u"wide.bmp"_s, QSize(150, 60), 1);
+        f.skin().stretchAhead(u"wide.bmp"_s, QSize(200, 60), 1);
+        f.add(u"wide.bmp"_s, QSize(300, 100), Qt::darkGreen);
+        QCOMPARE(f.skin().stretched(u"wide.bmp"_s, QSize(150, 60), 1).toImage().pixelColor(75, 30),
+                 QColor(Qt::darkGreen)); // no longer wanted: scaled anew
+        QCOMPARE(f.skin().stretched(u"wide.bmp"_s, QSize(200, 60), 1).toImage().pixelColor(100, 30),
+                 QColor(Qt::yellow));
+
+        // A label stretching the picture takes it too.
+        f.skin().stretchAhead(u"b.bmp"_s, QSize(40, 40), 1);
+        f.add(u"b.bmp"_s, QSize(30, 30), Qt::cyan);
+        QLabel label;
+        label.resize(40, 40);
+        f.skin().showStretched(&label, u"b.bmp"_s);
+        label.show();
+        QCOMPARE(label.pixmap().toImage().pixelColor(20, 20), QColor(Qt::blue));
     }
 
     // The welcome picture is scaled when it is painted, to the size the
