@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <utility>
 
@@ -55,8 +56,12 @@ void addMissingTables(const platform::Database &db)
     const qsizetype from = schema.indexOf(marker);
     if (from < 0)
         return;
-    const auto missing = [&db](const QString &type, const QString &name) {
-        return db.scalar(u"select count(*) from sqlite_master where type=? and name=?"_s, {type, name}).toInt() == 0;
+    // What the bank holds, read in one statement: this runs at every start.
+    QSet<std::pair<QString, QString>> present;
+    for (const QVariantList &row : db.query(u"select type, name from sqlite_master"_s).rows())
+        present.insert({row.value(0).toString(), row.value(1).toString()});
+    const auto missing = [&present](const QString &type, const QString &name) {
+        return !present.contains({type, name});
     };
     bool complete = true;
     for (const QString &table : addedTableNames())
