@@ -8,13 +8,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMutex>
 #include <QPainter>
 
-#include <QHash>
-#include <QMutex>
 #include <chrono>
 #include <future>
 #include <optional>
