@@ -30,7 +30,10 @@ PlanCard::PlanCard(shell::ShellApi &shell, QWidget *parent) : QFrame(parent), m_
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(6);
     m_title = ui::namedLabel(u"cardTitle"_s, u"今日学习"_s, this);
-    m_title->setFont(ui::sansFont(16, true));
+    // A heading by its colour: a bold face would be one more Chinese face
+    // to load at start (milliseconds, and megabytes kept).
+    m_title->setFont(ui::sansFont(16));
+    m_title->setProperty("role", u"heading"_s);
     layout->addWidget(m_title);
     m_text = ui::namedLabel(u"cardText"_s, QString(), this);
     m_text->setWordWrap(true);
