@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QUrl>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -32,9 +34,20 @@ void WelcomePanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The picture fills the panel. It is scaled on another core while the
-    // window is shown and the panel's other controls are painted.
-    if (screenPixels() != m_backgroundPixels)
-        ui::Skin(m_programFolder).stretchAhead(backgroundPicture, size(), devicePixelRatioF());
+    // window is shown and the panel's other controls are painted, for the
+    // size the panel has once the sizes of one round settle (a scroll bar
+    // that comes with the first changes it again).
+    if (!std::exchange(m_scalingAsked, true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_scalingAsked = false;
+                if (screenPixels() != m_backgroundPixels)
+                    ui::Skin(m_programFolder)
+                        .stretchAhead(backgroundPicture, size(), devicePixelRatioF());
+            },
+            Qt::QueuedConnection);
+    }
     m_background->setGeometry(rect());
     // The banner is as wide as the window.
     m_label3->setGeometry(0, 48, width(), 76);

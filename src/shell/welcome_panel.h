@@ -46,6 +46,7 @@ private:
     QString m_programFolder;
     QLabel *m_background;
     QSize m_backgroundPixels; // the screen pixels its picture was scaled to
+    bool m_scalingAsked = false;
     QLabel *m_label3;
     QLabel *m_label4;
     QWidget *m_wb1 = nullptr;
