@@ -40,8 +40,8 @@ private:
     QSize screenPixels() const;
 
     // Image18, the background picture stretched over the panel. It is
-    // scaled ahead for each size the panel takes and shown as the label is
-    // painted: the panel's size can change more than once before it is
+    // scaled ahead for the size the panel settles at and shown as the label
+    // is painted: the panel's size can change more than once before it is
     // first shown (the scroll bars of a large interface size).
     QString m_programFolder;
     QLabel *m_background;
