@@ -2,7 +2,7 @@
 //
 //   corvasse-shots PROGRAM_FOLDER OUT_FOLDER [maximised] [--size=125] [--look=dark]
 //
-// Opens the main window on the program folder's bank and settings (offline,
+// Opens the main window on a copy of the program folder's bank and settings (offline,
 // no login), then grabs the splash, every panel (the practice panel also with
 // the sets from the records), the busy boxes and the two login windows into
 // OUT_FOLDER as PNG files; last the update check (against
@@ -63,6 +63,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -182,6 +185,16 @@ void savePreview(QWidget &window, const QString &button, const QString &out, con
     }
 }
 
+// The window a click was to open: the tour ends saying so when it did not.
+template <typename Window> Window *opened(Window *window, const char *what)
+{
+    if (!window) {
+        std::fprintf(stderr, "corvasse-shots: the %s did not open\n", what);
+        std::exit(1);
+    }
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -225,8 +238,17 @@ int main(int argc, char *argv[])
     platform::QtDisplay display;
     NoLaunch launcher;
     platform::HttpClient http;
-    ctx.services = {&messages, &clock, &online, &display, store::Locations::portable(folder),
-                    &launcher, &http};
+    // The tour answers, sits exams and leaves one unfinished. It does so in
+    // a copy of the folder's bank and main.ini made anew each run, so that
+    // the folder stays as it was and the tour can run on it again.
+    QTemporaryDir own;
+    const store::Locations files =
+        store::Locations::perUser(folder, {own.filePath(u"data"_s), own.filePath(u"config"_s)});
+    if (!own.isValid() || !files.prepare().isEmpty()) {
+        std::fputs("corvasse-shots: could not copy the bank\n", stderr);
+        return 1;
+    }
+    ctx.services = {&messages, &clock, &online, &display, files, &launcher, &http};
     ctx.settings.program_frame = u"$8C4E1F"_s;
     ctx.settings.static_bar_color = u"$8C4E1F"_s;
 
@@ -334,7 +356,7 @@ int main(int argc, char *argv[])
     window.findChild<QCheckBox *>(u"CheckBox2"_s)->setChecked(false);
     save(&window, out, u"Panel6-chapter"_s);
     window.findChild<QPushButton *>(u"sd1"_s)->click();
-    auto *page = window.findChild<practice::Tch_page *>();
+    auto *page = opened(window.findChild<practice::Tch_page *>(), "practice window");
     if (maximised)
         page->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     else
@@ -412,7 +434,7 @@ int main(int argc, char *argv[])
     save(&window, out, u"Panel9-paper"_s);
     savePreview(window, u"ButtonPrintPaper"_s, out, u"Panel9-paper-print"_s);
     window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
-    auto *examWindow = window.findChild<exam::Tex_page *>();
+    auto *examWindow = opened(window.findChild<exam::Tex_page *>(), "exam window");
     if (maximised)
         examWindow->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     else
@@ -463,7 +485,7 @@ int main(int argc, char *argv[])
     // An exam whose window ends without 交卷 or 取消, as a crash ends it,
     // is offered again when the exam panel opens.
     window.findChild<QToolButton *>(u"SpeedButton32"_s)->click();
-    auto *interrupted = window.findChild<exam::Tex_page *>();
+    auto *interrupted = opened(window.findChild<exam::Tex_page *>(), "exam window");
     interrupted->findChild<QAbstractButton *>(u"cb2"_s)->click();
     interrupted->findChild<QAbstractButton *>(u"Button6"_s)->click();
     delete interrupted;
@@ -569,8 +591,9 @@ int main(int argc, char *argv[])
     popup->close();
 
     // The updater's window in each step, as its road reports them.
-    online::BankUpdater road({u"http://127.0.0.1/area/"_s, u"2025-01-01"_s, store::Locations::portable(folder),
-                              platform::programLockName(folder), [] { return QDateTime::currentDateTime(); }});
+    online::BankUpdater road({u"http://127.0.0.1/area/"_s, u"2025-01-01"_s, files,
+                              platform::programLockName(folder),
+                              [] { return QDateTime::currentDateTime(); }});
     online::UpdaterWindow updater(road, QDir(folder).filePath(u"corvasse"_s));
     updater.show();
     emit road.stepStarted(online::UpdateStep::Listing);
