@@ -5,6 +5,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <utility>
+
 namespace corvasse::platform {
 
 FontsAhead::FontsAhead()

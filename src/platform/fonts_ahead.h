@@ -1,7 +1,6 @@
 #pragma once
 
 #include <future>
-#include <utility>
 #include <thread>
 
 namespace corvasse::platform {
