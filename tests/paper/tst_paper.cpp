@@ -141,13 +141,9 @@ private slots:
         QCOMPARE(reported.size(), result.pages);
         for (int i = 0; i < reported.size(); ++i)
             QCOMPARE(reported[i], std::make_pair(i + 1, result.pages));
-        QString all;
-        for (int i = 1; i < pages.size(); ++i) {
-            const QString page = test::squeezed(pages[i]);
-            QVERIFY2(page.endsWith(u"第%1页/共%2页"_s.arg(i).arg(bodyPages)),
-                     qPrintable(page.right(40)));
-            all += page;
-        }
+        const QString all = test::bodyText(pages);
+        if (QTest::currentTestFailed())
+            return;
         QStringList expected;
         for (int i = 1; i <= 400; ++i)
             expected << u"%1.第%1题"_s.arg(i) << u"笔记%1:"_s.arg(i);

@@ -46,6 +46,27 @@ inline QString squeezed(QString text)
     return text;
 }
 
+// The text of the body pages (all but the title page), squeezed and joined.
+// Each must end with its footer "第 N 页 / 共 M 页", counted over the body
+// pages; one that does not fails the running test.
+inline QString bodyText(const QStringList &pages)
+{
+    const qsizetype bodyPages = pages.size() - 1;
+    QString all;
+    for (qsizetype i = 1; i < pages.size(); ++i) {
+        const QString page = squeezed(pages[i]);
+        const QString footer = QStringLiteral("第%1页/共%2页").arg(i).arg(bodyPages);
+        if (!page.endsWith(footer)) {
+            QTest::qFail(qPrintable(QStringLiteral("page %1 does not end with %2: ...%3")
+                                        .arg(QString::number(i), footer, page.right(40))),
+                         __FILE__, __LINE__);
+            return {};
+        }
+        all += page;
+    }
+    return all;
+}
+
 // Where the texts stand in text, each after the one before; -1 for the
 // first that does not (then the order is wrong or a text is missing).
 inline int firstOutOfOrder(const QString &text, const QStringList &texts)

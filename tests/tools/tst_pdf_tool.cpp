@@ -138,13 +138,9 @@ private slots:
         // analysis, how often missed): about five questions a page.
         QVERIFY2(bodyPages >= 500 / 8 && bodyPages <= 500 / 3,
                  qPrintable(QString::number(bodyPages)));
-        QString all;
-        for (int i = 1; i < pages.size(); ++i) {
-            const QString page = test::squeezed(pages[i]);
-            QVERIFY2(page.endsWith(u"第%1页/共%2页"_s.arg(i).arg(bodyPages)),
-                     qPrintable(page.right(30)));
-            all += page;
-        }
+        const QString all = test::bodyText(pages);
+        if (QTest::currentTestFailed())
+            return;
         QStringList questions;
         for (int i = 1; i <= 500; ++i)
             questions << u"%1.【单选题】长题%1号"_s.arg(i);
