@@ -69,6 +69,23 @@ struct Road : test::MainWindow
     {
         return test::columnValues(app.bank.db(), u"select c_p_id from tmp order by rowid"_s);
     }
+    // The kind of practice the last page recorded.
+    QString lastPageType() const
+    {
+        return app.bank.db()
+            .scalar(u"select p_type from page_total where page_id=?"_s,
+                    {app.ctx.state.current_page_id})
+            .toString();
+    }
+    // Opens the plan and practises the whole chapter (its 全部 cell), q1 and
+    // q4 answered wrong, q2 and q3 right.
+    void practiseTheChapterMissingTwo()
+    {
+        click(u"SpeedButton10"_s);
+        grid()->setCurrentCell(0, 3);
+        QTest::keyClick(grid(), Qt::Key_Enter);
+        answerAndEnd({u"B"_s, u"A"_s, u"A"_s, u"A"_s});
+    }
 };
 
 } // namespace
@@ -115,9 +132,7 @@ private slots:
         QCOMPARE(road.cell(0, 0), u"2/3 · 50%\n今天"_s);
         QCOMPARE(road.cell(0, 3), u"2/4 · 50%\n今天"_s);
         QVERIFY(road.text(u"planNotice"_s).startsWith(u"本次薄弱练习: 共 2 题,答对 1 题,答错 1 题"_s));
-        const QString page = road.app.ctx.state.current_page_id;
-        QCOMPARE(road.app.bank.db().scalar(u"select p_type from page_total where page_id=?"_s, {page}).toString(),
-                 u"薄弱练习"_s);
+        QCOMPARE(road.lastPageType(), u"薄弱练习"_s);
 
         // The book holds q2; the next targeted practice takes the unseen q3, then q2.
         QCOMPARE(road.find<QTableWidget>(u"wrongBookGrid"_s)->rowCount(), 1);
@@ -140,10 +155,7 @@ private slots:
     void dueReviewsAndTheWrongAnswerBookPractise()
     {
         Road road;
-        road.click(u"SpeedButton10"_s);
-        road.grid()->setCurrentCell(0, 3);
-        QTest::keyClick(road.grid(), Qt::Key_Enter);
-        road.answerAndEnd({u"B"_s, u"A"_s, u"A"_s, u"A"_s}); // q1 wrong, q2, q3 right, q4 wrong
+        road.practiseTheChapterMissingTwo();
 
         // Nothing is due today; tomorrow all four are.
         road.click(u"planDue"_s);
@@ -155,20 +167,14 @@ private slots:
         road.click(u"planDue"_s);
         QCOMPARE(road.tmpQuestions().size(), 4);
         road.answerAndEnd({u"A"_s, u"A"_s, u"A"_s, u"B"_s});
-        QCOMPARE(road.app.bank.db()
-                     .scalar(u"select p_type from page_total where page_id=?"_s, {road.app.ctx.state.current_page_id})
-                     .toString(),
-                 u"到期复习"_s);
+        QCOMPARE(road.lastPageType(), u"到期复习"_s);
 
         // Right once after the wrong day: still in the book; practised from it.
         QCOMPARE(road.find<QTableWidget>(u"wrongBookGrid"_s)->rowCount(), 2);
         road.click(u"wrongPractice"_s);
         QCOMPARE(road.tmpQuestions().size(), 2);
         road.answerAndEnd({u"A"_s, u"B"_s});
-        QCOMPARE(road.app.bank.db()
-                     .scalar(u"select p_type from page_total where page_id=?"_s, {road.app.ctx.state.current_page_id})
-                     .toString(),
-                 u"错题本"_s);
+        QCOMPARE(road.lastPageType(), u"错题本"_s);
     }
 
     // 打印 of the book tab: the chosen part of the book in the print
@@ -176,10 +182,7 @@ private slots:
     void wrongAnswerBookPrints()
     {
         Road road;
-        road.click(u"SpeedButton10"_s);
-        road.grid()->setCurrentCell(0, 3);
-        QTest::keyClick(road.grid(), Qt::Key_Enter);
-        road.answerAndEnd({u"B"_s, u"A"_s, u"A"_s, u"A"_s}); // q1 wrong, q2, q3 right, q4 wrong
+        road.practiseTheChapterMissingTwo();
 
         auto *scope = road.find<QComboBox>(u"wrongPrintScope"_s);
         QStringList items;
