@@ -103,6 +103,10 @@ int main(int argc, char *argv[])
     // a copy has every file it needs, for example a freshly installed one.
     const bool selfTest = QApplication::arguments().contains(u"--self-test"_s);
     ui::installStyle(comfort.look);
+    // The first pictures (in the look's colours) are read on another core
+    // while the windows are made.
+    const ui::Skin skin(files.shippedFolder());
+    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
 
     // Standard buttons (是/否, 确定/取消) in Chinese.
     QTranslator qtTranslator;
@@ -149,9 +153,6 @@ int main(int argc, char *argv[])
     shell::AppContext ctx;
     ctx.services = {&messages, &clock, &online, &display, files, &launcher, &http};
 
-    // The first pictures are read on another core while the windows are made.
-    const ui::Skin skin(files.shippedFolder());
-    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
     shell::Tflash splash{skin};
     splash.show();
     splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);

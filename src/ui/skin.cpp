@@ -142,6 +142,9 @@ struct ScaledAhead
 {
     QSize pixels;
     std::shared_future<QImage> image;
+    // As read, for the next size asked for before this one is shown: a
+    // window settling its size asks more than once.
+    QImage source;
 };
 
 struct ScalingAhead
@@ -229,13 +232,26 @@ void Skin::stretchAhead(const QString &fileName, QSize size, qreal devicePixelRa
     });
     if (pixels.isEmpty() || scaling.wanted.value(file).pixels == pixels)
         return;
-    if (const auto before = scaling.wanted.find(file); before != scaling.wanted.end())
+    // Read here (most often read ahead already, or for the size asked for
+    // before), scaled there.
+    QImage source;
+    if (const auto before = scaling.wanted.find(file); before != scaling.wanted.end()) {
         scaling.dropped.push_back(before->image);
-    // Read here (most often read ahead already), scaled there.
-    scaling.wanted.insert(file, {pixels, std::async(std::launch::async, [image = readPicture(file),
-                                                                         pixels, devicePixelRatio] {
-                                             return scaledImage(image, pixels, devicePixelRatio);
-                                         }).share()});
+        source = before->source;
+    } else {
+        source = readPicture(file);
+    }
+    std::shared_future<QImage> image;
+    if (source.isNull() || source.size() == pixels) { // nothing to scale
+        std::promise<QImage> ready;
+        ready.set_value(scaledImage(source, pixels, devicePixelRatio));
+        image = ready.get_future().share();
+    } else {
+        image = std::async(std::launch::async, [source, pixels, devicePixelRatio] {
+                    return scaledImage(source, pixels, devicePixelRatio);
+                }).share();
+    }
+    scaling.wanted.insert(file, {pixels, image, source});
 }
 
 QPixmap Skin::stretched(const QString &fileName, QSize size, qreal devicePixelRatio) const

@@ -212,11 +212,14 @@ private slots:
         QCOMPARE(f.skin().stretched(u"wide.bmp"_s, QSize(150, 60), 2).toImage().pixelColor(150, 60),
                  QColor(Qt::yellow));
 
+        // A second size asked for before the first is shown is scaled from
+        // the same reading.
         f.skin().stretchAhead(u"wide.bmp"_s, QSize(150, 60), 1);
-        f.skin().stretchAhead(u"wide.bmp"_s, QSize(200, 60), 1);
         f.add(u"wide.bmp"_s, QSize(300, 100), Qt::darkGreen);
+        f.skin().stretchAhead(u"wide.bmp"_s, QSize(200, 60), 1);
+        f.add(u"wide.bmp"_s, QSize(300, 100), Qt::cyan);
         QCOMPARE(f.skin().stretched(u"wide.bmp"_s, QSize(150, 60), 1).toImage().pixelColor(75, 30),
-                 QColor(Qt::darkGreen)); // no longer wanted: scaled anew
+                 QColor(Qt::cyan)); // no longer wanted: scaled anew
         QCOMPARE(f.skin().stretched(u"wide.bmp"_s, QSize(200, 60), 1).toImage().pixelColor(100, 30),
                  QColor(Qt::yellow));
 
