@@ -33,7 +33,7 @@ PlanCard::PlanCard(shell::ShellApi &shell, QWidget *parent) : QFrame(parent), m_
     // A heading by its colour: a bold face would be one more Chinese face
     // to load at start (milliseconds, and megabytes kept).
     m_title->setFont(ui::sansFont(16));
-    m_title->setProperty("role", u"heading"_s);
+    ui::setTextColour(m_title, ui::palette::frame);
     layout->addWidget(m_title);
     m_text = ui::namedLabel(u"cardText"_s, QString(), this);
     m_text->setWordWrap(true);
@@ -43,8 +43,12 @@ PlanCard::PlanCard(shell::ShellApi &shell, QWidget *parent) : QFrame(parent), m_
     m_review = ui::makeButton(u"cardReview"_s, u"复习"_s, this);
     m_exam = ui::makeButton(u"cardExam"_s, u"模拟考试"_s, this);
     m_plan = ui::makeButton(u"cardPlan"_s, u"学习计划"_s, this);
-    for (QToolButton *b : {m_new, m_review, m_exam, m_plan})
+    for (QToolButton *b : {m_new, m_review, m_exam, m_plan}) {
+        // Their frames take their shade from the card's white, given to each:
+        // a style sheet stops palettes reaching children.
+        b->setPalette(palette());
         buttons->addWidget(b);
+    }
     buttons->addStretch(1);
     layout->addLayout(buttons);
     connect(m_new, &QToolButton::clicked, this, [this] { emit newQuestionsAsked(m_course, m_newCount); });

@@ -102,7 +102,9 @@ int main(int argc, char *argv[])
     // written to the output instead of waiting for an answer. It checks that
     // a copy has every file it needs, for example a freshly installed one.
     const bool selfTest = QApplication::arguments().contains(u"--self-test"_s);
-    ui::installStyle(comfort.look);
+    // The style sheet is read once the main window is up: the splash and the
+    // main window's first screen are drawn without it.
+    ui::installStyle(comfort.look, ui::StyleSheet::WhenNeeded);
     // The first pictures (in the look's colours) are read on another core
     // while the windows are made.
     const ui::Skin skin(files.shippedFolder());
@@ -182,6 +184,7 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
+    window.afterFirstPaint(ui::installStyleSheet);
     if (!window.startUp())
         return ctx.db && !selfTest ? 0 : 1; // a cancelled login ends normally, a missing bank not
     window.show();

@@ -1,5 +1,6 @@
 #include "shell/navigation_bar.h"
 
+#include "ui/bar_button.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
 #include "ui/style.h"
@@ -19,9 +20,15 @@ NavigationBar::NavigationBar(const ui::Skin &skin, const QList<Item> &items, QWi
     m_picture = new ui::PictureBand(skin.pixmap(picture()), Qt::RightEdge, this);
     m_picture->setObjectName(u"Image1"_s);
 
+    const ui::BarButton::Colours colours{.text = ui::palette::onBar,
+                                         .hover = QColor(255, 255, 255, 40),
+                                         .current = QColor(255, 255, 255, 64),
+                                         .focus = QColor(255, 255, 255, 160),
+                                         .radius = 6,
+                                         .topPadding = 4};
     int x = 4;
     for (const Item &item : items) {
-        auto *button = new QToolButton(this);
+        auto *button = new ui::BarButton(colours, this);
         button->setObjectName(item.name);
         button->setText(item.caption);
         button->setToolTip(item.hint);
@@ -29,7 +36,6 @@ NavigationBar::NavigationBar(const ui::Skin &skin, const QList<Item> &items, QWi
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(ui::sansFont(13));
         button->setGeometry(x, 4, 81, 73);
-        button->setAutoRaise(true);
         skin.setGlyph(button, item.glyph);
         m_buttons.append(button);
         x += 81;
@@ -57,8 +63,8 @@ QToolButton *NavigationBar::buttonAt(int place) const
 
 void NavigationBar::light(const QString &name)
 {
-    for (QToolButton *b : std::as_const(m_buttons))
-        ui::setStyleRole(b, "current", b->objectName() == name);
+    for (ui::BarButton *b : std::as_const(m_buttons))
+        b->setCurrent(b->objectName() == name);
 }
 
 void NavigationBar::resizeEvent(QResizeEvent *event)

@@ -7,6 +7,10 @@
 
 class QToolButton;
 
+namespace corvasse::ui {
+class BarButton;
+}
+
 namespace corvasse::shell {
 
 // The navigation bar of the main window (Panel1): its picture (Image1) and a
@@ -38,7 +42,7 @@ protected:
 
 private:
     QWidget *m_picture;
-    QList<QToolButton *> m_buttons;
+    QList<ui::BarButton *> m_buttons;
 };
 
 } // namespace corvasse::shell

@@ -72,6 +72,9 @@ Tedu_main::Tedu_main(AppContext &ctx, QWidget *parent)
       m_skin(ctx.services.files.shippedFolder())
 {
     setObjectName(u"Tedu_main"_s);
+    // Its first screen (bars, welcome panel, cards) needs no style sheet;
+    // the panels behind the buttons are made after the sheet is read.
+    ui::drawnWithoutStyleSheet(this);
     m_ctx.state.resolution_changed = false;
     m_ctx.state.app_title = u"Corvasse"_s;
     setWindowTitle(m_ctx.state.app_title);

@@ -19,6 +19,7 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(u"Tflash"_s);
+    ui::drawnWithoutStyleSheet(this);
     setFixedSize(454, 245);
     // Scaled on another core while the rest of the window is made.
     skin.stretchAhead(picture, size(), devicePixelRatioF());
@@ -33,10 +34,12 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
 
     auto *title = ui::namedLabel(u"Label1"_s, u"Corvasse"_s, this);
     title->setFont(ui::latinFont(40, QFont::SansSerif, true));
+    ui::setTextColour(title, ui::palette::onBar);
     title->setGeometry(28, 48, 300, 64);
 
     auto *version = ui::namedLabel(u"Label8"_s, u"Ver 6.0"_s, this);
     version->setFont(ui::sansFont(13));
+    ui::setTextColour(version, ui::palette::splashText);
     version->setGeometry(32, 116, 200, 22);
 
     auto *strip = new QWidget(this);
@@ -49,6 +52,7 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
 
     m_progress = ui::namedLabel(u"Label4"_s, u"请稍等,正在启动程序..."_s, strip);
     m_progress->setFont(ui::sansFont(13));
+    ui::setTextColour(m_progress, ui::palette::onBar);
     m_progress->setGeometry(14, 0, 440, 34);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -1,6 +1,7 @@
 #include "shell/title_bar.h"
 
 #include "shell/window_drag.h"
+#include "ui/bar_button.h"
 #include "ui/controls.h"
 #include "ui/palette.h"
 #include "ui/skin.h"
@@ -30,11 +31,14 @@ TitleBar::TitleBar(const ui::Skin &skin, QWidget *parent) : QWidget(parent), m_s
     m_picture->installEventFilter(this);
 
     const auto button = [this](const QString &name, const QString &hint, const QString &glyph) {
-        auto *b = new QToolButton(this);
+        // Lighter under the mouse; the close button red.
+        ui::BarButton::Colours colours{
+            .text = ui::palette::onBar,
+            .hover = name == u"SpeedButton11"_s ? ui::palette::alert : QColor(255, 255, 255, 48)};
+        auto *b = new ui::BarButton(colours, this);
         b->setObjectName(name);
         b->setToolTip(hint);
         b->setAccessibleName(hint);
-        b->setAutoRaise(true);
         b->setFixedSize(57, 33);
         m_skin.setGlyph(b, glyph);
         return b;

@@ -1,6 +1,7 @@
 #include "shell/welcome_panel.h"
 
 #include "ui/controls.h"
+#include "ui/palette.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 #include "web/web_view.h"
@@ -24,9 +25,11 @@ WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, Q
     m_background->installEventFilter(this);
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);
     m_label3->setFont(ui::latinFont(53, QFont::Serif));
+    ui::setTextColour(m_label3, ui::palette::frame);
     m_label3->setAlignment(Qt::AlignCenter);
     m_label4 = ui::namedLabel(u"Label4"_s, u"Examination  System"_s, this);
     m_label4->setFont(ui::latinFont(27));
+    ui::setTextColour(m_label4, ui::palette::success);
     m_label4->setAlignment(Qt::AlignCenter);
 }
 
@@ -118,7 +121,7 @@ void WelcomePanel::addLabels(const QList<WelcomeLabel> &labels)
         QLabel *label = ui::namedLabel(w.name, w.text, this);
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setFont(ui::sansFont(16));
-        label->setProperty("role", u"welcome"_s);
+        ui::setTextColour(label, ui::palette::ink);
         label->adjustSize();
         label->move(w.left, w.top);
         label->show();

@@ -208,6 +208,14 @@ void fillBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
+void setTextColour(QWidget *widget, const QColor &color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    widget->setPalette(pal);
+}
+
 void secondTimer(QTimer &timer, const QString &name, QObject *owner)
 {
     timer.setObjectName(name);

@@ -77,6 +77,9 @@ void showFlag(QLabel *label, bool on, const QString &onText, const QString &offT
 
 // Fills the widget's background with a colour of its own.
 void fillBackground(QWidget *widget, const QColor &color);
+// Writes the widget's text in a colour of its own (through its palette, not
+// the style sheet: for the windows drawn before the sheet is read).
+void setTextColour(QWidget *widget, const QColor &color);
 
 // A timer of one second under owner, named as its window names it (Timer1).
 void secondTimer(QTimer &timer, const QString &name, QObject *owner);

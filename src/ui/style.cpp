@@ -3,8 +3,10 @@
 #include "ui/palette.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QPalette>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
@@ -118,12 +120,76 @@ QPalette lookPalette()
     return pal;
 }
 
-void installStyle(Look look)
+namespace {
+
+constexpr char withoutStyleSheet[] = "corvasseWithoutStyleSheet";
+
+// Sets the style sheet before the first window that needs it is polished, so
+// that it is laid out and painted in it from the start.
+class StyleSheetWhenNeeded final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            if (widget->isWindow() && !widget->property(withoutStyleSheet).toBool())
+                installStyleSheet();
+        }
+        return false;
+    }
+};
+
+QPointer<StyleSheetWhenNeeded> &waitingForStyleSheet()
+{
+    static QPointer<StyleSheetWhenNeeded> waiting;
+    return waiting;
+}
+
+// True when the sheet was waiting to be needed.
+bool stopWaitingForStyleSheet()
+{
+    QPointer<StyleSheetWhenNeeded> &waiting = waitingForStyleSheet();
+    if (!waiting)
+        return false;
+    qApp->removeEventFilter(waiting);
+    // Not deleted at once: it may be in the middle of its own eventFilter.
+    waiting->deleteLater();
+    waiting = nullptr;
+    return true;
+}
+
+} // namespace
+
+void installStyle(Look look, StyleSheet sheet)
 {
     palette::use(look);
     QApplication::setPalette(lookPalette());
     QApplication::setFont(sansFont(13));
-    qApp->setStyleSheet(styleSheet());
+    if (sheet == StyleSheet::Now) {
+        stopWaitingForStyleSheet();
+        qApp->setStyleSheet(styleSheet());
+        return;
+    }
+    qApp->setStyleSheet(QString());
+    if (!waitingForStyleSheet()) {
+        waitingForStyleSheet() = new StyleSheetWhenNeeded(qApp);
+        qApp->installEventFilter(waitingForStyleSheet());
+    }
+}
+
+void installStyleSheet()
+{
+    if (stopWaitingForStyleSheet())
+        qApp->setStyleSheet(styleSheet());
+}
+
+void drawnWithoutStyleSheet(QWidget *window)
+{
+    window->setProperty(withoutStyleSheet, true);
 }
 
 void setInterfaceSize(int percent)

@@ -32,10 +32,23 @@ std::optional<QColor> paletteColour(const QString &name);
 // does not draw (fields, lists, message boxes, file dialogs).
 QPalette lookPalette();
 
+// When the style sheet is set on the application: with the palette, or once
+// a window needs it (see drawnWithoutStyleSheet).
+enum class StyleSheet { Now, WhenNeeded };
+
 // Chooses the look and sets the program's palette, font and style sheet on
 // the application: one call gives any program of ours (the updater too) the
 // main window's look. Before the first window is made.
-void installStyle(Look look = palette::currentLook);
+void installStyle(Look look = palette::currentLook, StyleSheet sheet = StyleSheet::Now);
+// Sets the style sheet on the application now, when it waits to be needed.
+void installStyleSheet();
+// Marks a window that is drawn in the look without the style sheet (the
+// splash, the main window's first screen). With StyleSheet::WhenNeeded the
+// sheet is read and applied only when a window not so marked is about to be
+// polished, or when installStyleSheet() is called: the first window is up
+// without paying for the sheet (matching its rules against every control,
+// painting through it).
+void drawnWithoutStyleSheet(QWidget *window);
 
 // The learner's interface size in per cent, on top of the screen's own
 // scale: before the QApplication is made, as the toolkit reads it then.

@@ -7,15 +7,20 @@
 #include "shell/startup.h"
 #include "shell/status_bar.h"
 #include "shell/tedu_main.h"
+#include "shell/tflash.h"
 #include "support/app_fixture.h"
 #include "support/shown_window.h"
 #include "support/test_main.h"
+#include "ui/bar_button.h"
+#include "ui/skin.h"
+#include "ui/style.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -370,6 +375,39 @@ private slots:
             QCOMPARE(app.display.switches, QList<QSize>{QSize(1024, 768)});
         }
         QCOMPARE(app.display.switches, (QList<QSize>{QSize(1024, 768), QSize(1280, 720)}));
+    }
+
+    // The splash and the main window's first screen are drawn without the
+    // style sheet, which is read once the window is up: the sheet changes
+    // nothing of what they show, in any look.
+    void firstScreenLooksTheSameBeforeTheStyleSheet_data()
+    {
+        QTest::addColumn<int>("look");
+        for (const ui::LookName &n : ui::lookNames)
+            QTest::newRow(QString::fromUtf16(n.key).toLatin1().constData()) << int(n.look);
+    }
+    void firstScreenLooksTheSameBeforeTheStyleSheet()
+    {
+        QFETCH(int, look);
+        const auto restore =
+            qScopeGuard([before = ui::palette::currentLook] { ui::installStyle(before); });
+        ui::installStyle(ui::Look(look), ui::StyleSheet::WhenNeeded);
+        test::AppFixture app;
+        app.addPictures(Tedu_main::startPictures() << shell::Tflash::picture);
+        shell::Tflash splash{ui::Skin(app.ctx.services.files.shippedFolder())};
+        splash.setProgress(u"请稍等,正在启动程序..."_s);
+        Tedu_main w(app.ctx);
+        QVERIFY(w.startUp());
+        QVERIFY(test::showUntilPainted(w));
+        w.findChild<ui::BarButton *>(u"SpeedButton3"_s)->setCurrent(true);
+        const QImage splashBefore = splash.grab().toImage();
+        const QImage windowBefore = w.grab().toImage();
+        QVERIFY(qApp->styleSheet().isEmpty()); // nothing on the first screen called for it
+
+        ui::installStyleSheet();
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        QCOMPARE(splash.grab().toImage(), splashBefore);
+        QCOMPARE(w.grab().toImage(), windowBefore);
     }
 
     void coloursFromTheSettings()

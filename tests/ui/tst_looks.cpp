@@ -6,9 +6,14 @@
 #include "ui/palette.h"
 #include "ui/style.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMap>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStyle>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,9 +23,10 @@ namespace {
 
 constexpr double enough = 4.5;
 
-// What each text colour of the style sheet is written on. A rule that sets
-// both is checked against this table, so the table cannot leave out a pair
-// the style sheet uses.
+// What each text colour of the style sheet, and of the windows drawn
+// without it (the splash, the bars), is written on. A rule that sets both is
+// checked against this table, so the table cannot leave out a pair the style
+// sheet uses.
 const QMap<QString, QStringList> &textOn()
 {
     static const QStringList surfaces = {u"content"_s, u"white"_s, u"cream"_s};
@@ -223,6 +229,45 @@ private slots:
             }
         }
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u"\n"_s)));
+    }
+
+    // Waiting to be needed, the style sheet is set before the first window
+    // not drawn without it is polished (a dialog of the main window too),
+    // so that window is laid out in it from the start.
+    void styleSheetIsSetWhenAWindowNeedsIt()
+    {
+        const auto restore =
+            qScopeGuard([before = ui::palette::currentLook] { ui::installStyle(before); });
+        ui::installStyle(ui::Look::Standard, ui::StyleSheet::WhenNeeded);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        QWidget first;
+        ui::drawnWithoutStyleSheet(&first);
+        auto *button = new QPushButton(u"确定"_s, &first);
+        first.ensurePolished();
+        button->ensurePolished();
+        QVERIFY(qApp->styleSheet().isEmpty());
+
+        QDialog dialog(&first);
+        auto *dialogButton = new QPushButton(u"确定"_s, &dialog);
+        dialog.ensurePolished();
+        QCOMPARE(qApp->styleSheet(), ui::styleSheet());
+        dialogButton->ensurePolished();
+        QCOMPARE(dialogButton->style()->metaObject()->className(), "QStyleSheetStyle");
+
+        // Asked for once it is set: nothing more happens.
+        ui::installStyleSheet();
+        QCOMPARE(qApp->styleSheet(), ui::styleSheet());
+    }
+
+    // Asked for before any window needs it (once the main window is up).
+    void styleSheetIsSetWhenAskedFor()
+    {
+        const auto restore =
+            qScopeGuard([before = ui::palette::currentLook] { ui::installStyle(before); });
+        ui::installStyle(ui::Look::Dark, ui::StyleSheet::WhenNeeded);
+        QVERIFY(qApp->styleSheet().isEmpty());
+        ui::installStyleSheet();
+        QVERIFY(qApp->styleSheet().contains(ui::palette::coloursOf(ui::Look::Dark).frame.name()));
     }
 
     // The names other windows use stay the look's colours: chosen at start,
