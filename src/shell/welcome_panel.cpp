@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QUrl>
 
 #include <utility>
@@ -16,11 +17,37 @@ using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
 
+namespace {
+
+// The background picture covers the whole panel: what lies under it is not
+// painted first (a window's area of pixels at a large interface size). Where
+// the picture is missing, the panel's colour.
+class Backdrop final : public QLabel
+{
+public:
+    explicit Backdrop(QWidget *parent) : QLabel(parent)
+    {
+        setObjectName(u"Image18"_s);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (pixmap().isNull())
+            QPainter(this).fillRect(rect(), ui::palette::content);
+        else
+            QLabel::paintEvent(event);
+    }
+};
+
+} // namespace
+
 WelcomePanel::WelcomePanel(const QString &programFolder, const QString &title, QWidget *parent)
     : QWidget(parent), m_programFolder(programFolder)
 {
     setObjectName(u"Panel2"_s);
-    m_background = ui::namedLabel(u"Image18"_s, QString(), this);
+    m_background = new Backdrop(this);
     m_background->lower();
     m_background->installEventFilter(this);
     m_label3 = ui::namedLabel(u"Label3"_s, title, this);

@@ -3,6 +3,7 @@
 
 #include "support/test_main.h"
 #include "shell/welcome_panel.h"
+#include "ui/controls.h"
 #include "ui/palette.h"
 #include "ui/skin.h"
 
@@ -253,6 +254,20 @@ private slots:
         panel.resize(600, 320);
         panel.grab();
         QCOMPARE(picture->pixmap().deviceIndependentSize().toSize(), QSize(600, 320));
+    }
+
+    // The picture covers the panel, and what lies under it is not painted:
+    // without a picture the panel is still painted, in its colour.
+    void welcomePanelWithoutItsPictureShowsItsColour()
+    {
+        SkinFolder f;
+        QWidget behind;
+        behind.resize(300, 200);
+        ui::fillBackground(&behind, Qt::magenta);
+        auto *panel = new shell::WelcomePanel(f.folder.path(), u"Corvasse"_s, &behind);
+        panel->setGeometry(behind.rect());
+        behind.show();
+        QCOMPARE(behind.grab().toImage().pixelColor(10, 190), ui::palette::content);
     }
 };
 
