@@ -7,10 +7,11 @@ namespace corvasse::platform {
 
 // The system's fonts made ready on another core while the program starts.
 // The first text drawn otherwise waits on the main thread for the font
-// configuration to be read and for the toolkit's list of fonts to be filled,
-// several milliseconds before the splash can show its name. The configuration
-// is read while the application connects to the display; the list is filled
-// once the application exists (the toolkit's font list needs it).
+// configuration to be read, for the toolkit's list of fonts to be filled and
+// for the table that blends glyphs into pixels to be made, several
+// milliseconds before the splash can show its name. The configuration is
+// read while the application connects to the display; the rest is done once
+// the application exists (the toolkit's font list needs it).
 class FontsAhead
 {
 public:
