@@ -96,6 +96,11 @@ double residentMemory(const QString &program, int settle, const QStringList &arg
     return megabytes;
 }
 
+// A start takes tens of milliseconds and this varies much more from one
+// start to the next than a statement's time does: more runs than the other
+// tables, so that a row's verdict does not turn on a few slow ones.
+constexpr int launchRuns = 2 * corvasse::bench::defaultRuns + 1;
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -141,7 +146,7 @@ int main(int argc, char *argv[])
     timeToWindow(demoProgram);
     const QStringList chinese{u"--chinese"_s};
     QList<double> bareLaunch, chineseLaunch, programLaunch;
-    for (int i = 0; i < corvasse::bench::defaultRuns; ++i) {
+    for (int i = 0; i < launchRuns; ++i) {
         bareLaunch.append(timeToWindow(bare));
         chineseLaunch.append(timeToWindow(bare, chinese));
         programLaunch.append(timeToWindow(demoProgram));
@@ -170,7 +175,7 @@ int main(int argc, char *argv[])
         ini.close();
         const QString scale = QString::number(v.size / 100.0);
         QList<double> bareScaled, programScaled;
-        for (int i = 0; i < corvasse::bench::defaultRuns; ++i) {
+        for (int i = 0; i < launchRuns; ++i) {
             bareScaled.append(timeToWindow(bare, chinese, scale));
             programScaled.append(timeToWindow(demoProgram));
         }
