@@ -10,6 +10,7 @@
 #include "shell/tflash.h"
 #include "support/app_fixture.h"
 #include "support/shown_window.h"
+#include "support/look_rows.h"
 #include "support/test_main.h"
 #include "ui/bar_button.h"
 #include "ui/skin.h"
@@ -382,9 +383,7 @@ private slots:
     // nothing of what they show, in any look.
     void firstScreenLooksTheSameBeforeTheStyleSheet_data()
     {
-        QTest::addColumn<int>("look");
-        for (const ui::LookName &n : ui::lookNames)
-            QTest::newRow(QString::fromUtf16(n.key).toLatin1().constData()) << int(n.look);
+        test::addLookRows();
     }
     void firstScreenLooksTheSameBeforeTheStyleSheet()
     {

@@ -2,6 +2,7 @@
 // at 4.5:1 or better on what it sits on, in every look, and the style sheet
 // takes every colour from the palette.
 
+#include "support/look_rows.h"
 #include "support/test_main.h"
 #include "ui/palette.h"
 #include "ui/style.h"
@@ -197,9 +198,7 @@ private slots:
 
     void textReadsInEveryLook_data()
     {
-        QTest::addColumn<int>("look");
-        for (const ui::LookName &n : ui::lookNames)
-            QTest::newRow(QString::fromUtf16(n.key).toLatin1().constData()) << int(n.look);
+        test::addLookRows();
     }
     void textReadsInEveryLook()
     {
