@@ -11,8 +11,12 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using namespace corvasse;
@@ -196,6 +200,47 @@ private slots:
         QCOMPARE(picture.toImage().pixelColor(pixels.width() / 2, pixels.height() / 2),
                  QColor(Qt::darkGreen));
         QVERIFY(f.skin().stretched(u"missing.bmp"_s, QSize(150, 60), ratio).isNull());
+    }
+
+    // Enlarged or made smaller, a picture of fine detail keeps it: each pixel
+    // within a few levels of the toolkit's own smooth scaling, to the edges.
+    void stretchedPictureKeepsItsDetail_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("enlarged at 175 %") << QSize(120, 50) << 1.75;
+        QTest::newRow("enlarged at 125 %") << QSize(120, 50) << 1.25;
+        QTest::newRow("wider, shorter") << QSize(200, 30) << 1.0;
+        QTest::newRow("smaller") << QSize(60, 25) << 1.0;
+    }
+    void stretchedPictureKeepsItsDetail()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        SkinFolder f;
+        // Stripes, a gradient and a border of its own colour.
+        QImage detail(120, 50, QImage::Format_RGB32);
+        for (int y = 0; y < detail.height(); ++y) {
+            for (int x = 0; x < detail.width(); ++x)
+                detail.setPixel(x, y, qRgb(x * 2, (x / 3 % 2) * 255, y * 5));
+        }
+        QPainter(&detail).fillRect(0, 0, 120, 2, Qt::magenta);
+        QVERIFY(detail.save(f.folder.filePath(u"skin/detail.bmp"_s), "BMP"));
+
+        const QImage shown = f.skin().stretched(u"detail.bmp"_s, size, ratio).toImage();
+        const QSize pixels = (QSizeF(size) * ratio).toSize();
+        const QImage expected = detail.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(shown.size(), pixels);
+        int worst = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb a = shown.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        QVERIFY2(worst <= 3, qPrintable(u"a pixel differs by %1 levels"_s.arg(worst)));
     }
 
     // A picture scaled ahead is shown by the first to stretch it to that
