@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <utility>
 
@@ -18,6 +20,13 @@ inline std::pair<int, QString> bankTool(const QStringList &arguments)
     if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
         return {-1, QString()};
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
+}
+
+// A file in folder named after the data row being run (blanks as
+// underscores), for the output of that row.
+inline QString fileOfRow(const QDir &folder, const QString &suffix)
+{
+    return folder.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + suffix);
 }
 
 } // namespace corvasse::test

@@ -91,8 +91,7 @@ private slots:
         QFETCH(QStringList, absent);
         test::FixtureBank bank;
         fill(bank);
-        const QString out = m_dir.filePath(
-            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".pdf"_s);
+        const QString out = test::fileOfRow(m_dir.path(), u".pdf"_s);
         const auto [status, output] = test::bankTool(
             QStringList{u"pdf"_s} + arguments.mid(0, 1) +
             QStringList{u"--bank"_s, bank.path(), u"--out"_s, out} + arguments.mid(1));

@@ -93,8 +93,7 @@ private slots:
         QFETCH(QStringList, absent);
         test::FixtureBank bank;
         fillBook(bank);
-        const QString out = m_dir.filePath(
-            QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_') + u".pdf"_s);
+        const QString out = test::fileOfRow(m_dir.path(), u".pdf"_s);
         const auto [status, output] =
             // Options before the command, as the parser takes them too.
             test::bankTool(QStringList{u"--bank"_s, bank.path()} + options +
