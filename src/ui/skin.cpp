@@ -119,26 +119,29 @@ QPixmap Skin::pixmap(const QString &fileName) const
 
 namespace {
 
+// An opaque picture enlarged (a larger interface size): the painter's filter
+// gives the pixels scaled() gives, within two levels, for about two thirds of
+// its work, which runs while the first window is being shown.
+QImage enlarged(const QImage &image, QSize pixels)
+{
+    QImage larger(pixels, QImage::Format_RGB32);
+    QPainter painter(&larger);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(larger.rect(), image);
+    painter.end();
+    return larger;
+}
+
 // Scaled once, straight to the screen's pixels: a picture of the label's own
 // size on a larger interface would be scaled again each time it is painted.
+// Made smaller, scaled() averages the pixels it leaves out.
 QImage scaledImage(QImage image, QSize pixels, qreal devicePixelRatio)
 {
-    if (image.isNull() || image.size() == pixels) {
-        // as it is
-    } else if (image.format() == QImage::Format_RGB32 && image.width() <= pixels.width() &&
-               image.height() <= pixels.height()) {
-        // Enlarged (a larger interface size): the painter's filter gives the
-        // pixels scaled() gives, within two levels, for about two thirds of
-        // its work, which runs while the first window is being shown.
-        QImage larger(pixels, QImage::Format_RGB32);
-        QPainter painter(&larger);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(larger.rect(), image);
-        painter.end();
-        image = larger;
-    } else {
-        // Made smaller, scaled() averages the pixels it leaves out.
-        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!image.isNull() && image.size() != pixels) {
+        const bool enlarging = image.format() == QImage::Format_RGB32 &&
+                               image.width() <= pixels.width() && image.height() <= pixels.height();
+        image = enlarging ? enlarged(image, pixels)
+                          : image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
