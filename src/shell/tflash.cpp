@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QScreen>
 
-#include <utility>
-
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -64,12 +62,10 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
 void Tflash::setProgress(const QString &text)
 {
     m_progress->setText(text);
-    // The whole window the first time (no event has painted it yet), then
-    // only the line.
-    if (std::exchange(m_painted, true))
-        m_progress->repaint();
-    else
-        repaint();
+    // Painted now, as no event is handled until the main window is up. What
+    // else is yet to be painted comes with it: the whole window, unless
+    // showing it, which handles events for a splash, has painted it already.
+    m_progress->repaint();
 }
 
 QString Tflash::progress() const

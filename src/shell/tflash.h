@@ -26,7 +26,6 @@ public:
     QString progress() const;
 
 private:
-    bool m_painted = false;
     QLabel *m_image;
     QLabel *m_progress;
 };

@@ -53,6 +53,18 @@ void click(const Tedu_main &w, const QString &button)
     b->click();
 }
 
+// How many times a control is painted.
+struct PaintCount final : QObject
+{
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+    int count = 0;
+};
+
 // Answers the login window when the main window runs it: fills the boxes
 // and clicks a button.
 void answerLogin(test::AppFixture &app, const QString &name, const QString &password,
@@ -407,6 +419,31 @@ private slots:
         QVERIFY(!qApp->styleSheet().isEmpty());
         QCOMPARE(splash.grab().toImage(), splashBefore);
         QCOMPARE(w.grab().toImage(), windowBefore);
+    }
+
+    // No event is handled while the main window is built: each progress
+    // line of the splash is on screen once it is set, and the rest of the
+    // splash is painted once, not again with each line.
+    void splashShowsEachProgressLineAtOnce()
+    {
+        test::AppFixture app;
+        app.addPictures({shell::Tflash::picture});
+        shell::Tflash splash{ui::Skin(app.ctx.services.files.shippedFolder())};
+        auto *title = splash.findChild<QLabel *>(u"Label1"_s);
+        QVERIFY(title);
+        PaintCount titlePaints(title);
+        const auto onScreen = [&splash] {
+            return splash.screen()->grabWindow(splash.winId()).toImage();
+        };
+        splash.show();
+        splash.setProgress(u"请稍等,程序正在构建环境需求...."_s);
+        QCOMPARE(titlePaints.count, 1);
+        QCOMPARE(onScreen(), splash.grab().toImage());
+
+        titlePaints.count = 0;
+        splash.setProgress(u"请稍等,正在初始化数据及调整屏幕尺寸...."_s);
+        QCOMPARE(titlePaints.count, 0);
+        QCOMPARE(onScreen(), splash.grab().toImage());
     }
 
     void coloursFromTheSettings()
