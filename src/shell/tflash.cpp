@@ -65,6 +65,9 @@ void Tflash::setProgress(const QString &text)
     // Painted now, as no event is handled until the main window is up. What
     // else is yet to be painted comes with it: the whole window, unless
     // showing it, which handles events for a splash, has painted it already.
+    // Under a window manager the window is seldom on screen by then: the
+    // first line waits for it a moment, or its paint would be lost.
+    ui::waitUntilExposed(this, std::chrono::milliseconds(300));
     m_progress->repaint();
 }
 

@@ -2,19 +2,21 @@
 
 #include "ui/style.h"
 
+#include <QEventLoop>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QSpinBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
-#include <QShortcut>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <QMouseEvent>
@@ -229,6 +231,47 @@ void returnToOwner(QWidget *window)
         owner->raise();
         owner->activateWindow();
     }
+}
+
+namespace {
+
+// Ends a loop once its window is exposed.
+class ExposureWatch final : public QObject
+{
+public:
+    ExposureWatch(QWindow *window, QEventLoop &loop) : m_window(window), m_loop(loop)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Let through: the window paints on this very event.
+        if (event->type() == QEvent::Expose && m_window->isExposed())
+            m_loop.quit();
+        return false;
+    }
+
+private:
+    QWindow *m_window;
+    QEventLoop &m_loop;
+};
+
+} // namespace
+
+bool waitUntilExposed(QWidget *window, std::chrono::milliseconds longest)
+{
+    QWindow *handle = window->windowHandle();
+    if (!handle || !window->isVisible())
+        return false;
+    if (!handle->isExposed()) {
+        QEventLoop loop;
+        const ExposureWatch watch(handle, loop);
+        QTimer::singleShot(longest, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return handle->isExposed();
 }
 
 void shareHeight(QTextBrowser *text, QScrollArea *below, int minimum)

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QGridLayout;
@@ -86,6 +87,12 @@ void secondTimer(QTimer &timer, const QString &name, QObject *owner);
 
 // A secondary window has closed: the window that opened it is in front again.
 void returnToOwner(QWidget *window);
+
+// Handles events until a shown window is on screen, for no longer than
+// longest; true when it is. A window manager maps a window in its own time,
+// and what is painted before that never reaches the screen: a window painted
+// while no event is handled (the splash) waits for it first.
+bool waitUntilExposed(QWidget *window, std::chrono::milliseconds longest);
 
 // Shares the height of a text box (a question's stem) and the scroll area
 // below it (its options): the text gets the height it needs to be read

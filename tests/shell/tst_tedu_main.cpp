@@ -9,10 +9,11 @@
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "support/app_fixture.h"
-#include "support/shown_window.h"
 #include "support/look_rows.h"
+#include "support/shown_window.h"
 #include "support/test_main.h"
 #include "ui/bar_button.h"
+#include "ui/controls.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
@@ -25,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <QDialog>
 #include <QFile>
@@ -444,6 +446,31 @@ private slots:
         splash.setProgress(u"请稍等,正在初始化数据及调整屏幕尺寸...."_s);
         QCOMPARE(titlePaints.count, 0);
         QCOMPARE(onScreen(), splash.grab().toImage());
+    }
+
+    // A window manager puts a window on screen in its own time: the wait for
+    // it ends when the window is there, or after the longest wait when it
+    // does not come; a hidden window is not waited for.
+    void waitUntilOnScreen()
+    {
+        // Shown: on screen once the platform's events have been handled.
+        QWidget shown;
+        shown.resize(200, 100);
+        shown.show();
+        QVERIFY(!shown.windowHandle()->isExposed());
+        QVERIFY(ui::waitUntilExposed(&shown, std::chrono::seconds(20)));
+        QVERIFY(shown.windowHandle()->isExposed());
+
+        // Shown, but never on screen: given up after the longest wait.
+        QWidget never;
+        never.setAttribute(Qt::WA_DontShowOnScreen);
+        never.show();
+        QVERIFY(never.isVisible() && never.windowHandle());
+        QVERIFY(!ui::waitUntilExposed(&never, std::chrono::milliseconds(50)));
+
+        QWidget hidden;
+        hidden.winId();
+        QVERIFY(!ui::waitUntilExposed(&hidden, std::chrono::seconds(20)));
     }
 
     void coloursFromTheSettings()
