@@ -15,6 +15,7 @@
 #include "shell/tedu_main.h"
 #include "shell/tflash.h"
 #include "store/bank.h"
+#include "ui/palette.h"
 #include "ui/skin.h"
 #include "ui/style.h"
 
@@ -71,6 +72,11 @@ int main(int argc, char *argv[])
     // The learner's size and look: the size is the toolkit's scale factor,
     // which it reads when the application is made.
     const shell::Comfort comfort = shell::readComfort(files.iniPath(), files.shippedIniPath());
+    // The first pictures, in the look's colours, are read on another core
+    // while the application connects to the display and the windows are made.
+    ui::palette::use(comfort.look);
+    const ui::Skin skin(files.shippedFolder());
+    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
     const QByteArray desktopScale = qgetenv("QT_SCALE_FACTOR");
     const auto desktopScaleBack = [&desktopScale] {
         if (desktopScale.isNull())
@@ -105,10 +111,6 @@ int main(int argc, char *argv[])
     // The style sheet is read once the main window is up: the splash and the
     // main window's first screen are drawn without it.
     ui::installStyle(comfort.look, ui::StyleSheet::WhenNeeded);
-    // The first pictures (in the look's colours) are read on another core
-    // while the windows are made.
-    const ui::Skin skin(files.shippedFolder());
-    skin.preload(QStringList{shell::Tflash::picture} + shell::Tedu_main::startPictures());
 
     // Standard buttons (是/否, 确定/取消) in Chinese.
     QTranslator qtTranslator;
