@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QScreen>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace corvasse::shell {
@@ -66,8 +68,9 @@ void Tflash::setProgress(const QString &text)
     // else is yet to be painted comes with it: the whole window, unless
     // showing it, which handles events for a splash, has painted it already.
     // Under a window manager the window is seldom on screen by then: the
-    // first line waits for it a moment, or its paint would be lost.
-    ui::waitUntilExposed(this, std::chrono::milliseconds(300));
+    // first line once shown waits a moment for it, or its paint would be lost.
+    if (isVisible() && !std::exchange(m_waitedForScreen, true))
+        ui::waitUntilExposed(this, std::chrono::milliseconds(300));
     m_progress->repaint();
 }
 

@@ -26,6 +26,7 @@ public:
     QString progress() const;
 
 private:
+    bool m_waitedForScreen = false;
     QLabel *m_image;
     QLabel *m_progress;
 };
