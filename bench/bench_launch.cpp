@@ -43,6 +43,11 @@ bool copyFolder(const QString &from, const QString &to)
 // is the toolkit's scale factor it is started with (none: the screen's own).
 double timeToWindow(const QString &program, QStringList arguments = {}, const QString &scale = {})
 {
+    // Each start is made on a quiet system, as a learner's is. Started right
+    // after another program has ended, a start takes some 10 ms longer (the
+    // display server and the system are still clearing up after it), and
+    // the program run before it would weigh on its figure.
+    QThread::msleep(150);
     QProcess process;
     if (!scale.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
