@@ -28,9 +28,9 @@ Tflash::Tflash(const ui::Skin &skin, QWidget *parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_image = ui::namedLabel(u"Image1"_s, QString(), this);
-    m_image->setGeometry(0, 0, 454, 245);
-    skin.showStretched(m_image, picture);
+    QLabel *image = ui::namedLabel(u"Image1"_s, QString(), this);
+    image->setGeometry(0, 0, 454, 245);
+    skin.showStretched(image, picture);
 
     auto *title = ui::namedLabel(u"Label1"_s, u"Corvasse"_s, this);
     title->setFont(ui::latinFont(40, QFont::SansSerif, true));

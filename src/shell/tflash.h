@@ -27,7 +27,6 @@ public:
 
 private:
     bool m_waitedForScreen = false;
-    QLabel *m_image;
     QLabel *m_progress;
 };
 
