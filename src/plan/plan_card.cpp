@@ -24,8 +24,16 @@ namespace corvasse::plan {
 PlanCard::PlanCard(shell::ShellApi &shell, QWidget *parent) : QFrame(parent), m_shell(shell)
 {
     setObjectName(u"planCard"_s);
-    setFrameShape(QFrame::StyledPanel);
     ui::fillBackground(this, ui::palette::white);
+    // Edged in the look's border colour, which the high-contrast look makes
+    // white: the style's own frame is shaded from the card's colour, and on
+    // that look's black it vanished. A role of the card's own, so that its
+    // labels keep their text colour.
+    QPalette edged = palette();
+    edged.setColor(QPalette::Mid, ui::palette::border);
+    setPalette(edged);
+    setForegroundRole(QPalette::Mid);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 10, 14, 10);
     layout->setSpacing(6);

@@ -12,19 +12,23 @@
 #include "practice/tch_page.h"
 #include "shell/tedu_main.h"
 #include "support/app_fixture.h"
+#include "support/look_rows.h"
 #include "support/main_window.h"
 #include "support/pdf_text.h"
 #include "support/test_main.h"
+#include "ui/palette.h"
+#include "ui/style.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QRegularExpression>
-#include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -245,6 +249,27 @@ private slots:
         QCOMPARE(road.tmpQuestions(), QStringList{u"q1"_s});
         road.answerAndEnd({u"A"_s});
         QCOMPARE(road.window->currentPanel(), u"PlanPanel"_s);
+    }
+
+    // The welcome card stands out from the panel in every look: its edge is
+    // drawn in the look's border colour, not shaded from its own fill (on
+    // the high-contrast look's black, that edge was black too).
+    void cardIsEdgedInEveryLook_data() { test::addLookRows(); }
+    void cardIsEdgedInEveryLook()
+    {
+        QFETCH(int, look);
+        const ui::Look before = ui::palette::currentLook;
+        const auto restore = qScopeGuard([before] { ui::installStyle(before); });
+        ui::installStyle(ui::Look(look));
+        Road road;
+        auto *card = road.window->findChild<plan::PlanCard *>();
+        QVERIFY(card);
+        const QImage shot = card->grab().toImage();
+        const QPoint edge(0, shot.height() / 2);
+        const QPoint inside(card->width() / 2, 3);
+        QCOMPARE(shot.pixelColor(edge * shot.devicePixelRatio()), ui::palette::border);
+        QCOMPARE(shot.pixelColor(inside * shot.devicePixelRatio()), ui::palette::white);
+        QVERIFY(ui::palette::border != ui::palette::white);
     }
 };
 
